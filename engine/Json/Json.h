@@ -1,0 +1,207 @@
+#pragma once
+// JSON form of plain records, shared by the save file and the data assets.
+//
+// A record lists its fields once, in declaration order:
+//     template <class V> void Visit(V& v) { v("money", money); v("energy", energy); }
+// and the same list serves writing and reading. Keys keep that order; 64-bit integers are exact;
+// a float is written as the shortest text that reads back to the same float; enums are ints.
+// Reading fills the keys that are present, keeps the fresh value of a missing key and ignores
+// unknown keys; a value of the wrong kind is a JsonError naming its path.
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Specialise for types that are neither records, enums, numbers, texts nor lists.
+template <class T>
+struct JsonAdapter;
+
+class JsonWriter;
+class JsonReader;
+
+template <class T>
+concept JsonRecord = requires(T& t, JsonWriter& w, JsonReader& r) {
+    t.Visit(w);
+    t.Visit(r);
+};
+
+template <class T>
+concept HasJsonAdapter = requires(Json& j, const Json& cj, T& t, const std::string& path) {
+    JsonAdapter<T>::Write(j, t);
+    JsonAdapter<T>::Read(cj, t, path);
+};
+
+template <class T>
+Json ToJson(const T& value);
+template <class T>
+void FromJson(const Json& json, T& value, const std::string& path);
+
+class JsonWriter {
+public:
+    static constexpr bool writing = true;
+    explicit JsonWriter(Json& object) : object(object) {}
+    template <class T>
+    void operator()(const char* key, T& value) {
+        object[key] = ToJson(value);
+    }
+
+private:
+    Json& object;
+};
+
+class JsonReader {
+public:
+    static constexpr bool writing = false;
+    JsonReader(const Json& object, std::string path) : object(object), path(std::move(path)) {}
+    template <class T>
+    void operator()(const char* key, T& value) {
+        auto it = object.find(key);
+        if (it == object.end()) return;
+        FromJson(*it, value, path.empty() ? std::string(key) : path + "." + key);
+    }
+
+private:
+    const Json& object;
+    std::string path;
+};
+
+namespace detail {
+
+inline double ShortestFloat(float value) {
+    if (!std::isfinite(value)) return 0.0;  // JSON has no infinities; none of our fields hold one
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double result = 0.0;
+    std::from_chars(buffer, end, result);
+    return result;
+}
+
+[[noreturn]] inline void Fail(const std::string& path, const char* expected, const Json& json) {
+    throw JsonError((path.empty() ? std::string("value") : path) + ": expected " + expected + ", found " +
+                    json.type_name());
+}
+
+}  // namespace detail
+
+template <class T>
+Json ToJson(const T& value) {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (HasJsonAdapter<U>) {
+        Json j;
+        JsonAdapter<U>::Write(j, value);
+        return j;
+    } else if constexpr (std::is_same_v<U, bool>) {
+        return Json(value);
+    } else if constexpr (std::is_enum_v<U>) {
+        return Json(static_cast<std::underlying_type_t<U>>(value));
+    } else if constexpr (std::is_same_v<U, float>) {
+        return Json(detail::ShortestFloat(value));
+    } else if constexpr (std::is_arithmetic_v<U>) {
+        return Json(value);
+    } else if constexpr (std::is_same_v<U, std::string>) {
+        return Json(value);
+    } else if constexpr (requires { typename U::element_type; }) {  // shared_ptr: absent reads as fresh
+        if (value) return ToJson(*value);
+        typename U::element_type fresh{};
+        return ToJson(fresh);
+    } else if constexpr (requires { value.begin(); value.end(); typename U::value_type; }) {
+        Json array = Json::array();
+        for (const auto& element : value) array.push_back(ToJson(element));
+        return array;
+    } else {
+        static_assert(JsonRecord<U>, "type has no Visit and no JsonAdapter");
+        Json object = Json::object();
+        JsonWriter writer(object);
+        const_cast<U&>(value).Visit(writer);  // Visit only reads under a writer
+        return object;
+    }
+}
+
+template <class T>
+void FromJson(const Json& json, T& value, const std::string& path) {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (HasJsonAdapter<U>) {
+        JsonAdapter<U>::Read(json, value, path);
+    } else if constexpr (std::is_same_v<U, bool>) {
+        if (!json.is_boolean()) detail::Fail(path, "true or false", json);
+        value = json.get<bool>();
+    } else if constexpr (std::is_enum_v<U>) {
+        std::underlying_type_t<U> raw{};
+        FromJson(json, raw, path);
+        value = static_cast<U>(raw);
+    } else if constexpr (std::is_floating_point_v<U>) {
+        if (!json.is_number()) detail::Fail(path, "a number", json);
+        value = static_cast<U>(json.get<double>());
+    } else if constexpr (std::is_integral_v<U>) {
+        if (json.is_number_unsigned()) {
+            auto raw = json.get<uint64_t>();
+            if (raw > static_cast<uint64_t>(std::numeric_limits<U>::max())) detail::Fail(path, "a smaller integer", json);
+            value = static_cast<U>(raw);
+        } else if (json.is_number_integer()) {
+            auto raw = json.get<int64_t>();
+            if (raw < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
+                (raw > 0 && static_cast<uint64_t>(raw) > static_cast<uint64_t>(std::numeric_limits<U>::max())))
+                detail::Fail(path, "an integer in range", json);
+            value = static_cast<U>(raw);
+        } else {
+            detail::Fail(path, "an integer", json);
+        }
+    } else if constexpr (std::is_same_v<U, std::string>) {
+        if (!json.is_string()) detail::Fail(path, "a text", json);
+        value = json.get<std::string>();
+    } else if constexpr (requires { typename U::element_type; }) {
+        if (!value) value = std::make_shared<typename U::element_type>();
+        FromJson(json, *value, path);
+    } else if constexpr (requires { value.clear(); value.push_back(typename U::value_type{}); }) {
+        if (!json.is_array()) detail::Fail(path, "an array", json);
+        value.clear();
+        for (size_t i = 0; i < json.size(); ++i) {
+            typename U::value_type element{};
+            FromJson(json[i], element, path + "[" + std::to_string(i) + "]");
+            value.push_back(std::move(element));
+        }
+    } else {
+        static_assert(JsonRecord<U>, "type has no Visit and no JsonAdapter");
+        if (!json.is_object()) detail::Fail(path, "an object", json);
+        JsonReader reader(json, path);
+        value.Visit(reader);
+    }
+}
+
+// Whole documents. Parse errors and wrong kinds come back as a message; the value is then
+// partly filled and should be discarded by the caller.
+template <class T>
+std::string Serialize(const T& value, int indent = 2) {
+    return ToJson(value).dump(indent);
+}
+
+template <class T>
+bool Deserialize(std::string_view text, T& value, std::string* error = nullptr) {
+    try {
+        Json json = Json::parse(text.begin(), text.end());
+        FromJson(json, value, "");
+        return true;
+    } catch (const std::exception& e) {  // nlohmann's parse_error and our JsonError
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+}  // namespace engine

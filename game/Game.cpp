@@ -1,0 +1,1 @@
+// The game library; its classes live in the folders beside this file.

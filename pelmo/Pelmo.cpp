@@ -1,0 +1,3 @@
+// The terrain and vegetation package; its components come with their own issue.
+namespace Korvane::Pelmo {
+}
