@@ -1,0 +1,4 @@
+#include "Scenes/GameScenes.h"
+
+void RegisterGameScenes() {}
+const char* FirstSceneName() { return "Main"; }
