@@ -2,7 +2,7 @@
 // InspectionReward: one reward tier of the inspection score.
 #include <string>
 
-#include "engine/Math/Color.h"
+#include "engine/Render/Color.h"
 
 enum class InspectionRewardTier : int { Bad = 0, Good = 1, Perfect = 2 };
 
@@ -10,7 +10,7 @@ struct InspectionReward {
     InspectionRewardTier tier = InspectionRewardTier::Bad;
     int scoreThreshold = 0;  // highest score of this tier
     int exp = 0;             // before the reward multiplier
-    engine::Color resultTextColor;
+    engine::Color resultTextColor = engine::Color::Clear();
     std::string resultText;  // text key of the result line
     int rankingScore = 0;
 
