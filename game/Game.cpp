@@ -1,1 +1,37 @@
-// The game library; its classes live in the folders beside this file.
+#include "Game.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GameState/GameAssets.h"
+#include "GameState/GameConfig.h"
+#include "Localization/LanguageController.h"
+#include "Utility/Date.h"
+#include "analytics/AnalyticsSettings.h"
+#include "analytics/EventAnalytics.h"
+#include "analytics/LocalAnalyticsService.h"
+#include "engine/Core/Log.h"
+#include "engine/Platform/Application.h"
+
+bool InitGame() {
+    const std::filesystem::path content = engine::Application::contentPath();
+    std::error_code error;
+    if (!std::filesystem::is_directory(content, error)) {
+        engine::Log::Error("GAME: the content folder " + content.string() + " does not exist");
+        return false;
+    }
+    engine::Log::Info("GAME: " + std::to_string(LoadGameContent(content.string())) + " data assets loaded");
+    Date::SetGameYearSource([] { return GameConfig::Instance().gameYear; });
+    LanguageController::Init(content / "localization");
+
+    AnalyticsSettings settings;
+    AnalyticsSettings::Load((content / "services.json").string(), settings);
+    EventAnalytics::Init(std::make_shared<LocalAnalyticsService>(engine::Application::persistentDataPath()), settings);
+    return true;
+}
+
+void ShutdownGame() {
+    EventAnalytics::Shutdown();
+    LanguageController::Shutdown();
+}

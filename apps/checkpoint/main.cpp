@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Automation/GameDump.h"
+#include "Game.h"
 #include "Options.h"
 #include "Scenes/GameScenes.h"
 #include "Script.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     if (!backend.Init()) return Fail(std::string("the ") + backend.Name() + " back end failed to start");
     engine::Log::Info(std::string("APP: back end ") + backend.Name() + ", data in " +
                       engine::Application::persistentDataPath());
+    if (!InitGame()) return Fail("the game content could not be loaded (see the log)");
     RegisterGameScenes();
     engine::SceneManager::LoadScene(FirstSceneName());
 
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
 
     // ---- Shutdown: quit hooks, preferences, back end ----
     engine::Frame::Shutdown();
+    ShutdownGame();
     if (engine::Prefs::IsDirty()) engine::Prefs::Save();
     backend.Shutdown();
     engine::Log::Info("APP: ran " + std::to_string(frames) + " frames");
