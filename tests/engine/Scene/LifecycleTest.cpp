@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Core/Context.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/Template.h"
@@ -14,7 +15,11 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string>* journal = nullptr;
+// The calls of every Recorder in the current test, kept in the test's engine context.
+struct Journal {
+    std::vector<std::string> calls;
+};
+std::vector<std::string>& JournalCalls() { return Context::Current().Get<Journal>().calls; }
 
 class Recorder : public Component {
 public:
@@ -26,7 +31,7 @@ public:
     int updates = 0;
 
 protected:
-    void Note(const std::string& what) { journal->push_back(tag + "." + what); }
+    void Note(const std::string& what) { JournalCalls().push_back(tag + "." + what); }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override {
@@ -46,12 +51,9 @@ protected:
 
 class Lifecycle : public testing::Test {
 protected:
-    void SetUp() override { journal = &calls; }
-    void TearDown() override { journal = nullptr; }
     void Frame() { engine::Frame::Run(backend); }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> Take() { return std::exchange(JournalCalls(), {}); }
 
-    std::vector<std::string> calls;
     HeadlessBackend backend;
 };
 
