@@ -16,7 +16,7 @@ class NotificationPanel : public engine::Component {
 public:
     engine::Ref<engine::UI::Text> text;
     engine::Ref<engine::UI::Image> moneyIcon;
-    engine::Ref<engine::UI::CanvasGroup> canvasGroup;  // faded by the tweens' definitions
+    engine::Ref<engine::UI::CanvasGroup> canvasGroup;  // the tweens fade it through their own definitions
     SimpleTween2 openTween;   // brings the panel in
     SimpleTween2 closeTween;  // its delay is how long the text stays readable
 

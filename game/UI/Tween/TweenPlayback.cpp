@@ -9,7 +9,7 @@ bool TweenPlayback::Begin() {
     if (!tween) return false;
     tween->Step(0.0f);  // always 0, also for a reversed run
     if (!tween) return false;
-    if (withDelay && elapsed < tween->delay) {
+    if (withDelay && tween->delay > 0.0f) {
         phase = Phase::Delay;
         return true;
     }

@@ -296,6 +296,20 @@ TEST_F(Tween, CompletionCanChainTheNextTweenOnTheSameHostInTheSameFrame) {
     EXPECT_EQ(nextSteps, (std::vector<int64_t>{2, 2, 3, 4}));
 }
 
+TEST_F(Tween, CompletionCanReplayTheSameTweenWithoutADoubleRun) {
+    int replays = 2;
+    auto again = tween.OnComplete.Subscribe([&] {
+        if (replays-- > 0) tween.Play(host);
+    });
+    tween.duration = 0.5f;
+    tween.Play(host);
+    Frames(8);
+    EXPECT_EQ(completions, (std::vector<int64_t>{2, 4, 6}));
+    // Each run: two steps when it starts, one per later frame; the old run never steps again.
+    EXPECT_EQ(marks.size(), 3u * 4u);
+    EXPECT_FALSE(tween.animInProgress());
+}
+
 TEST_F(Tween, TweenGoneBeforeItsHostIsLeftAlone) {
     auto owned = std::make_unique<SimpleTween2>();
     owned->duration = 1.0f;
