@@ -20,7 +20,8 @@ std::shared_ptr<Mesh> ColouredQuad() {
 
 class GlRendererTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open(true); }
+    void Open(bool allowGles) {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under Xvfb to draw";
         std::string error;
         SdlWindowSettings settings;
@@ -29,6 +30,7 @@ protected:
         settings.height = 120;
         settings.resizable = false;
         settings.vsync = false;
+        settings.allowGles = allowGles;
         window = SdlWindow::Create(settings, &error);
         ASSERT_TRUE(window) << error;
         renderer = std::make_unique<GlRenderer>(window->GlslHeader());
@@ -105,6 +107,43 @@ TEST_F(GlRendererTest, RendersIntoATextureAndShowsItInTheUi) {
     EXPECT_FALSE(offscreen.IsSingleColor());
     Image screen = renderer->ReadPixels();
     EXPECT_FALSE(screen.IsSingleColor());
+}
+
+TEST_F(GlRendererTest, LitMeshesFollowTheSunAndTheSpotLight) {
+    auto brightness = [&](glm::vec3 sunDirection, bool spot) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({});
+        mesh->RecalculateNormals();  // facing +z, the camera
+        pass.meshes[0].mesh = mesh;
+        pass.meshes[0].material = std::make_shared<Material>(ShaderName::Lit);
+        pass.sun.direction = sunDirection;
+        pass.sun.ambient = Color{0.1f, 0.1f, 0.1f, 1};
+        pass.spot.enabled = spot;
+        pass.spot.position = {0, 0, 2};
+        pass.spot.direction = {0, 0, -1};
+        pass.spot.range = 5;
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        return static_cast<int>(image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4]);
+    };
+    int facing = brightness({0, 0, -1}, false);
+    int away = brightness({0, 0, 1}, false);
+    int spotOnly = brightness({0, 0, 1}, true);
+    EXPECT_GT(facing, 200);
+    EXPECT_LT(away, 60);
+    EXPECT_GT(spotOnly, away + 40);
+}
+
+TEST_F(GlRendererTest, DesktopCoreContextRunsTheSameShaders) {
+    renderer.reset();
+    window.reset();
+    Open(false);
+    ASSERT_FALSE(window->IsGles());
+    renderer->Render(Frame());
+    EXPECT_FALSE(renderer->ReadPixels().IsSingleColor());
 }
 
 }  // namespace

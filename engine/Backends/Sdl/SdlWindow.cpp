@@ -37,6 +37,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::string failures;
     for (bool gles : {true, false}) {
+        if (gles && !settings.allowGles) continue;
         RequestContext(gles);
         self->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         settings.width, settings.height, flags);

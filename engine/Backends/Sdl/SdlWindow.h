@@ -18,6 +18,7 @@ struct SdlWindowSettings {
     bool hidden = false;
     bool resizable = true;
     bool vsync = true;
+    bool allowGles = true;  // false: go straight to desktop GL 3.3 core
 };
 
 class SdlWindow {
