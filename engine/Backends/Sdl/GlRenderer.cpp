@@ -50,6 +50,12 @@ void StreamAttributes() {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, color)));
 }
 
+// True when the cache entry was made from this very object (ids restart with each engine context).
+template <class T, class U>
+bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object) {
+    return !cached.owner_before(object) && !object.owner_before(cached);
+}
+
 void SetColor(float* out, const Color& c) {
     out[0] = c.r;
     out[1] = c.g;
@@ -325,7 +331,7 @@ void GlRenderer::DrawUi(const DrawList& frame) {
 GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
     if (!mesh || mesh->VertexCount() == 0) return nullptr;
     auto& slot = meshes[mesh->Id()];
-    if (slot && slot->version == mesh->Version()) return slot.get();
+    if (slot && slot->version == mesh->Version() && SameObject(slot->source, mesh)) return slot.get();
     if (!slot) {
         slot = std::make_unique<GpuMesh>();
         slot->vao = GlObject::Make(GlKind::VertexArray);
@@ -392,7 +398,7 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture, boo
     auto pixels = std::dynamic_pointer_cast<const Texture2D>(texture);
     if (!pixels || pixels->Width() == 0 || pixels->Height() == 0) return white.Id();
     auto& slot = textures[texture->Id()];
-    if (slot && slot->version == texture->Version()) return slot->texture.Id();
+    if (slot && slot->version == texture->Version() && SameObject(slot->source, texture)) return slot->texture.Id();
     if (!slot) {
         slot = std::make_unique<GpuTexture>();
         slot->texture = GlObject::Make(GlKind::Texture);
@@ -415,7 +421,7 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture, boo
 GlRenderer::GpuTarget* GlRenderer::TargetFor(const std::shared_ptr<const RenderTexture>& target) {
     if (!target || target->Width() <= 0 || target->Height() <= 0) return nullptr;
     auto& slot = targets[target->Id()];
-    if (slot) return slot.get();
+    if (slot && SameObject(slot->source, target)) return slot.get();
     slot = std::make_unique<GpuTarget>();
     slot->source = target;
     slot->color = GlObject::Make(GlKind::Texture);
