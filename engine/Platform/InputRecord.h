@@ -1,5 +1,5 @@
 #pragma once
-// InputRecord: one frame's input as plain data. The platform back end (SDL, or a script when
+// InputEventRecord: one frame's input as plain data. The platform back end (SDL, or a script when
 // headless) fills it; the engine's input and UI layers read it. Positions are drawable pixels
 // with (0, 0) at the top left. A mouse counts as pointer 0; touches get the lowest free ids, so
 // one finger on a phone and the mouse on a desktop look the same.
@@ -37,7 +37,7 @@ struct InputEvent {
     bool value = false;
 };
 
-struct InputRecord {
+struct InputEventRecord {
     std::vector<InputEvent> events;  // in arrival order
     bool quitRequested = false;      // a Quit event arrived
 

@@ -39,7 +39,7 @@ class SdlEventTranslatorTest : public testing::Test {
 protected:
     void SetUp() override { translator.SetSizes({100, 50}, {200, 100}); }  // a 2x high-DPI screen
     SdlEventTranslator translator;
-    InputRecord record;
+    InputEventRecord record;
 };
 
 TEST_F(SdlEventTranslatorTest, MouseActsAsOneFingerInPixels) {

@@ -31,7 +31,7 @@ glm::vec2 SdlEventTranslator::MousePixels(int x, int y) const {
             static_cast<float>(y) * static_cast<float>(drawableSize.y) / static_cast<float>(windowSize.y)};
 }
 
-void SdlEventTranslator::SetPaused(bool value, InputRecord& record) {
+void SdlEventTranslator::SetPaused(bool value, InputEventRecord& record) {
     if (paused == value) return;
     paused = value;
     InputEvent out;
@@ -40,7 +40,7 @@ void SdlEventTranslator::SetPaused(bool value, InputRecord& record) {
     record.Add(out);
 }
 
-void SdlEventTranslator::Translate(const SDL_Event& event, InputRecord& record) {
+void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& record) {
     InputEvent out;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

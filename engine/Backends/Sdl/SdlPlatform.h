@@ -13,7 +13,7 @@ class SdlPlatform {
 public:
     explicit SdlPlatform(SdlWindow& window);
 
-    void PollEvents(InputRecord& record);  // appends every pending event
+    void PollEvents(InputEventRecord& record);  // appends every pending event
 
     // SDL's per-user writable folder for the app, created when missing, ending in '/'; empty on failure.
     static std::string PrefPath(const std::string& organization, const std::string& application);
