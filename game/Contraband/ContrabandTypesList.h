@@ -1,0 +1,18 @@
+#pragma once
+// ContrabandTypesList: the contraband catalogue, keyed by ContrabandType.
+#include <string>
+#include <vector>
+
+#include "Contraband/ContrabandDefinition.h"
+
+class ContrabandTypesList {
+public:
+    std::vector<ContrabandDefinition> elements;
+
+    // The first element of that type; a warning and an all-zero definition when none.
+    ContrabandDefinition Get(ContrabandType type) const;
+    const ContrabandDefinition& operator[](int index) const { return elements[static_cast<size_t>(index)]; }
+    int Count() const { return static_cast<int>(elements.size()); }
+
+    static std::string TypeName(ContrabandType type);  // the enum name, "Drugs"
+};

@@ -1,0 +1,6 @@
+#include "Documents/CountryDataNames.h"
+
+std::string CountryDataNames::GetRandomNameAndSurname(const CountryData& country) {
+    std::string first = ListExtensions::GetRandom(country.firstNames);
+    return first + " " + ListExtensions::GetRandom(country.surnames);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// ProhibitedProffesionCondition: travellers of these professions may not enter.
+#include <string>
+#include <vector>
+
+#include "Regulations/RegulationCondition.h"
+
+class ProhibitedProffesionCondition : public RegulationCondition {
+public:
+    std::vector<std::string> blockedProffesions;  // profession text keys
+    bool IsCompliant(const NPCData& npc) const override;
+};

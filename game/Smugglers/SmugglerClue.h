@@ -1,0 +1,12 @@
+#pragma once
+// SmugglerClue: the part of a wanted smuggler's record that the poster gives away.
+#include <string>
+
+#include "StandIns/StandInRecords.h"
+
+class SmugglerClue {
+public:
+    // Birth year, first name, surname, or one half of the registration or passport number
+    // (the half drawn anew on every call); empty for any other kind.
+    static std::string Value(SmugglerType type, const NPCData& npc);
+};
