@@ -1,16 +1,18 @@
 #include "Cargo/CargoTypesList.h"
 
-const CargoType* CargoTypesList::Find(int id) const { return Get(id); }
+#include "Utility/ListExtensions.h"
 
-const CargoType* CargoTypesList::GetNextRandom() { return NextFromBag(randomCache, false); }
+std::shared_ptr<CargoType> CargoTypesList::Find(int id) const { return Get(id); }
 
-const CargoType* CargoTypesList::GetNextBigCargo() { return NextFromBag(bigCargoCache, true); }
+std::shared_ptr<CargoType> CargoTypesList::GetNextRandom() { return NextFromBag(randomCache, false); }
 
-const CargoType* CargoTypesList::NextFromBag(std::optional<std::vector<const CargoType*>>& bag, bool big) {
+std::shared_ptr<CargoType> CargoTypesList::GetNextBigCargo() { return NextFromBag(bigCargoCache, true); }
+
+std::shared_ptr<CargoType> CargoTypesList::NextFromBag(Bag& bag, bool big) {
     if (!bag || bag->empty()) {
         bag.emplace();
-        for (const auto& type : elements)
-            if (type->bigCargo == big) bag->push_back(type.get());
+        for (const auto& element : elements)
+            if (auto type = element.Lock(); type && type->bigCargo == big) bag->push_back(type);
         ListExtensions::Shuffle(*bag);
     }
     if (bag->empty()) return nullptr;

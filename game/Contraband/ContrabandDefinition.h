@@ -1,14 +1,14 @@
 #pragma once
-// ContrabandDefinition: the name, icon and sale value of one kind of contraband.
+// ContrabandDefinition: name, icon and sale value of one contraband kind.
 #include <string>
 
-#include "StandIns/StandInRecords.h"
+#include "Contraband/ContrabandType.h"
 
 struct ContrabandDefinition {
     ContrabandType type = ContrabandType::None;
     std::string name;  // text key
-    std::string icon;
-    int value = 0;     // money per item when a transport sells it
+    std::string icon;  // sprite name
+    int value = 0;     // money per item sold by a transport
 
     template <class V>
     void Visit(V& v) {

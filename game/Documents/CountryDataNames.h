@@ -2,7 +2,7 @@
 // CountryDataNames: traveller names drawn from a country's name pools.
 #include <string>
 
-#include "StandIns/StandInRecords.h"
+#include "Documents/CountryData.h"
 
 class CountryDataNames {
 public:

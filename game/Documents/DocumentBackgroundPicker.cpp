@@ -1,5 +1,7 @@
 #include "Documents/DocumentBackgroundPicker.h"
 
+#include "Utility/ListExtensions.h"
+
 DocumentBackgroundPicker::Sprite DocumentBackgroundPicker::GetBackgroundWithIndex(const DocumentBackground& background,
                                                                                   const CountryData* country,
                                                                                   bool fake, int index) {

@@ -2,7 +2,7 @@
 // DocumentFieldTypeNames: the enum names of document field types, for log lines.
 #include <string>
 
-#include "StandIns/StandInRecords.h"
+#include "Documents/DocumentFieldType.h"
 
 class DocumentFieldTypeNames {
 public:

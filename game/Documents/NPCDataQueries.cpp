@@ -16,15 +16,6 @@ void ForEachField(const NPCData& npc, F&& visit) {
 
 }  // namespace
 
-DocumentField NPCDataQueries::FindField(const NPCData& npc, DocumentFieldType type) {
-    for (const auto& document : npc.documents) {
-        if (!document) continue;
-        for (const DocumentField& field : document->fields)
-            if (field.type == type) return field;
-    }
-    return DocumentField{};
-}
-
 std::vector<DocumentField> NPCDataQueries::GetUniqueFieldsToCheck(const NPCData& npc) {
     std::vector<DocumentField> checklist;
     ForEachField(npc, [&](const DocumentField& field) {
@@ -37,13 +28,6 @@ std::vector<DocumentField> NPCDataQueries::GetUniqueFieldsToCheck(const NPCData&
     return checklist;
 }
 
-int NPCDataQueries::ContrabandCount(const NPCData& npc) {
-    int count = static_cast<int>(npc.contrabandData.size());
-    for (const CargoData& line : npc.cargoData)
-        count += static_cast<int>(std::count(line.contrabandPlacement.begin(), line.contrabandPlacement.end(), true));
-    return count;
-}
-
 std::map<DocumentFieldType, bool> NPCDataQueries::GetCorrectFieldComparison(const NPCData& npc) {
     std::map<DocumentFieldType, bool> comparison;
     ForEachField(npc, [&](const DocumentField& field) {
@@ -54,8 +38,8 @@ std::map<DocumentFieldType, bool> NPCDataQueries::GetCorrectFieldComparison(cons
 }
 
 std::optional<std::vector<bool>> NPCDataQueries::GetCorrectCargoComparison(const NPCData& npc) {
+    if (npc.documents.size() <= CargoListSlot || !npc.documents[CargoListSlot]) return std::nullopt;
     const auto& cargoList = npc.documents[CargoListSlot];
-    if (!cargoList) return std::nullopt;
     for (const DocumentField& field : cargoList->fields) {
         if (field.type != DocumentFieldType::CargoList) continue;
         std::vector<bool> comparison;

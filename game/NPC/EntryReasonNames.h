@@ -2,7 +2,7 @@
 // EntryReasonNames: the enum names that documents carry and that serve as text keys.
 #include <string>
 
-#include "StandIns/StandInRecords.h"
+#include "Documents/EntryReason.h"
 
 class EntryReasonNames {
 public:

@@ -5,7 +5,10 @@
 #include "Cargo/CargoTypesList.h"
 #include "Documents/CountryDataNames.h"
 #include "NPC/EntryReasonNames.h"
+#include "GameState/GameConfig.h"
 #include "Regulations/RegulationsList.h"
+#include "Utility/ListExtensions.h"
+#include "Utility/Utility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
@@ -174,12 +177,12 @@ void NPCDataGenerator::AddCargo(NPCData& npc, ContrabandType contrabandType, int
     const GameConfig& config = GameConfig::Instance();
     if (Random::Range(0, 100) < config.bigCargoChance) {
         // A heap is never searched piece by piece, so all contraband stays in the vehicle.
-        if (const CargoType* big = cargoList->GetNextBigCargo()) npc.cargoData.push_back(MakeCargoLine(*big, contrabandType));
+        if (const auto big = cargoList->GetNextBigCargo()) npc.cargoData.push_back(MakeCargoLine(*big, contrabandType));
         return;
     }
     const int lines = config.cargoTypesRange.GetRandomInclusive();
     for (int i = 0; i < lines; ++i) {
-        const CargoType* type = cargoList->GetNextRandom();
+        const auto type = cargoList->GetNextRandom();
         if (!type) break;
         npc.cargoData.push_back(MakeCargoLine(*type, contrabandType));
     }
@@ -211,18 +214,18 @@ void NPCDataGenerator::AddVehicleContraband(NPCData& npc, const VehicleTemplateI
 
 void NPCDataGenerator::AddDocuments(NPCData& npc, const CountryData& country, const VehicleTemplateInfo& vehicle,
                                     std::array<const DocumentDefinition*, 4>& definitions) {
-    npc.documents = {};
+    npc.documents.assign(NPCData::DocumentSlots, nullptr);
     definitions = {};
-    definitions[0] = passportDefinition;
-    definitions[1] = &country == ourCountry ? citizenIDDefinition : entryPermitDefinition;
+    definitions[0] = passportDefinition.get();
+    definitions[1] = ourCountry == &country ? citizenIDDefinition.get() : entryPermitDefinition.get();
     InitDocumentData(0, definitions[0], npc, country, vehicle);
     InitDocumentData(1, definitions[1], npc, country, vehicle);
-    if (const RegulationDefinition* regulation = regulations ? regulations->GetCurrent() : nullptr) {
-        definitions[2] = regulation->relatedDocument;
+    if (const auto regulation = regulations ? regulations->GetCurrent() : nullptr) {
+        definitions[2] = regulation->relatedDocument.get();
         InitDocumentData(2, definitions[2], npc, country, vehicle);
     }
     if (!npc.cargoData.empty()) {
-        definitions[3] = cargoListDefinition;
+        definitions[3] = cargoListDefinition.get();
         InitDocumentData(3, definitions[3], npc, country, vehicle);
     }
 }
@@ -264,7 +267,7 @@ void NPCDataGenerator::InitDocumentData(int slot, const DocumentDefinition* defi
 void NPCDataGenerator::ValidateNPCData(NPCData& npc) const {
     if (!countCargoObjects || !cargoList) return;
     for (CargoData& line : npc.cargoData) {
-        const CargoType* type = cargoList->Get(line.typeId);
+        const auto type = cargoList->Get(line.typeId);
         if (!type) continue;
         const int shown = countCargoObjects(*type);
         if (shown >= line.count) continue;

@@ -8,22 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "Cargo/CargoTypesList.h"
 #include "NPC/VehicleTemplateInfo.h"
-#include "StandIns/StandInRecords.h"
+#include "Regulations/RegulationsList.h"
+#include "engine/Resources/AssetRef.h"
+#include "engine/Resources/ScriptableObject.h"
+#include "Cargo/CargoType.h"
+#include "Documents/CountryDataList.h"
+#include "Documents/DocumentDefinition.h"
+#include "Documents/NPCData.h"
 
-class CargoTypesList;
-class RegulationsList;
-
-class NPCDataGenerator {
+class NPCDataGenerator : public engine::ScriptableObject {
 public:
-    const CountryDataList* countries = nullptr;
-    RegulationsList* regulations = nullptr;
-    CargoTypesList* cargoList = nullptr;
-    const CountryData* ourCountry = nullptr;
-    const DocumentDefinition* passportDefinition = nullptr;
-    const DocumentDefinition* citizenIDDefinition = nullptr;
-    const DocumentDefinition* entryPermitDefinition = nullptr;
-    const DocumentDefinition* cargoListDefinition = nullptr;
+    engine::AssetRef<CountryDataList> countries;
+    engine::AssetRef<RegulationsList> regulations;
+    engine::AssetRef<CargoTypesList> cargoList;
+    engine::AssetRef<CountryData> ourCountry;
+    engine::AssetRef<DocumentDefinition> passportDefinition;
+    engine::AssetRef<DocumentDefinition> citizenIDDefinition;
+    engine::AssetRef<DocumentDefinition> entryPermitDefinition;
+    engine::AssetRef<DocumentDefinition> cargoListDefinition;
+    // The vehicle templates as the generator reads them; the scene side fills them.
     std::vector<VehicleTemplateInfo> vehicles;
     std::vector<std::string> npcObjs;  // driver model template names
     std::vector<std::string> npcHairs;
@@ -40,6 +45,24 @@ public:
                                                                    EntryReason::Visit};
     static constexpr std::array<EntryReason, 3> entryReasonsTruck = {EntryReason::Work, EntryReason::Trade,
                                                                      EntryReason::Transit};
+
+    template <class V>
+    void Visit(V& v) {
+        v("countries", countries);
+        v("regulations", regulations);
+        v("cargoList", cargoList);
+        v("ourCountry", ourCountry);
+        v("passportDefinition", passportDefinition);
+        v("citizenIDDefinition", citizenIDDefinition);
+        v("entryPermitDefinition", entryPermitDefinition);
+        v("cargoListDefinition", cargoListDefinition);
+        v("npcObjs", npcObjs);
+        v("npcHairs", npcHairs);
+        v("npcBeards", npcBeards);
+        v("npcGlasses", npcGlasses);
+        v("proffesions", proffesions);
+        v("vaccinations", vaccinations);
+    }
 
     // vehicleIndex -1: a random vehicle template; otherwise a valid position in vehicles.
     NPCData CreateNew(int vehicleIndex, bool isSmuggler);

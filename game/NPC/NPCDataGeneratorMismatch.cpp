@@ -6,6 +6,7 @@
 #include "Documents/DocumentBackgroundPicker.h"
 #include "Documents/DocumentFieldTypeNames.h"
 #include "NPC/EntryReasonNames.h"
+#include "Utility/ListExtensions.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 
@@ -54,7 +55,7 @@ bool NPCDataGenerator::Falsify(DocumentField& field, const DocumentDefinition& d
     switch (field.type) {
         case DocumentFieldType::Name: return replaceText(GetFalseName(field.stringValue));
         case DocumentFieldType::Country: {
-            const CountryData* other = countries ? countries->GetRandom(&countryData) : nullptr;
+            const auto other = countries ? countries->GetRandom(&countryData) : nullptr;
             return other && replaceText(other->countryName);
         }
         case DocumentFieldType::ExpirationDate: field.dateValue = GetExpirationDate(false); return true;

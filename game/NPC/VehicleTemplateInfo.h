@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "StandIns/StandInRecords.h"
+#include "Contraband/ContrabandType.h"
+#include "NPC/VehicleType.h"
 
 struct VehicleTemplateInfo {
     struct Placement {

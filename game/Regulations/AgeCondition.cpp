@@ -1,6 +1,5 @@
 #include "Regulations/AgeCondition.h"
 
-#include "Documents/NPCDataQueries.h"
 
 namespace {
 int YearMonthDay(const Date& date) { return (date.years * 100 + date.months) * 100 + date.days; }
@@ -8,7 +7,7 @@ int YearMonthDay(const Date& date) { return (date.years * 100 + date.months) * 1
 
 bool AgeCondition::IsCompliant(const NPCData& npc) const {
     if (!country || npc.countryId != country->id) return true;
-    const DocumentField field = NPCDataQueries::FindField(npc, DocumentFieldType::BirthDate);
+    const DocumentField field = npc.FindField(DocumentFieldType::BirthDate);
     if (field.type == DocumentFieldType::None) return false;
     const int age = (YearMonthDay(Date::Now()) - YearMonthDay(field.dateValue)) / 10000;
     return age >= minAge;

@@ -7,7 +7,7 @@
 bool CargoCategoryCondition::IsCompliant(const NPCData& npc) const {
     if (!cargoList) return true;
     for (const CargoData& line : npc.cargoData) {
-        const CargoType* type = cargoList->Get(line.typeId);
+        const auto type = cargoList->Get(line.typeId);
         if (!type) continue;
         if (std::find(prohibitedCategories.begin(), prohibitedCategories.end(), type->category) !=
             prohibitedCategories.end())

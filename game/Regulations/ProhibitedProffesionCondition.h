@@ -7,6 +7,12 @@
 
 class ProhibitedProffesionCondition : public RegulationCondition {
 public:
-    std::vector<std::string> blockedProffesions;  // profession text keys
+    std::vector<std::string> blockedProffesions;  // profession text keys, compared exactly
+
     bool IsCompliant(const NPCData& npc) const override;
+
+    template <class V>
+    void Visit(V& v) {
+        v("blockedProffesions", blockedProffesions);
+    }
 };

@@ -1,9 +1,10 @@
 #include "Regulations/RegulationsList.h"
 
+#include "GameState/GameState.h"
 #include "Utility/TimeUtility.h"
 
-const RegulationDefinition* RegulationsList::GetCurrent() {
-    SaveData& save = GameState::saveData();
+std::shared_ptr<RegulationDefinition> RegulationsList::GetCurrent() {
+    SaveData& save = GameState::saveData;
     const int64_t now = TimeUtility::Now();
     if (!currentRegulation) currentRegulation = Get(save.currentRegulationId);
     if (currentRegulation && now - save.lastRegulationChange <= RegulationDuration - 1) return currentRegulation;
@@ -15,5 +16,5 @@ const RegulationDefinition* RegulationsList::GetCurrent() {
 }
 
 void RegulationsList::DEBUG_RefreshTime() {
-    GameState::saveData().lastRegulationChange = TimeUtility::Now() - (RegulationDuration + 1);
+    GameState::saveData.lastRegulationChange = TimeUtility::Now() - (RegulationDuration + 1);
 }

@@ -1,9 +1,8 @@
 #include "Regulations/VaccineCondition.h"
 
-#include "Documents/NPCDataQueries.h"
 
 bool VaccineCondition::IsCompliant(const NPCData& npc) const {
-    const DocumentField field = NPCDataQueries::FindField(npc, DocumentFieldType::VaccinationType);
+    const DocumentField field = npc.FindField(DocumentFieldType::VaccinationType);
     if (field.type == DocumentFieldType::None) return false;
     return field.stringValue == vaccine;
 }

@@ -2,7 +2,8 @@
 // SmugglerClue: the part of a wanted smuggler's record that the poster gives away.
 #include <string>
 
-#include "StandIns/StandInRecords.h"
+#include "Documents/NPCData.h"
+#include "Smugglers/SmugglerType.h"
 
 class SmugglerClue {
 public:

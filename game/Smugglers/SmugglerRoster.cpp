@@ -1,10 +1,15 @@
 #include "Smugglers/SmugglerRoster.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "GameState/GameConfig.h"
+#include "GameState/GameState.h"
 #include "NPC/NPCDataGenerator.h"
 #include "Smugglers/SmugglersList.h"
+#include "Utility/Utility.h"
+#include "engine/Core/Random.h"
 
 void SmugglerRoster::CreateNewSmugglers(const SmugglersList& smugglers, NPCDataGenerator& npcGenerator) {
     const int maxSmugglers = GameConfig::Instance().maxSmugglers;
@@ -14,18 +19,19 @@ void SmugglerRoster::CreateNewSmugglers(const SmugglersList& smugglers, NPCDataG
     std::vector<int> spawnIndices(static_cast<size_t>(std::max(0, GameState::QueueDailyLimit())));
     Utility::RandomIndices(spawnIndices);
 
+    // Never more smugglers than positions to draw them from.
     const int most = static_cast<int>(std::min(definitions.size(), spawnIndices.size()));
-    const int count = engine::Random::Range(0, std::max(0, std::min(maxSmugglers, most)) + 1);
+    const int count = engine::Random::Range(0, most + 1);
 
-    SaveData& save = GameState::saveData();
+    SaveData& save = GameState::saveData;
     save.smugglers.assign(static_cast<size_t>(count), SmugglerData{});
     for (int i = 0; i < count; ++i) {
-        const SmugglerDefinition& definition = *smugglers[definitions[static_cast<size_t>(i)]];
+        const auto definition = smugglers[definitions[static_cast<size_t>(i)]];
         SmugglerData& entry = save.smugglers[static_cast<size_t>(i)];
-        entry.npcData = npcGenerator.CreateNew(-1, true);
-        entry.type = definition.type;
+        entry.npcData = std::make_shared<NPCData>(npcGenerator.CreateNew(-1, true));
+        entry.type = definition->type;
         entry.spawnIndex = spawnIndices[static_cast<size_t>(i)];
-        entry.definitionId = definition.id;
+        entry.definitionId = definition->id;
         entry.number = save.allSmugglersCount + 1;
         ++save.allSmugglersCount;
     }

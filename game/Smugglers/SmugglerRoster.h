@@ -1,7 +1,5 @@
 #pragma once
 // SmugglerRoster: draws the day's wanted smugglers into the save record.
-#include "StandIns/StandInRecords.h"
-
 class NPCDataGenerator;
 class SmugglersList;
 

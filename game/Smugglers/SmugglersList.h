@@ -1,5 +1,5 @@
 #pragma once
-// SmugglersList: the wanted-smuggler definitions; ids must stay stable, posters refer to them.
-#include "StandIns/StandInRecords.h"
+#include "Smugglers/SmugglerDefinition.h"
+#include "Utility/ScriptableList.h"
 
 class SmugglersList : public ScriptableList<SmugglerDefinition> {};
