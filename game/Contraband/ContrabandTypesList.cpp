@@ -1,15 +1,12 @@
 #include "Contraband/ContrabandTypesList.h"
 
+#include <string>
+
 #include "engine/Core/Log.h"
 
-ContrabandDefinition ContrabandTypesList::Get(ContrabandType type) const {
-    for (const ContrabandDefinition& definition : elements)
-        if (definition.type == type) return definition;
-    engine::Log::Warning("Didn't find contraband type: " + TypeName(type));
-    return ContrabandDefinition{};
-}
+namespace {
 
-std::string ContrabandTypesList::TypeName(ContrabandType type) {
+std::string TypeName(ContrabandType type) {
     switch (type) {
         case ContrabandType::None: return "None";
         case ContrabandType::Cash: return "Cash";
@@ -19,4 +16,13 @@ std::string ContrabandTypesList::TypeName(ContrabandType type) {
         case ContrabandType::Count: return "Count";
     }
     return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace
+
+ContrabandDefinition ContrabandTypesList::Get(ContrabandType type) const {
+    for (const auto& element : elements)
+        if (element.type == type) return element;
+    engine::Log::Warning("Didn't find contraband type: " + TypeName(type));
+    return ContrabandDefinition{};
 }

@@ -1,6 +1,5 @@
 #pragma once
 // ContrabandTypesList: the catalogue of contraband kinds, keyed by ContrabandType.
-#include <string>
 #include <vector>
 
 #include "Contraband/ContrabandDefinition.h"
@@ -10,12 +9,10 @@ class ContrabandTypesList : public engine::ScriptableObject {
 public:
     std::vector<ContrabandDefinition> elements;
 
-    // The first element of that type; a warning and an all-zero definition when none.
+    // The first definition of that type; a warning and an all-zero definition when there is none.
     ContrabandDefinition Get(ContrabandType type) const;
-    const ContrabandDefinition& operator[](int index) const { return elements.at(static_cast<size_t>(index)); }
+    const ContrabandDefinition& operator[](int i) const { return elements.at(static_cast<size_t>(i)); }
     int Count() const { return static_cast<int>(elements.size()); }
-
-    static std::string TypeName(ContrabandType type);  // the enum name, "Drugs"
 
     template <class V>
     void Visit(V& v) {

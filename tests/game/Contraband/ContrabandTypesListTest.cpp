@@ -1,27 +1,21 @@
-// The contraband catalogue, keyed by type.
+#include "Contraband/ContrabandTypesList.h"
+
 #include <gtest/gtest.h>
 
-#include "Contraband/ContrabandTypesList.h"
 #include "game/GameState/GameStateFixture.h"
 
-TEST(ContrabandTypesList, GetFindsTheFirstOfAType) {
+TEST(ContrabandTypesList, GetFindsTheFirstOfATypeAndWarnsWhenMissing) {
     ContrabandTypesList list;
-    list.elements = {{ContrabandType::Cash, "cash", "icon", 120}, {ContrabandType::Cash, "again", "", 5},
-                     {ContrabandType::Tobacco, "tobacco", "", 80}};
-    EXPECT_EQ(list.Get(ContrabandType::Cash).name, "cash");
-    EXPECT_EQ(list.Get(ContrabandType::Tobacco).value, 80);
-    EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(list[2].name, "tobacco");
-}
-
-TEST(ContrabandTypesList, AMissingTypeWarnsAndIsWorthNothing) {
-    ContrabandTypesList list;
-    list.elements = {{ContrabandType::Cash, "cash", "icon", 120}};
+    list.elements = {{ContrabandType::Cash, "cmn_cash", "", 50}, {ContrabandType::Cash, "other", "", 70},
+                     {ContrabandType::Alcohol, "cmn_alcohol", "", 20}};
     LogCapture log;
-    const ContrabandDefinition missing = list.Get(ContrabandType::Drugs);
+    EXPECT_EQ(list.Get(ContrabandType::Cash).value, 50);
+    EXPECT_TRUE(log.lines.empty());
+    ContrabandDefinition missing = list.Get(ContrabandType::Drugs);
     EXPECT_EQ(missing.value, 0);
-    EXPECT_TRUE(missing.name.empty());
-    EXPECT_EQ(missing.type, ContrabandType::None);
-    ASSERT_EQ(log.Count(engine::LogType::Warning), 1);
-    EXPECT_EQ(log.lines[0].second, "Didn't find contraband type: Drugs");
+    EXPECT_EQ(missing.name, "");
+    EXPECT_TRUE(log.Contains("Didn't find contraband type: Drugs"));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list[2].type, ContrabandType::Alcohol);
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Documents/NPCData.h"
-#include "Documents/NPCDataQueries.h"
 
 namespace {
 
@@ -86,7 +85,7 @@ TEST(NPCDataGetUniqueFieldsToCheck, Table) {
         {"empty slots and empty documents", {nullptr, Doc({}), nullptr, nullptr}, {}},
     };
     for (const Case& c : cases) {
-        const auto checklist = NPCDataQueries::GetUniqueFieldsToCheck(Traveller(c.documents));
+        const auto checklist = Traveller(c.documents).GetUniqueFieldsToCheck();
         ASSERT_EQ(checklist.size(), c.expected.size()) << c.what;
         for (size_t i = 0; i < checklist.size(); ++i) {
             EXPECT_EQ(checklist[i].type, c.expected[i].first) << c.what;
@@ -95,31 +94,31 @@ TEST(NPCDataGetUniqueFieldsToCheck, Table) {
     }
 }
 
-TEST(NPCDataQueries, CorrectFieldComparisonIsFalseForAnyMismatchedFieldOfAType) {
+TEST(NPCDataChecklist, CorrectFieldComparisonIsFalseForAnyMismatchedFieldOfAType) {
     const NPCData npc =
         Traveller({Doc({{T::Name}, {T::Country, true}}), Doc({{T::Name, true, false}, {T::Country}, {T::Stamp}})});
-    const auto comparison = NPCDataQueries::GetCorrectFieldComparison(npc);
+    const auto comparison = npc.GetCorrectFieldComparison();
     EXPECT_EQ(comparison.size(), 3u);
     EXPECT_FALSE(comparison.at(T::Name));
     EXPECT_FALSE(comparison.at(T::Country));
     EXPECT_TRUE(comparison.at(T::Stamp));
 }
 
-TEST(NPCDataQueries, CorrectCargoComparisonReadsTheCargoListSlot) {
+TEST(NPCDataChecklist, CorrectCargoComparisonReadsTheCargoListSlot) {
     NPCData npc = Traveller({Doc({{T::Name}})});
-    EXPECT_FALSE(NPCDataQueries::GetCorrectCargoComparison(npc).has_value());
+    EXPECT_FALSE(npc.GetCorrectCargoComparison().has_value());
     npc.documents[3] = Doc({{T::RegistrationNumber}});
-    EXPECT_FALSE(NPCDataQueries::GetCorrectCargoComparison(npc).has_value());
+    EXPECT_FALSE(npc.GetCorrectCargoComparison().has_value());
 
     npc.cargoData.resize(2);
     npc.cargoData[0].count = 5;
     npc.cargoData[1].count = 7;
     npc.documents[3] = Doc({{T::CargoList}});
     npc.documents[3]->fields[0].cargoQuantities = {5, 9};
-    EXPECT_EQ(NPCDataQueries::GetCorrectCargoComparison(npc), (std::vector<bool>{true, false}));
+    EXPECT_EQ(npc.GetCorrectCargoComparison(), (std::vector<bool>{true, false}));
 }
 
-TEST(NPCDataQueries, ContrabandCountAddsCargoSlotsAndVehiclePlacements) {
+TEST(NPCDataChecklist, ContrabandCountAddsCargoSlotsAndVehiclePlacements) {
     NPCData npc;
     npc.contrabandData.push_back(std::make_shared<ContrabandData>());
     npc.cargoData.resize(2);
