@@ -4,8 +4,8 @@
 
 #include "Cargo/CargoTypesList.h"
 #include "Documents/CountryDataNames.h"
-#include "NPC/EntryReasonNames.h"
 #include "GameState/GameConfig.h"
+#include "NPC/EntryReasonNames.h"
 #include "Regulations/RegulationsList.h"
 #include "Utility/ListExtensions.h"
 #include "Utility/Utility.h"
@@ -62,7 +62,6 @@ std::string NPCDataGenerator::GetRegistrationNumber() {
     return number;
 }
 
-
 Date NPCDataGenerator::GetRandomBirthDate() {
     const GameConfig& config = GameConfig::Instance();
     const MinMax ages = Random::Value() < config.oldDriverChance ? config.oldAgeMinMax : config.youngAgeMinMax;
@@ -102,7 +101,6 @@ NPCData NPCDataGenerator::CreateNew(int vehicleIndex, bool isSmuggler) {
         shuffledCountriesIndicies.resize(static_cast<size_t>(countryCount));
         for (int i = 0; i < countryCount; ++i) shuffledCountriesIndicies[static_cast<size_t>(i)] = i;
         ListExtensions::Shuffle(shuffledCountriesIndicies);
-        nextCountryIndex = 0;
     }
     if (nextCountryIndex >= static_cast<int>(shuffledCountriesIndicies.size())) {
         nextCountryIndex = 0;
