@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Cargo/CargoTypesList.h"
-#include "Documents/NPCDataQueries.h"
 #include "GameState/GameConfig.h"
 #include "NPC/EntryReasonNames.h"
 #include "Regulations/RegulationsList.h"
@@ -220,6 +219,20 @@ TEST_F(NPCDataGeneratorTest, TrucksSplitContrabandBetweenCargoAndVehicle) {
         inCargoSeen.insert(inCargo);
     }
     EXPECT_EQ(inCargoSeen, (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST_F(NPCDataGeneratorTest, ContrabandOfNoTypeIsNeverHiddenInCargo) {
+    // Such pieces could be counted by the inspection but never shown or found.
+    GameConfig& config = GameConfig::Instance();
+    config.contrabandTypeChances.clear();
+    config.contrabandChances = {0, 0, 1.0f};
+    config.bigCargoChance = 0;
+    engine::Random::InitState(23);
+    for (int i = 0; i < 50; ++i) {
+        const NPCData npc = generator->CreateNew(1, false);
+        ASSERT_FALSE(npc.cargoData.empty());
+        EXPECT_EQ(npc.ContrabandCount(), 0);
+    }
 }
 
 TEST_F(NPCDataGeneratorTest, BigCargoIsAloneAndClean) {
