@@ -10,11 +10,11 @@ using engine::Subscription;
 
 TEST(Signal, RaisesHandlersInSubscriptionOrderWithArguments) {
     Signal<int, int> changed;
-    std::vector<std::string> calls;
-    auto a = changed.Subscribe([&](int o, int n) { calls.push_back("a" + std::to_string(o) + std::to_string(n)); });
-    auto b = changed.Subscribe([&](int o, int n) { calls.push_back("b" + std::to_string(o) + std::to_string(n)); });
+    std::vector<std::pair<char, int>> calls;
+    auto a = changed.Subscribe([&](int o, int n) { calls.emplace_back('a', o * 10 + n); });
+    auto b = changed.Subscribe([&](int o, int n) { calls.emplace_back('b', o * 10 + n); });
     changed.Raise(1, 2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a12", "b12"}));
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'a', 12}, {'b', 12}}));
 }
 
 TEST(Signal, DroppedSubscriptionNoLongerReceives) {
