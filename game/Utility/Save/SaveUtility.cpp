@@ -59,6 +59,10 @@ bool SaveUtility::ReplaceWithTemporary(std::string_view fileName) {
 }
 
 bool SaveUtility::WriteText(std::string_view fileName, std::string_view text) {
+    if (engine::Application::persistentDataPath().empty()) {  // the path would point at the file system root
+        engine::Log::Error("SAVE: no persistent data folder is set; " + std::string(fileName) + " not written");
+        return false;
+    }
     std::error_code ignored;
     fs::create_directories(engine::Application::persistentDataPath(), ignored);
     if (!WriteTemporary(fileName, text) || !ReplaceWithTemporary(fileName)) {

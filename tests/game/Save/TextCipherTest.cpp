@@ -81,3 +81,9 @@ TEST(TextCipher, ReadsItsKeyFromTheSettingsFile) {
     EXPECT_EQ(TextCipher::KeyFromSettingsFile((dir / "missing.json").string()), "");
     std::filesystem::remove_all(dir);
 }
+
+TEST(TextCipher, ShippedSettingsHoldAUsableKey) {
+    std::string key = TextCipher::KeyFromSettings();
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(TextCipher::DecryptFromBase64(TextCipher::EncryptToBase64("checkpoint", key), key), "checkpoint");
+}
