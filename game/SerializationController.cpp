@@ -59,10 +59,14 @@ void SerializationController::AdoptSavedRecord() {
 }
 
 void SerializationController::RelinkBuildings() {
+    if (!buildingsList) {  // without the list every saved building would look unknown and be lost
+        engine::Log::Error("SAVE: no building list set; the saved buildings stay unlinked");
+        return;
+    }
     auto& buildings = GameState::saveData.buildings;
     std::erase_if(buildings, [&](const std::shared_ptr<Building>& building) {
         if (!building) return true;
-        auto def = buildingsList ? buildingsList->Get(building->definitionId) : nullptr;
+        auto def = buildingsList->Get(building->definitionId);
         if (!def) {
             engine::Log::Warning("SAVE: saved building " + std::to_string(building->definitionId) +
                                  " has no definition any more; dropped");
@@ -73,7 +77,6 @@ void SerializationController::RelinkBuildings() {
             building->isUpgrading = false;
         return false;
     });
-    if (!buildingsList) return;
     for (int i = 0; i < buildingsList->Count(); ++i) {
         auto def = (*buildingsList)[i];
         if (!def || GameState::GetBuilding(def.get())) continue;
@@ -85,10 +88,14 @@ void SerializationController::RelinkBuildings() {
 }
 
 void SerializationController::RelinkEquipment() {
+    if (!itemsList) {  // without the list every saved tool would look unknown and be lost
+        engine::Log::Error("SAVE: no tool list set; the saved tools stay unlinked");
+        return;
+    }
     auto& equipment = GameState::saveData.equipment;
     std::erase_if(equipment, [&](const std::shared_ptr<Item>& item) {
         if (!item) return true;
-        auto def = itemsList ? itemsList->Get(item->definitionId) : nullptr;
+        auto def = itemsList->Get(item->definitionId);
         if (!def) {
             engine::Log::Warning("SAVE: saved tool " + std::to_string(item->definitionId) +
                                  " has no definition any more; dropped");
@@ -98,7 +105,6 @@ void SerializationController::RelinkEquipment() {
         ClampLevel(item->level, def->levels.size(), "tool " + def->name);
         return false;
     });
-    if (!itemsList) return;
     for (int i = 0; i < itemsList->Count(); ++i) {
         auto def = (*itemsList)[i];
         if (!def) continue;

@@ -468,3 +468,16 @@ TEST_F(SerializationTest, SignInAnswersOnALaterFrame) {
         EXPECT_EQ(Count(engine::LogType::Info, expected), 1);
     }
 }
+
+TEST_F(SerializationTest, LoadWithoutTheListsKeepsTheSavedRecords) {
+    StartScene();
+    GameState::saveData.buildings[1]->currentLevel = 2;
+    ASSERT_TRUE(SerializationController::Save());
+    buildings = nullptr;
+    items = nullptr;
+    StartScene();
+    ASSERT_EQ(GameState::saveData.buildings.size(), 2u);
+    EXPECT_EQ(GameState::saveData.buildings[1]->currentLevel, 2);
+    EXPECT_EQ(GameState::saveData.equipment.size(), 2u);
+    EXPECT_EQ(Count(engine::LogType::Error, "no building list set"), 1);
+}
