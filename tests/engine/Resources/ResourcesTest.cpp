@@ -30,9 +30,11 @@ struct Widget : ScriptableObject {
 
 struct Gadget : ScriptableObject {
     int power = 0;
+    int type = 0;  // a field of its own with the envelope's key
     template <class V>
     void Visit(V& v) {
         v("power", power);
+        v("type", type);
     }
 };
 
@@ -86,6 +88,8 @@ TEST_F(ResourcesTest, BrokenFilesAreReportedWithFileAndFieldAndSkipped) {
         {"notype.json", R"({"name": "X"})", "type:"},
         {"unknown.json", R"({"type": "Spaceship", "name": "X"})", "unknown asset type \"Spaceship\""},
         {"noname.json", R"({"type": "Widget"})", "name:"},
+        {"numbertype.json", R"({"type": 3, "name": "X"})", "type: expected the asset's type name"},
+        {"badassettype.json", R"({"assetType": 3, "type": "Widget", "name": "X"})", "assetType: expected"},
         {"wrongkind.json", R"({"type": "Widget", "name": "W", "size": "big"})", "size: expected an integer"},
         {"badlink.json", R"({"type": "Widget", "name": "L", "parts": ["Nobody"]})",
          "parts[0]: no asset named \"Nobody\" of type Widget"},
@@ -106,6 +110,13 @@ TEST_F(ResourcesTest, BrokenFilesAreReportedWithFileAndFieldAndSkipped) {
     }
     EXPECT_NE(Resources::Load<Widget>("Good"), nullptr);
     EXPECT_EQ(Resources::Load<Widget>("W"), nullptr);
+}
+
+TEST_F(ResourcesTest, AssetTypeNamesTheTypeOfAssetsWithATypeField) {
+    Write("a.json", R"({"assetType": "Gadget", "name": "Drill", "type": 4, "power": 2})");
+    EXPECT_EQ(Load(), 1);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Resources::Load<Gadget>("Drill")->type, 4);
 }
 
 TEST_F(ResourcesTest, LinksResolveByNameWhateverTheFileOrder) {
