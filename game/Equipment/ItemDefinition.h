@@ -46,7 +46,7 @@ public:
     template <class V>
     void Visit(V& v) {
         ScriptableObjID::Visit(v);
-        v("itemType", type);  // "type" names the asset type in content files
+        v("type", type);
         v("levels", levels);
     }
 };
