@@ -18,6 +18,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A scene component that reads the game state at its creation, as several do.
+class ReadsMoneyAtCreation : public engine::Component {
+public:
+    int seen = -1;
+
+protected:
+    void Awake() override { seen = GameState::saveData.money; }
+};
+
 class SerializationTest : public ProgressionTest {
 protected:
     void SetUp() override {
@@ -480,4 +489,18 @@ TEST_F(SerializationTest, LoadWithoutTheListsKeepsTheSavedRecords) {
     EXPECT_EQ(GameState::saveData.buildings[1]->currentLevel, 2);
     EXPECT_EQ(GameState::saveData.equipment.size(), 2u);
     EXPECT_EQ(Count(engine::LogType::Error, "no building list set"), 1);
+}
+
+TEST_F(SerializationTest, LoadRunsBeforeEveryOtherComponentOfTheScene) {
+    GameState::ResetForTests();
+    ReadsMoneyAtCreation* reader = nullptr;
+    {
+        engine::World::BuildScope build;
+        reader = &engine::SceneObject::Create("Hud").AddComponent<ReadsMoneyAtCreation>();  // made first
+        owner = &engine::SceneObject::Create("SerializationController");
+        auto& controller = owner->AddComponent<SerializationController>();
+        controller.itemsList = items;
+        controller.buildingsList = buildings;
+    }
+    EXPECT_EQ(reader->seen, 10000);
 }
