@@ -85,8 +85,11 @@ bool SaveUtility::ReadText(std::string_view fileName, std::string& text) {
 }
 
 std::string SaveUtility::MoveAside(std::string_view fileName) {
-    std::string aside = GetPath(fileName) + ".bad-" + std::to_string(TimeUtility::Now());
+    std::string base = GetPath(fileName) + ".bad-" + std::to_string(TimeUtility::Now());
+    std::string aside = base;
     std::error_code error;
+    // A rename would replace an earlier copy of the same tick.
+    for (int n = 1; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
     fs::rename(GetPath(fileName), aside, error);
     return error ? std::string() : aside;
 }

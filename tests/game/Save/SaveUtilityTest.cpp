@@ -80,3 +80,12 @@ TEST_F(SaveUtilityTest, NoDataFolderWritesNothing) {
     EXPECT_FALSE(SaveUtility::SaveData("r.dat", Record{}));
     EXPECT_FALSE(fs::exists("/r.dat.tmp"));
 }
+
+TEST_F(SaveUtilityTest, TwoUnreadableFilesInOneTickKeepBothCopies) {
+    std::ofstream(dir / "save.dat") << "first";
+    EXPECT_FALSE(SaveUtility::GetSavedData<Record>("save.dat").ok);
+    std::ofstream(dir / "save.dat") << "second";
+    EXPECT_FALSE(SaveUtility::GetSavedData<Record>("save.dat").ok);
+    EXPECT_TRUE(fs::exists(dir / "save.dat.bad-638700000000000000"));
+    EXPECT_TRUE(fs::exists(dir / "save.dat.bad-638700000000000000-1"));
+}
