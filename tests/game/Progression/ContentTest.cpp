@@ -10,6 +10,7 @@
 
 #include "Buildings/BuildingsList.h"
 #include "Equipment/ItemsList.h"
+#include "GameState/GameState.h"
 #include "GameState/GameAssets.h"
 #include "PlayerLevelData.h"
 #include "engine/Json/Json.h"
@@ -94,4 +95,35 @@ TEST_F(ShippedContent, LevelTableIsAscendingWithAtLeastTwentyLevels) {
 
 TEST_F(ShippedContent, NotificationTextsExist) {
     for (const char* key : {"notif_building", "notif_item", "notif_transport"}) ExpectText(key);
+}
+
+TEST_F(ShippedContent, EveryBuildingAndToolCanReachItsLastLevel) {
+    GameState::ResetForTests();
+    auto buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
+    auto items = engine::Resources::Load<ItemsList>("ItemsList");
+    auto table = engine::Resources::Load<PlayerLevelData>("PlayerLevelData");
+    ASSERT_TRUE(buildings && items && table);
+    for (int i = 0; i < buildings->Count(); ++i) {
+        auto building = std::make_shared<Building>();
+        building->definition = engine::AssetRef<BuildingDefinition>((*buildings)[i]);
+        GameState::saveData.buildings.push_back(building);
+    }
+    items->FillEquipment();
+    GameState::saveData.experience = table->levelData.back().expNeeded;  // the top level
+
+    // Upgrade whatever the requirements allow until nothing moves: no requirement may wait on itself.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (auto& building : GameState::saveData.buildings) {
+            if (!building->CanUpgrade(*table)) continue;
+            building->currentLevel += 1;
+            moved = true;
+        }
+    }
+    for (auto& building : GameState::saveData.buildings) EXPECT_TRUE(building->IsMaxLevel()) << building->definition->name;
+    for (auto& item : GameState::saveData.equipment) {
+        while (item->CanUpgrade(*table)) item->level += 1;
+        EXPECT_TRUE(item->IsMaxLevel()) << item->definition->name;
+    }
+    GameState::ResetForTests();
 }
