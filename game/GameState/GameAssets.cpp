@@ -14,6 +14,7 @@
 #include "Equipment/ItemDefinition.h"
 #include "Equipment/ItemsList.h"
 #include "GameState/GameConfig.h"
+#include "NPC/TravellerAssets.h"
 #include "PlayerLevelData.h"
 #include "Quests/Quest.h"
 #include "Quests/QuestsList.h"
@@ -27,7 +28,7 @@ namespace {
 // Folders of content/ that hold data assets; the others (localization, sound recipes ...) do not.
 const char* const AssetFolders[] = {"config",    "shop",       "buildings", "equipment", "cargo",
                                     "contraband", "countries", "documents", "smugglers", "quests",
-                                    "regulations", "levels"};
+                                    "regulations", "npc",        "levels"};
 
 }  // namespace
 
@@ -51,6 +52,7 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
     Resources::RegisterType<PlayerLevelData>("PlayerLevelData");
+    RegisterTravellerAssetTypes();
 }
 
 int LoadGameContent(const std::string& contentDir) {
