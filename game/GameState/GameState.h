@@ -9,7 +9,10 @@
 #include "Equipment/Item.h"
 #include "Equipment/ItemType.h"
 #include "Utility/Save/SaveData.h"
+#include "engine/Scene/Ref.h"
 #include "shop/BonusMultipliers.h"
+
+class BuildingsController;
 
 class GameState {
 public:
@@ -17,6 +20,7 @@ public:
     inline static bool isNewDay = false;          // not saved
     inline static bool tutorialFinished = false;  // not saved
     inline static BonusMultipliers bonusMultipliers;
+    inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached
