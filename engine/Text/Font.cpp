@@ -1,0 +1,123 @@
+#include "engine/Text/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#define STBRP_STATIC
+#include <stb/stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include "engine/Core/Log.h"
+
+namespace engine {
+namespace {
+
+// Beyond Latin-1: what German and English texts commonly use.
+const int kExtraCodepoints[] = {0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x2013, 0x2014, 0x2018,
+                                0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026, 0x20AC, 0x2122};
+
+}  // namespace
+
+struct Font::Face {
+    std::vector<unsigned char> bytes;
+    stbtt_fontinfo info{};
+};
+
+Font::Font(std::string name, std::unique_ptr<Face> face) : name(std::move(name)), face(std::move(face)) {}
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        if (error) *error = "FONT: cannot open " + path;
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return FromBytes(std::move(bytes), path, error);
+}
+
+std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, std::string name, std::string* error) {
+    auto face = std::make_unique<Face>();
+    face->bytes = std::move(bytes);
+    // stb reads the tables without bounds checks: refuse what is too short to hold any.
+    int offset = face->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(face->bytes.data(), 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
+        if (error) *error = "FONT: " + name + " is not a TrueType font";
+        return nullptr;
+    }
+    return std::shared_ptr<Font>(new Font(std::move(name), std::move(face)));
+}
+
+const GlyphAtlas& Font::Atlas(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
+    auto& slot = atlases[pixelSize];
+    if (!slot) slot = Build(pixelSize);
+    return *slot;
+}
+
+std::unique_ptr<GlyphAtlas> Font::Build(int pixelSize) const {
+    std::vector<int> extras(std::begin(kExtraCodepoints), std::end(kExtraCodepoints));
+    stbtt_pack_range ranges[3] = {};
+    std::vector<stbtt_packedchar> ascii(95), latin(96), extra(extras.size());
+    auto size = static_cast<float>(pixelSize);
+    ranges[0] = {size, 32, nullptr, 95, ascii.data(), 0, 0};
+    ranges[1] = {size, 160, nullptr, 96, latin.data(), 0, 0};
+    ranges[2] = {size, 0, extras.data(), static_cast<int>(extras.size()), extra.data(), 0, 0};
+
+    int side = 128;
+    std::vector<unsigned char> alpha;
+    for (;; side *= 2) {
+        alpha.assign(static_cast<size_t>(side) * side, 0);
+        stbtt_pack_context pack;
+        if (!stbtt_PackBegin(&pack, alpha.data(), side, side, 0, 1, nullptr)) break;
+        int packed = stbtt_PackFontRanges(&pack, face->bytes.data(), 0, ranges, 3);
+        stbtt_PackEnd(&pack);
+        if (packed || side >= 4096) {
+            if (!packed) Log::Warning("FONT: " + name + " at " + std::to_string(pixelSize) + " px does not fit 4096 px; some glyphs are missing");
+            break;
+        }
+    }
+
+    auto texture = std::make_shared<Texture2D>(side, side, Color::Clear());
+    auto& pixels = texture->Pixels();
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        pixels[i * 4 + 0] = 255;
+        pixels[i * 4 + 1] = 255;
+        pixels[i * 4 + 2] = 255;
+        pixels[i * 4 + 3] = alpha[i];
+    }
+    texture->Apply();
+
+    std::unordered_map<char32_t, Glyph> glyphs;
+    float inverse = 1.0f / static_cast<float>(side);
+    auto add = [&](char32_t code, const stbtt_packedchar& c) {
+        Glyph glyph;
+        glyph.advance = c.xadvance;
+        glyph.x0 = c.xoff;
+        glyph.y0 = c.yoff;
+        glyph.x1 = c.xoff2;
+        glyph.y1 = c.yoff2;
+        glyph.uv0 = {c.x0 * inverse, c.y0 * inverse};
+        glyph.uv1 = {c.x1 * inverse, c.y1 * inverse};
+        glyphs.emplace(code, glyph);
+    };
+    for (int i = 0; i < 95; ++i) add(static_cast<char32_t>(32 + i), ascii[static_cast<size_t>(i)]);
+    for (int i = 0; i < 96; ++i) add(static_cast<char32_t>(160 + i), latin[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < extras.size(); ++i) {
+        if (stbtt_FindGlyphIndex(&face->info, extras[i]) != 0) add(static_cast<char32_t>(extras[i]), extra[i]);
+    }
+
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &lineGap);
+    float scale = stbtt_ScaleForPixelHeight(&face->info, size);
+    return std::make_unique<GlyphAtlas>(pixelSize, static_cast<float>(ascent) * scale,
+                                        static_cast<float>(-descent) * scale, static_cast<float>(lineGap) * scale,
+                                        std::move(texture), std::move(glyphs));
+}
+
+}  // namespace engine

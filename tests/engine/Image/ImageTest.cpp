@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/Image/Image.h"
+
+namespace engine {
+namespace {
+
+TEST(Image, PngWritesAndReadsBackSizeAndPixels) {
+    Image image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 0)};
+    image.rgba[0] = 255;  // top-left red channel
+    image.rgba[3] = 255;
+    auto path = (std::filesystem::temp_directory_path() / ("image_test_" + std::to_string(::getpid()) + ".png")).string();
+    std::string error;
+    ASSERT_TRUE(WritePng(path, image, &error)) << error;
+    Image back;
+    ASSERT_TRUE(ReadPng(path, back, &error)) << error;
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.height, 2);
+    EXPECT_EQ(back.rgba, image.rgba);
+    EXPECT_FALSE(back.IsSingleColor());
+    std::filesystem::remove(path);
+}
+
+TEST(Image, BadImagesAndPathsAreReportedNotWritten) {
+    std::string error;
+    Image wrongSize{4, 4, std::vector<uint8_t>(10)};
+    EXPECT_FALSE(WritePng("/tmp/never.png", wrongSize, &error));
+    EXPECT_NE(error.find("pixel count"), std::string::npos);
+    Image ok{1, 1, std::vector<uint8_t>(4, 7)};
+    EXPECT_FALSE(WritePng("/no/such/folder/x.png", ok, &error));
+    Image back;
+    EXPECT_FALSE(ReadPng("/no/such/file.png", back, &error));
+    EXPECT_TRUE(ok.IsSingleColor());
+}
+
+}  // namespace
+}  // namespace engine
