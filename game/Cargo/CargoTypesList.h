@@ -1,0 +1,5 @@
+#pragma once
+#include "Cargo/CargoType.h"
+#include "Utility/ScriptableList.h"
+
+class CargoTypesList : public ScriptableList<CargoType> {};
