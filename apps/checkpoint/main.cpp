@@ -1,9 +1,111 @@
+// checkpoint: picks a back end, sets up the platform, loads the first scene and runs frames.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
 
+#include "Automation/GameDump.h"
+#include "Options.h"
+#include "Scenes/GameScenes.h"
+#include "Script.h"
+#include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Core/Clock.h"
 #include "engine/Core/Context.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Random.h"
+#include "engine/Loop/Frame.h"
+#include "engine/Platform/Application.h"
+#include "engine/Platform/Prefs.h"
+#include "engine/Scene/SceneManager.h"
 
-int main() {
+namespace {
+
+constexpr int ExitBadInput = 2;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "checkpoint: %s\n", message.c_str());
+    return ExitBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // ---- Init: options, context, platform, back end, first scene ----
+    Options options;
+    std::string error;
+    switch (ParseOptions(argc, argv, options, error)) {
+        case ParseResult::Help:
+            std::fputs(UsageText(), stdout);
+            return 0;
+        case ParseResult::Error:
+            std::fprintf(stderr, "checkpoint: %s\n%s", error.c_str(), "run 'checkpoint --help' for the options\n");
+            return ExitBadInput;
+        case ParseResult::Ok:
+            break;
+    }
+
     engine::Context context;
-    std::puts("checkpoint");
-    return 0;
+    std::optional<Script> script;
+    if (!options.scriptPath.empty()) {
+        script = Script::Load(options.scriptPath, error);
+        if (!script) return Fail(error);
+    }
+
+    if (!options.headless) {
+#ifdef CHECKPOINT_HAS_SDL
+        // The SDL back end plugs in here once it exists.
+#endif
+        engine::Log::Warning("APP: no window back end is built in yet; running headless");
+        options.headless = true;
+    }
+    auto headless = std::make_unique<engine::HeadlessBackend>();
+    engine::Backend& backend = *headless;
+
+    std::string dataDir = options.dataDir.empty() ? "checkpoint-data" : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec || !std::filesystem::is_directory(dataDir)) return Fail("--data-dir: cannot create folder '" + dataDir + "'");
+    engine::Application::SetPersistentDataPath(std::filesystem::absolute(dataDir).string());
+    engine::Application::SetContentPath(options.contentDir.empty() ? CHECKPOINT_CONTENT_DIR : options.contentDir);
+#ifndef NDEBUG
+    engine::Application::SetDevelopmentBuild(true);
+#endif
+    if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.fixedTime) engine::Clock::SetFixed(*options.fixedTime);
+
+    if (!backend.Init()) return Fail(std::string("the ") + backend.Name() + " back end failed to start");
+    engine::Log::Info(std::string("APP: back end ") + backend.Name() + ", data in " +
+                      engine::Application::persistentDataPath());
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene(FirstSceneName());
+
+    // ---- Run: frames until quit, --frames, or the end of the script ----
+    int status = 0;
+    int64_t frames = 0;
+    bool scriptDone = !script;
+    while (!options.frames || frames < *options.frames) {
+        if (!scriptDone) {
+            ScriptStep step = script->Advance(backend, headless.get(), error);
+            if (step == ScriptStep::Failed) {
+                std::fprintf(stderr, "checkpoint: %s\n", error.c_str());
+                status = ExitBadInput;
+                break;
+            }
+            if (step == ScriptStep::Quit) break;
+            if (step == ScriptStep::Ended) {
+                scriptDone = true;
+                if (!options.frames) break;  // a script without --frames ends the program with it
+            }
+        }
+        ++frames;
+        if (!engine::Frame::Run(backend)) break;
+    }
+    if (!options.screenshotPath.empty()) backend.Screenshot(options.screenshotPath);
+
+    // ---- Shutdown: quit hooks, preferences, back end ----
+    engine::Frame::Shutdown();
+    if (engine::Prefs::IsDirty()) engine::Prefs::Save();
+    backend.Shutdown();
+    engine::Log::Info("APP: ran " + std::to_string(frames) + " frames");
+    return status;
 }

@@ -1,0 +1,73 @@
+#include "engine/Loop/Frame.h"
+
+#include <cmath>
+
+#include "engine/Core/Clock.h"
+#include "engine/Core/Context.h"
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+#include "engine/Platform/Application.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/World.h"
+
+namespace engine {
+
+namespace {
+struct LoopState {
+    double clockCarry = 0.0;  // fractions of a tick not yet given to a fixed clock
+};
+}  // namespace
+
+bool Frame::Run(Backend& backend) {
+    Application::SetPlaying(true);
+
+    // Time: the platform's frame delta; a fixed wall clock moves with game time.
+    FrameInput in;
+    backend.NewFrame(in);
+    Time::BeginFrame(in.deltaSeconds);
+    if (Clock::IsFixed()) {
+        LoopState& s = Context::Current().Get<LoopState>();
+        s.clockCarry += static_cast<double>(in.deltaSeconds) * static_cast<double>(Clock::TicksPerSecond);
+        double whole = std::floor(s.clockCarry);
+        s.clockCarry -= whole;
+        Clock::Advance(static_cast<int64_t>(whole));
+    }
+
+    // Input and platform events: pause and focus reach every component before the frame's work.
+    Input::SetFrame(in.input);
+    if (in.paused) Application::SetPaused(*in.paused);
+    if (in.focused) Application::SetFocused(*in.focused);
+    if (in.quit) Application::Quit();
+
+    // Pending Starts: components that became active and enabled since the last frame.
+    World::RunPendingStarts();
+
+    // Update.
+    World::RunUpdate();
+
+    // Routines: resumed once per frame after Update.
+    World::RunRoutines();
+
+    // LateUpdate.
+    World::RunLateUpdate();
+
+    // Render.
+    backend.Render();
+    backend.Present();
+
+    // Deferred destroys: objects are removed after the frame's work, never during it.
+    World::ProcessDestroys();
+
+    // Scene activation: loads advance; a ready one replaces the scene.
+    SceneManager::ProcessLoads();
+
+    return !Application::QuitRequested();
+}
+
+void Frame::Shutdown() {
+    World::SendApplicationQuit();
+    World::Clear();
+    Application::SetPlaying(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Transform: position, rotation and scale of a SceneObject relative to its parent.
+//
+// Every object has exactly one, created with the object and destroyed with it; the UI's
+// RectTransform derives from it (SceneObject::Create<RectTransform>). The hierarchy itself
+// (parent, children, sibling order) lives on SceneObject; the helpers here forward to it.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    // Local values, relative to the parent.
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    Transform* parent() const;             // null at the root
+    size_t childCount() const;
+    Transform* GetChild(size_t index) const;  // null when out of range
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    virtual glm::mat4 LocalMatrix() const;  // translate * rotate * scale
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+
+    glm::vec3 position() const;             // world space
+    void SetPosition(const glm::vec3& world);
+    glm::quat rotation() const;             // world space
+    void SetRotation(const glm::quat& world);
+    glm::vec3 lossyScale() const;
+    glm::vec3 eulerAngles() const;          // world rotation in degrees
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 forward() const;  // +z of the world rotation
+    glm::vec3 right() const;    // +x
+    glm::vec3 up() const;       // +y
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;  // rotation only
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+    glm::vec3 TransformVector(const glm::vec3& local) const;     // rotation and scale
+
+    void Translate(const glm::vec3& delta);  // in world space
+    void Rotate(const glm::vec3& eulerDegrees);  // local axes
+    void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+};
+
+}  // namespace engine

@@ -1,0 +1,303 @@
+#include "engine/Scene/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/Core/Context.h"
+#include "engine/Core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct WorldState {
+    // Touch the handle table first so it outlives the objects this state owns.
+    WorldState() { (void)HandleTable::LiveCount(); }
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    std::vector<std::unique_ptr<SceneObject>> inertRoots;
+    int buildDepth = 0;
+    int inertDepth = 0;
+    std::vector<Ref<SceneObject>> built;  // created in the open build, in creation order
+    std::vector<Handle> destroyQueue;
+};
+WorldState& State() { return Context::Current().Get<WorldState>(); }
+
+using Ordered = std::vector<std::pair<int, Ref<Component>>>;
+
+// Live components of active objects that pass the filter, by execution order then hierarchy order.
+template <class F>
+Ordered CollectLive(F&& filter) {
+    Ordered out;
+    for (auto& root : State().roots) {
+        root->Walk(false, [&](const SceneObject& o) {
+            for (size_t i = 1; i < o.AllComponents().size(); ++i) {  // 0 is the Transform
+                Component* c = o.AllComponents()[i].get();
+                if (filter(*c)) out.emplace_back(c->ExecutionOrder(), Ref<Component>(c));
+            }
+            return true;
+        });
+    }
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return out;
+}
+
+std::vector<Ref<Component>> SubtreeComponents(SceneObject& object, bool includeInactive) {
+    std::vector<Ref<Component>> out;
+    object.Walk(includeInactive, [&](const SceneObject& o) {
+        for (auto& c : o.AllComponents()) out.emplace_back(c.get());
+        return true;
+    });
+    return out;
+}
+
+}  // namespace
+
+// ---- queries ----
+
+SceneObject* World::FindObject(const std::string& name) {
+    SceneObject* found = nullptr;
+    for (auto& root : State().roots) {
+        root->Walk(false, [&](const SceneObject& o) {
+            if (o.name() == name) found = const_cast<SceneObject*>(&o);
+            return found == nullptr;
+        });
+        if (found) break;
+    }
+    return found;
+}
+
+void World::ForEachObject(bool includeInactive, const std::function<void(SceneObject&)>& visit) {
+    std::vector<SceneObject*> all;
+    for (auto& root : State().roots) {
+        root->Walk(includeInactive, [&](const SceneObject& o) {
+            all.push_back(const_cast<SceneObject*>(&o));
+            return true;
+        });
+    }
+    for (SceneObject* o : all) visit(*o);
+}
+
+std::vector<SceneObject*> World::Roots() {
+    std::vector<SceneObject*> out;
+    for (auto& root : State().roots) out.push_back(root.get());
+    return out;
+}
+
+// ---- destruction ----
+
+void World::Destroy(SceneObject* object) {
+    if (object) State().destroyQueue.push_back(object->handle());
+}
+
+void World::Destroy(Component* component) {
+    if (component) State().destroyQueue.push_back(component->handle());
+}
+
+void World::DestroyImmediate(SceneObject* object) {
+    if (!object || object->destroying) return;
+    std::vector<Ref<SceneObject>> objects;
+    object->Walk(true, [&](const SceneObject& o) {
+        objects.emplace_back(const_cast<SceneObject*>(&o));
+        return true;
+    });
+    for (auto& o : objects) o->destroying = true;
+    auto components = SubtreeComponents(*object, true);
+    for (auto& c : components) {
+        if (!c || !c->live) continue;
+        c->live = false;
+        c->routines->StopAll();
+        c->OnDisable();
+    }
+    for (auto& c : components) {
+        if (!c || !c->awoken) continue;
+        c->destroying = true;
+        c->OnDestroy();
+    }
+    Ref<SceneObject> target(object);
+    if (target) target->Detach().reset();
+}
+
+void World::DestroyImmediate(Component* component) {
+    if (!component || component->destroying) return;
+    SceneObject& owner = component->sceneObject();
+    if (component == &owner.transform()) {
+        Log::Error("SCENE: a Transform cannot be destroyed on its own; destroy its object '" + owner.name() +
+                   "' instead");
+        return;
+    }
+    Ref<Component> target(component);
+    component->destroying = true;
+    if (component->live) {
+        component->live = false;
+        component->routines->StopAll();
+        component->OnDisable();
+    }
+    if (target && component->awoken) component->OnDestroy();
+    if (!target) return;
+    auto& list = owner.components;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
+    if (it == list.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+}
+
+void World::DontDestroyOnLoad(SceneObject& object) {
+    SceneObject& root = object.root();
+    if (&root != &object)
+        Log::Warning("SCENE: DontDestroyOnLoad on '" + object.name() + "', which is not a root; keeping its root '" +
+                     root.name() + "'");
+    root.keepOnLoad = true;
+}
+
+void World::ProcessDestroys() {
+    WorldState& s = State();
+    while (!s.destroyQueue.empty()) {
+        std::vector<Handle> queue;
+        queue.swap(s.destroyQueue);
+        for (Handle h : queue) {
+            Object* object = HandleTable::Resolve(h);
+            if (auto* o = dynamic_cast<SceneObject*>(object)) DestroyImmediate(o);
+            else if (auto* c = dynamic_cast<Component*>(object)) DestroyImmediate(c);
+        }
+    }
+}
+
+size_t World::DestroyQueueSize() { return State().destroyQueue.size(); }
+
+// ---- builds ----
+
+World::BuildScope::BuildScope() { ++State().buildDepth; }
+
+World::BuildScope::~BuildScope() {
+    if (--State().buildDepth == 0) FinishBuild();
+}
+
+World::InertScope::InertScope() { ++State().inertDepth; }
+World::InertScope::~InertScope() { --State().inertDepth; }
+
+// ---- frame phases ----
+
+void World::RunPendingStarts() {
+    for (auto& [_, c] : CollectLive([](Component& c) { return c.live && !c.started; })) {
+        if (!c || !c->live || c->started) continue;
+        c->started = true;
+        c->Start();
+    }
+}
+
+void World::RunUpdate() {
+    for (auto& [_, c] : CollectLive([](Component& c) { return c.live && c.started; }))
+        if (c && c->live) c->Update();
+}
+
+void World::RunRoutines() {
+    for (auto& [_, c] : CollectLive([](Component& c) { return c.live && !c.routines->Empty(); })) {
+        if (!c || !c->live) continue;
+        auto runner = c->routines;  // keeps the runner alive if the routine destroys its host
+        runner->Tick();
+    }
+}
+
+void World::RunLateUpdate() {
+    for (auto& [_, c] : CollectLive([](Component& c) { return c.live && c.started; }))
+        if (c && c->live) c->LateUpdate();
+}
+
+void World::SendApplicationPause(bool paused) {
+    for (auto& [_, c] : CollectLive([](Component& c) { return c.awoken && !c.destroying; }))
+        if (c) c->OnApplicationPause(paused);
+}
+
+void World::SendApplicationFocus(bool focused) {
+    for (auto& [_, c] : CollectLive([](Component& c) { return c.awoken && !c.destroying; }))
+        if (c) c->OnApplicationFocus(focused);
+}
+
+void World::SendApplicationQuit() {
+    for (auto& [_, c] : CollectLive([](Component& c) { return c.awoken && !c.destroying; }))
+        if (c) c->OnApplicationQuit();
+}
+
+// ---- scene changes ----
+
+void World::UnloadScene() {
+    std::vector<Ref<SceneObject>> doomed;
+    for (auto& root : State().roots)
+        if (!root->keepOnLoad) doomed.emplace_back(root.get());
+    for (auto& r : doomed) DestroyImmediate(r.get());
+}
+
+void World::Clear() {
+    std::vector<Ref<SceneObject>> doomed;
+    for (auto& root : State().roots) doomed.emplace_back(root.get());
+    for (auto& r : doomed) DestroyImmediate(r.get());
+    State().inertRoots.clear();
+    State().destroyQueue.clear();
+}
+
+// ---- bookkeeping ----
+
+void World::Sync(Component& component) {
+    SceneObject* o = component.owner;
+    if (!o || !o->live || component.destroying) return;
+    Ref<Component> self(&component);
+    if (o->activeInHierarchy() && !component.awoken) {
+        component.awoken = true;
+        component.Awake();
+        if (!self || component.destroying) return;
+    }
+    bool wanted = o->activeInHierarchy() && component.isEnabled;
+    if (wanted && !component.live) {
+        component.live = true;
+        component.OnEnable();
+    } else if (!wanted && component.live) {
+        component.live = false;
+        component.routines->StopAll();
+        component.OnDisable();
+    }
+}
+
+void World::SyncTree(SceneObject& object) {
+    if (!object.live) return;
+    for (auto& c : SubtreeComponents(object, true))
+        if (c) Sync(*c);
+}
+
+void World::Register(SceneObject& object) {
+    WorldState& s = State();
+    if (object.inert) return;
+    if (s.buildDepth > 0) {
+        s.built.emplace_back(&object);  // wakes when the outermost build ends
+        return;
+    }
+    object.live = true;
+}
+
+void World::FinishBuild() {
+    WorldState& s = State();
+    std::vector<Ref<SceneObject>> built;
+    built.swap(s.built);
+    std::unordered_set<SceneObject*> members;
+    for (auto& r : built)
+        if (r) members.insert(r.get());
+    for (SceneObject* o : members) o->live = true;
+    // Wake from the top-most built objects down, in hierarchy order.
+    Ordered order;
+    for (auto& r : built) {
+        SceneObject* o = r.get();
+        if (!o || (o->parent() && members.count(o->parent()))) continue;
+        for (auto& c : SubtreeComponents(*o, false))
+            if (c) order.emplace_back(c->ExecutionOrder(), c);
+    }
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [_, c] : order)
+        if (c) World::Sync(*c);
+}
+
+bool World::InInertScope() { return State().inertDepth > 0; }
+
+std::vector<std::unique_ptr<SceneObject>>& World::RootList(bool inert) {
+    return inert ? State().inertRoots : State().roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// World: the live scene: its root objects, builds, deferred destruction and the per-frame
+// phases the frame loop calls. State lives in the engine context.
+//
+// Lifecycle rules, in one place:
+//  - An object created outside a build is live at once: AddComponent runs Awake (and OnEnable)
+//    immediately when the object is active.
+//  - Inside a build (BuildScope, used by Instantiate and scene loads) nothing wakes until the
+//    outermost build ends; then every Awake/OnEnable of the build runs, by execution order, then
+//    hierarchy order. Starts only run in a frame, so every Awake of a build precedes any Start.
+//  - Destroy is deferred to the end of the frame; DestroyImmediate runs OnDisable and OnDestroy now.
+//  - Only active, enabled components are updated.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Scene/Ref.h"
+#include "engine/Scene/SceneObject.h"
+
+namespace engine {
+
+class World {
+public:
+    // Queries over the active scene (inert template trees are not part of it).
+    static SceneObject* FindObject(const std::string& name);  // first active object of that name
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        ForEachObject(includeInactive, [&](SceneObject& o) {
+            for (T* t : o.GetComponents<T>()) out.push_back(t);
+        });
+        return out;
+    }
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    static void ForEachObject(bool includeInactive, const std::function<void(SceneObject&)>& visit);
+    static std::vector<SceneObject*> Roots();  // roots of the active scene in order
+
+    // Destruction.
+    static void Destroy(SceneObject* object);            // at the end of this frame
+    static void Destroy(Component* component);           // at the end of this frame
+    static void DestroyImmediate(SceneObject* object);   // now, with OnDisable and OnDestroy
+    static void DestroyImmediate(Component* component);
+    static void DontDestroyOnLoad(SceneObject& object);  // its root survives scene changes
+
+    // Builds: while one is open, new objects wait to wake until the outermost one closes.
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+    // Inert trees: objects created while one is open never run a hook (template inspection).
+    class InertScope {
+    public:
+        InertScope();
+        ~InertScope();
+        InertScope(const InertScope&) = delete;
+        InertScope& operator=(const InertScope&) = delete;
+    };
+
+    // Frame phases, for the frame loop only.
+    static void RunPendingStarts();
+    static void RunUpdate();
+    static void RunRoutines();
+    static void RunLateUpdate();
+    static void ProcessDestroys();
+    static void SendApplicationPause(bool paused);
+    static void SendApplicationFocus(bool focused);
+    static void SendApplicationQuit();
+
+    // Scene changes and shutdown.
+    static void UnloadScene();  // destroys every root not kept by DontDestroyOnLoad
+    static void Clear();        // destroys everything, with hooks
+
+    // Used by SceneObject and Component.
+    static void Sync(Component& component);  // delivers Awake/OnEnable/OnDisable as state says
+    static void SyncTree(SceneObject& object);
+    static void Register(SceneObject& object);  // a new object entered the world
+    static std::vector<std::unique_ptr<SceneObject>>& RootList(bool inert);
+    static bool InInertScope();
+    static size_t DestroyQueueSize();
+
+private:
+    static void FinishBuild();
+};
+
+}  // namespace engine

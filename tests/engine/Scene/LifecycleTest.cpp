@@ -1,0 +1,242 @@
+// The lifecycle order, pinned with a component that records its callbacks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Loop/Frame.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/Template.h"
+#include "engine/Scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag, int order = 0) : tag(std::move(tag)), order(order) {}
+    int ExecutionOrder() const override { return order; }
+    std::string tag;
+    int order;
+    int starts = 0;
+    int updates = 0;
+
+protected:
+    void Note(const std::string& what) { journal->push_back(tag + "." + what); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override {
+        ++starts;
+        Note("Start");
+    }
+    void Update() override {
+        ++updates;
+        Note("Update");
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool p) override { Note(p ? "Pause1" : "Pause0"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+};
+
+class Lifecycle : public testing::Test {
+protected:
+    void SetUp() override { journal = &calls; }
+    void TearDown() override { journal = nullptr; }
+    void Frame() { engine::Frame::Run(backend); }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    std::vector<std::string> calls;
+    HeadlessBackend backend;
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(Lifecycle, RuntimeAddWakesAtOnceAndStartsBeforeFirstUpdate) {
+    auto& o = SceneObject::Create("o");
+    o.AddComponent<Recorder>("a");
+    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"a.Start", "a.Update", "a.LateUpdate"}));
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, EveryAwakeOfASceneRunsBeforeAnyStartAndFieldsSetByTheBuilderAreSeen) {
+    std::string seenInAwake;
+    class Reads : public Recorder {
+    public:
+        using Recorder::Recorder;
+        std::string field = "unset";
+        std::string* out = nullptr;
+        void Awake() override {
+            Recorder::Awake();
+            *out = field;
+        }
+    };
+    SceneManager::RegisterScene("S", [&] {
+        auto& root = SceneObject::Create("root");
+        auto& r = root.AddComponent<Reads>("a");
+        r.out = &seenInAwake;
+        r.field = "set by builder";
+        auto& child = SceneObject::Create("child", &root);
+        child.AddComponent<Recorder>("b");
+    });
+    SceneManager::LoadScene("S");
+    Frame();  // activation happens at the end of this frame
+    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(seenInAwake, "set by builder");
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ExecutionOrderSortsAwakeAndUpdateLowerFirst) {
+    {
+        World::BuildScope build;
+        auto& o = SceneObject::Create("o");
+        o.AddComponent<Recorder>("late", 100);
+        o.AddComponent<Recorder>("plain", 0);
+        o.AddComponent<Recorder>("early", -100);
+    }
+    EXPECT_EQ(Take(), (Calls{"early.Awake", "early.OnEnable", "plain.Awake", "plain.OnEnable", "late.Awake",
+                             "late.OnEnable"}));
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"early.Update", "plain.Update", "late.Update", "early.LateUpdate", "plain.LateUpdate",
+                             "late.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, StartRunsOnceEvenAcrossDisableAndEnable) {
+    auto& o = SceneObject::Create("o");
+    auto& r = o.AddComponent<Recorder>("a");
+    Frame();
+    r.SetEnabled(false);
+    Frame();
+    r.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(r.starts, 1);
+    EXPECT_EQ(r.updates, 2);
+}
+
+TEST_F(Lifecycle, ParentActivationDrivesChildrenEnableAndDisable) {
+    auto& parent = SceneObject::Create("parent");
+    auto& child = SceneObject::Create("child", &parent);
+    child.AddComponent<Recorder>("c");
+    Take();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenFirstActivated) {
+    auto& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    auto& child = SceneObject::Create("child", &parent);
+    auto& r = child.AddComponent<Recorder>("c");
+    Frame();
+    EXPECT_TRUE(Take().empty());
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"c.Awake", "c.OnEnable"}));
+    Frame();
+    EXPECT_EQ(r.starts, 1);
+}
+
+TEST_F(Lifecycle, OnlyActiveEnabledComponentsUpdate) {
+    auto& on = SceneObject::Create("on");
+    auto& a = on.AddComponent<Recorder>("a");
+    auto& disabled = on.AddComponent<Recorder>("b");
+    disabled.SetEnabled(false);
+    auto& off = SceneObject::Create("off");
+    auto& c = off.AddComponent<Recorder>("c");
+    off.SetActive(false);
+    Frame();
+    Frame();
+    EXPECT_EQ(a.updates, 2);
+    EXPECT_EQ(disabled.updates, 0);
+    EXPECT_EQ(c.updates, 0);
+    EXPECT_EQ(disabled.starts, 0);
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    class SelfDestruct : public Recorder {
+    public:
+        using Recorder::Recorder;
+        void Update() override {
+            Recorder::Update();
+            World::Destroy(&sceneObject());
+            Note(sceneObject().name() + " still here");
+        }
+    };
+    auto& o = SceneObject::Create("o");
+    o.AddComponent<SelfDestruct>("a");
+    auto& other = SceneObject::Create("other");
+    other.AddComponent<Recorder>("b");
+    Ref<SceneObject> ref(&o);
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"a.Start", "b.Start", "a.Update", "a.o still here", "b.Update", "a.LateUpdate",
+                             "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyImmediateRunsHooksForTheWholeSubtreeAndSkipsUnwokenOnes) {
+    auto& root = SceneObject::Create("root");
+    root.AddComponent<Recorder>("r");
+    auto& sleeping = SceneObject::Create("sleeping", &root);
+    sleeping.SetActive(false);
+    sleeping.AddComponent<Recorder>("s");
+    Take();
+    World::DestroyImmediate(&root);
+    EXPECT_EQ(Take(), (Calls{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_TRUE(World::Roots().empty());
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
+    auto& o = SceneObject::Create("o");
+    auto& r = o.AddComponent<Recorder>("a");
+    Ref<Recorder> ref(&r);
+    World::Destroy(&r);
+    Take();
+    Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(World::FindObject("o"), &o);
+}
+
+TEST_F(Lifecycle, PauseAndQuitReachEveryWokenComponent) {
+    auto& o = SceneObject::Create("o");
+    o.AddComponent<Recorder>("a");
+    Take();
+    backend.QueuePause(true);
+    Frame();
+    EXPECT_EQ(Take().front(), "a.Pause1");
+    engine::Frame::Shutdown();
+    EXPECT_EQ(Take(), (Calls{"a.Quit", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, SceneChangeKeepsOnlyDontDestroyOnLoadRoots) {
+    SceneManager::RegisterScene("A", [] {
+        SceneObject::Create("a1");
+        auto& kept = SceneObject::Create("kept");
+        World::DontDestroyOnLoad(kept);
+    });
+    SceneManager::RegisterScene("B", [] { SceneObject::Create("b1"); });
+    SceneManager::LoadScene("A");
+    Frame();
+    SceneManager::LoadScene("B");
+    Frame();
+    std::vector<std::string> names;
+    for (auto* r : World::Roots()) names.push_back(r->name());
+    EXPECT_EQ(names, (Calls{"kept", "b1"}));
+    EXPECT_EQ(SceneManager::activeSceneName(), "B");
+}
