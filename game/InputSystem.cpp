@@ -1,10 +1,14 @@
 #include "InputSystem.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <string>
 
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+#include "engine/Platform/Screen.h"
 #include "engine/Json/Json.h"
 
 namespace {
@@ -19,6 +23,34 @@ engine::Json VecJson(glm::vec2 v) { return engine::Json{{"x", v.x}, {"y", v.y}};
 
 engine::Signal<const InputEventData&>& InputSystem::InputEvent() {
     return engine::Context::Current().Get<InputSystemStatics>().inputEvent;
+}
+
+void InputSystem::Update() {
+    glm::vec2 screen{static_cast<float>(std::max(engine::Screen::width(), 1)),
+                     static_cast<float>(std::max(engine::Screen::height(), 1))};
+    ProcessFrame(ReadPointer(screen), engine::Time::unscaledTime(), screen);
+}
+
+PointerSample InputSystem::ReadPointer(glm::vec2 screenSize) {
+    PointerSample sample;
+    const auto& touches = engine::Input::touches();
+    if (!touches.empty()) {
+        const engine::Touch& first = touches[0];
+        sample.touchCount = static_cast<int>(touches.size());
+        sample.pressed = first.phase == engine::TouchPhase::Began;
+        sample.released = first.phase == engine::TouchPhase::Ended;
+        sample.cancelled = first.phase == engine::TouchPhase::Canceled;
+        sample.position = first.position;
+        if (touches.size() == 2) sample.secondPosition = touches[1].position;
+        return sample;
+    }
+    // Mouse: the right button stands in for a second finger mirrored through the screen centre.
+    sample.pressed = engine::Input::GetMouseButtonDown(0);
+    sample.released = engine::Input::GetMouseButtonUp(0);
+    sample.position = engine::Input::mousePosition();
+    if (engine::Input::GetMouseButtonDown(1)) sample.secondPosition = screenSize - sample.position;
+    sample.touchCount = (engine::Input::GetMouseButton(0) ? 1 : 0) + (engine::Input::GetMouseButton(1) ? 1 : 0);
+    return sample;
 }
 
 void InputSystem::SendInputEvent(InputEventType type) {

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Core/Signal.h"
+#include "engine/Scene/Component.h"
 
 enum class InputEventType {
     PointerDown = 0,  // a press began
@@ -59,7 +60,7 @@ struct PointerSample {
     int touchCount = 0;
 };
 
-class InputSystem {
+class InputSystem : public engine::Component {
 public:
     static constexpr float DeadZone = 0.004f;   // normalized screen units
     static constexpr float MaxTapTime = 0.4f;   // seconds, unscaled
@@ -71,10 +72,16 @@ public:
     void ProcessFrame(const PointerSample& sample, float now, glm::vec2 screenSize);
     void SetOverUI(bool over) { eventData.isOverUI = over; }
 
+    // The raw read of this frame: touches where there are any, else the mouse.
+    static PointerSample ReadPointer(glm::vec2 screenSize);
+
     InputState State() const { return state; }
     const InputEventData& EventData() const { return eventData; }
 
     static void PrintEventData(const InputEventData& data);  // debugging aid: the record as JSON
+
+protected:
+    void Update() override;
 
 private:
     void SendInputEvent(InputEventType type);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InputSystem.h"
+#include "engine/Input/Input.h"
 
 namespace {
 
@@ -207,6 +208,55 @@ TEST(InputSystem, PressRecordsStartPointAndUiFlag) {
     EXPECT_TRUE(rec.records.front().startedOverUI);
     EXPECT_TRUE(rec.records.back().startedOverUI);
     EXPECT_FALSE(rec.records.back().isOverUI);
+}
+
+}  // namespace
+
+namespace {
+
+engine::InputRecord Mouse(glm::vec2 position, bool left, bool right) {
+    engine::InputRecord record;
+    record.mousePosition = position;
+    record.mouseButtons[0] = left;
+    record.mouseButtons[1] = right;
+    return record;
+}
+
+TEST(InputSystemMouse, RightClickWhileHoldingLeftPinchesAroundTheMirrorPoint) {
+    const glm::vec2 screen{1000, 800};
+    InputSystem input;
+    Recorder rec;
+    std::vector<PointerSample> samples;
+    const engine::InputRecord frames[] = {Mouse({300, 200}, true, false), Mouse({300, 200}, true, true),
+                                          Mouse({300, 200}, true, true), Mouse({300, 200}, true, false),
+                                          Mouse({300, 200}, false, false)};
+    float t = 0;
+    for (const auto& record : frames) {
+        engine::Input::SetFrame(record);
+        samples.push_back(InputSystem::ReadPointer(screen));
+        input.ProcessFrame(samples.back(), t += 0.2f, screen);
+    }
+    EXPECT_TRUE(samples[0].pressed);
+    EXPECT_EQ(samples[1].touchCount, 2);
+    EXPECT_EQ(samples[1].secondPosition, glm::vec2(700, 600));
+    EXPECT_EQ(samples[2].secondPosition, glm::vec2(0, 0));
+    EXPECT_TRUE(samples[4].released);
+    EXPECT_EQ(rec.steps, (std::vector<Step>{{T::PointerDown, S::Down},
+                                            {T::PinchStart, S::Pinch},
+                                            {T::Pinch, S::Pinch},
+                                            {T::PinchEnd, S::Down},
+                                            {T::PointerUp, S::Idle}}))
+        << Describe(rec.steps);
+}
+
+TEST(InputSystemTouch, CancelledFirstTouchIsReadAsCancelled) {
+    engine::InputRecord record;
+    record.touches.push_back({0, engine::TouchPhase::Canceled, {5, 6}, {}});
+    engine::Input::SetFrame(record);
+    PointerSample s = InputSystem::ReadPointer({100, 100});
+    EXPECT_TRUE(s.cancelled);
+    EXPECT_FALSE(s.pressed || s.released);
+    EXPECT_EQ(s.touchCount, 1);
 }
 
 }  // namespace
