@@ -14,6 +14,7 @@
 // Lower ExecutionOrder runs first; equal orders run in hierarchy order.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Scene/Object.h"
 #include "engine/Scene/RoutineRunner.h"
@@ -46,6 +47,8 @@ public:
 
     // Look-ups on the owning object (SceneObject.h has the bodies).
     template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
@@ -57,8 +60,8 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool paused) { (void)paused; }
-    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
 private:

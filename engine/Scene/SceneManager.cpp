@@ -1,5 +1,6 @@
 #include "engine/Scene/SceneManager.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -14,6 +15,7 @@ struct SceneState {
     std::map<std::string, SceneManager::Builder> builders;
     std::deque<std::shared_ptr<AsyncOperation>> loads;  // front first; one at a time
     std::string active;
+    int prepareFrames = 3;
 };
 SceneState& State() { return Context::Current().Get<SceneState>(); }
 
@@ -53,6 +55,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
+void SceneManager::SetPrepareFrames(int frames) { State().prepareFrames = std::max(1, frames); }
+
 const std::string& SceneManager::activeSceneName() { return State().active; }
 
 void SceneManager::ProcessLoads() {
@@ -60,7 +64,7 @@ void SceneManager::ProcessLoads() {
     if (s.loads.empty()) return;
     std::shared_ptr<AsyncOperation> op = s.loads.front();
     if (op->progressValue < HeldProgress) {
-        op->progressValue = std::min(HeldProgress, op->progressValue + PrepareStep);
+        op->progressValue = std::min(HeldProgress, op->progressValue + HeldProgress / static_cast<float>(s.prepareFrames));
         if (op->progressValue < HeldProgress - 1e-4f) return;
         op->progressValue = HeldProgress;
     }

@@ -3,7 +3,7 @@
 // (everything but DontDestroyOnLoad roots is destroyed, then the builder runs as one build).
 //
 // Loads take effect at the scene-activation phase of a frame. An asynchronous load prepares over
-// several frames (progress 0.3, 0.6, 0.9) before it may activate.
+// several frames (by default 3: progress 0.3, 0.6, 0.9) before it may activate.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +22,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static const std::string& activeSceneName();  // empty before the first load
 
+    static void SetPrepareFrames(int frames);  // frames an async load takes to reach 0.9 (at least 1)
     static void ProcessLoads();  // for the frame loop: advances loads, activates a ready one
-    static constexpr float PrepareStep = 0.3f;
     static constexpr float HeldProgress = 0.9f;
 };
 

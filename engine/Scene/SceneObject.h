@@ -111,15 +111,23 @@ public:
     // Pre-order walk; visit returns false to stop. Inactive subtrees skipped unless includeInactive.
     template <class F>
     bool Walk(bool includeInactive, F&& visit) const {
-        if (!includeInactive && !activeInHierarchy()) return true;
-        if (!visit(*this)) return false;
-        for (auto& child : children)
-            if (!child->Walk(includeInactive, visit)) return false;
-        return true;
+        return WalkFrom(*this, includeInactive, visit);
+    }
+    template <class F>
+    bool Walk(bool includeInactive, F&& visit) {
+        return WalkFrom(*this, includeInactive, visit);
     }
 
 private:
     friend class World;
+    template <class Self, class F>
+    static bool WalkFrom(Self& self, bool includeInactive, F& visit) {
+        if (!includeInactive && !self.activeInHierarchy()) return true;
+        if (!visit(self)) return false;
+        for (auto& child : self.children)
+            if (!WalkFrom(*child, includeInactive, visit)) return false;
+        return true;
+    }
     static SceneObject& Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent);
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> Detach();  // out of its parent or root list
@@ -140,6 +148,14 @@ private:
 template <class T>
 T* Component::GetComponent() const {
     return owner->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return owner->GetComponents<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {

@@ -12,7 +12,7 @@ namespace {
 
 struct WorldState {
     // Touch the handle table first so it outlives the objects this state owns.
-    WorldState() { (void)HandleTable::LiveCount(); }
+    WorldState() { HandleTable::LiveCount(); }
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<std::unique_ptr<SceneObject>> inertRoots;
     int buildDepth = 0;
@@ -57,8 +57,8 @@ std::vector<Ref<Component>> SubtreeComponents(SceneObject& object, bool includeI
 SceneObject* World::FindObject(const std::string& name) {
     SceneObject* found = nullptr;
     for (auto& root : State().roots) {
-        root->Walk(false, [&](const SceneObject& o) {
-            if (o.name() == name) found = const_cast<SceneObject*>(&o);
+        root->Walk(false, [&](SceneObject& o) {
+            if (o.name() == name) found = &o;
             return found == nullptr;
         });
         if (found) break;
@@ -69,8 +69,8 @@ SceneObject* World::FindObject(const std::string& name) {
 void World::ForEachObject(bool includeInactive, const std::function<void(SceneObject&)>& visit) {
     std::vector<SceneObject*> all;
     for (auto& root : State().roots) {
-        root->Walk(includeInactive, [&](const SceneObject& o) {
-            all.push_back(const_cast<SceneObject*>(&o));
+        root->Walk(includeInactive, [&](SceneObject& o) {
+            all.push_back(&o);
             return true;
         });
     }
@@ -96,8 +96,8 @@ void World::Destroy(Component* component) {
 void World::DestroyImmediate(SceneObject* object) {
     if (!object || object->destroying) return;
     std::vector<Ref<SceneObject>> objects;
-    object->Walk(true, [&](const SceneObject& o) {
-        objects.emplace_back(const_cast<SceneObject*>(&o));
+    object->Walk(true, [&](SceneObject& o) {
+        objects.emplace_back(&o);
         return true;
     });
     for (auto& o : objects) o->destroying = true;
@@ -108,11 +108,10 @@ void World::DestroyImmediate(SceneObject* object) {
         c->routines->StopAll();
         c->OnDisable();
     }
-    for (auto& c : components) {
-        if (!c || !c->awoken) continue;
-        c->destroying = true;
-        c->OnDestroy();
-    }
+    for (auto& c : components)
+        if (c) c->destroying = true;
+    for (auto& c : components)
+        if (c && c->awoken) c->OnDestroy();
     Ref<SceneObject> target(object);
     if (target) target->Detach().reset();
 }
@@ -239,7 +238,7 @@ void World::Clear() {
 
 void World::Sync(Component& component) {
     SceneObject* o = component.owner;
-    if (!o || !o->live || component.destroying) return;
+    if (!o || !o->live || o->destroying || component.destroying) return;
     Ref<Component> self(&component);
     if (o->activeInHierarchy() && !component.awoken) {
         component.awoken = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Core/Context.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/Template.h"
@@ -14,7 +15,11 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string>* journal = nullptr;
+// The calls of every Recorder in the current test, kept in the test's engine context.
+struct Journal {
+    std::vector<std::string> calls;
+};
+std::vector<std::string>& JournalCalls() { return Context::Current().Get<Journal>().calls; }
 
 class Recorder : public Component {
 public:
@@ -26,7 +31,7 @@ public:
     int updates = 0;
 
 protected:
-    void Note(const std::string& what) { journal->push_back(tag + "." + what); }
+    void Note(const std::string& what) { JournalCalls().push_back(tag + "." + what); }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override {
@@ -46,12 +51,9 @@ protected:
 
 class Lifecycle : public testing::Test {
 protected:
-    void SetUp() override { journal = &calls; }
-    void TearDown() override { journal = nullptr; }
     void Frame() { engine::Frame::Run(backend); }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> Take() { return std::exchange(JournalCalls(), {}); }
 
-    std::vector<std::string> calls;
     HeadlessBackend backend;
 };
 
@@ -239,4 +241,60 @@ TEST_F(Lifecycle, SceneChangeKeepsOnlyDontDestroyOnLoadRoots) {
     for (auto* r : World::Roots()) names.push_back(r->name());
     EXPECT_EQ(names, (Calls{"kept", "b1"}));
     EXPECT_EQ(SceneManager::activeSceneName(), "B");
+}
+
+TEST_F(Lifecycle, InstantiateInsideAwakeWakesTheNewTreeAtOnce) {
+    Template panel("Panel", [](SceneObject* parent) -> SceneObject& {
+        auto& root = SceneObject::Create("Panel", parent);
+        root.AddComponent<Recorder>("panel");
+        return root;
+    });
+    class Opener : public Recorder {
+    public:
+        Opener(std::string tag, Template t) : Recorder(std::move(tag)), panel(std::move(t)) {}
+        Template panel;
+        void Awake() override {
+            Recorder::Awake();
+            Instantiate(panel);
+            Note("after instantiate");
+        }
+    };
+    {
+        World::BuildScope build;
+        SceneObject::Create("view").AddComponent<Opener>("view", panel);
+    }
+    EXPECT_EQ(Take(), (Calls{"view.Awake", "panel.Awake", "panel.OnEnable", "view.after instantiate", "view.OnEnable"}));
+}
+
+TEST_F(Lifecycle, BootStyleLoadWaitsInARoutineUntilActivationIsAllowed) {
+    struct Loader : Component {
+        std::shared_ptr<AsyncOperation> op;
+        std::vector<int>* percents = nullptr;
+        Routine Load() {
+            op = SceneManager::LoadSceneAsync("Main");
+            op->allowSceneActivation = false;
+            while (!op->isDone()) {
+                percents->push_back(static_cast<int>(op->progress() / 0.9f * 100.0f));
+                co_await NextFrame{};
+            }
+        }
+        void Start() override { StartCoroutine(Load()); }
+    };
+    std::vector<int> percents;
+    Ref<Loader> loader;
+    SceneManager::RegisterScene("Boot", [&] {
+        auto& l = SceneObject::Create("boot").AddComponent<Loader>();
+        l.percents = &percents;
+        loader = &l;
+    });
+    SceneManager::RegisterScene("Main", [] { SceneObject::Create("main"); });
+    SceneManager::LoadScene("Boot");
+    for (int i = 0; i < 8; ++i) Frame();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(percents.back(), 100);  // prepared, held
+    loader->op->allowSceneActivation = true;
+    Frame();
+    EXPECT_FALSE(loader);  // the boot scene went with its component and routine
+    EXPECT_NE(World::FindObject("main"), nullptr);
+    EXPECT_EQ(percents.front(), 0);
 }

@@ -63,3 +63,13 @@ TEST_F(AsyncLoad, UnknownSceneIsDoneAndInvalidAndChangesNothing) {
     Frames(5);
     EXPECT_NE(World::FindObject("boot"), nullptr);
 }
+
+TEST_F(AsyncLoad, PrepareFramesSetTheProgressSteps) {
+    SceneManager::SetPrepareFrames(2);
+    auto op = SceneManager::LoadSceneAsync("Main");
+    op->allowSceneActivation = false;
+    Frames(1);
+    EXPECT_FLOAT_EQ(op->progress(), 0.45f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+}
