@@ -25,10 +25,11 @@ public:
 
     template <class T>
     void operator()(const char* key, T& value) {
-        std::string saved = path;
-        path = path.empty() ? std::string(key) : path + "." + key;
+        size_t mark = path.size();
+        if (!path.empty()) path.push_back('.');
+        path.append(key);
         Link(value);
-        path = std::move(saved);
+        path.resize(mark);
     }
 
     const std::vector<std::string>& Errors() const { return errors; }  // "field: what is wrong"
@@ -51,10 +52,12 @@ private:
         } else if constexpr (requires { value.begin(); value.end(); typename U::value_type; }) {
             size_t index = 0;
             for (auto&& element : value) {
-                std::string saved = path;
-                path += "[" + std::to_string(index++) + "]";
+                size_t mark = path.size();
+                path.push_back('[');
+                path.append(std::to_string(index++));
+                path.push_back(']');
                 Link(element);
-                path = std::move(saved);
+                path.resize(mark);
             }
         } else if constexpr (requires(U& u, AssetLinker& linker) { u.Visit(linker); }) {
             value.Visit(*this);
@@ -70,7 +73,9 @@ private:
         }
         auto found = finder(wanted, [](const ScriptableObject& asset) { return dynamic_cast<const T*>(&asset) != nullptr; });
         if (!found) {
-            errors.push_back(path + ": no asset named \"" + wanted + "\" of type " + typeNamer(typeid(T)));
+            std::string error = path;
+            error.append(": no asset named \"").append(wanted).append("\" of type ").append(typeNamer(typeid(T)));
+            errors.push_back(std::move(error));
             return;
         }
         ref.Link(std::dynamic_pointer_cast<T>(found));

@@ -77,19 +77,23 @@ std::shared_ptr<ScriptableObject> ReadAsset(const std::string& file, const std::
         Skip(file, "expected one JSON object");
         return nullptr;
     }
-    auto typeField = json.find("type");
+    // "assetType" names the type when the asset has a field called type of its own.
+    const char* typeKey = json.contains("assetType") ? "assetType" : "type";
+    auto typeField = json.find(typeKey);
     if (typeField == json.end() || !typeField->is_string()) {
-        Skip(file, "type: expected the asset's type name as a text");
+        Skip(file, std::string(typeKey) + ": expected the asset's type name as a text");
         return nullptr;
     }
+    std::string typeName = typeField->get<std::string>();
+    if (std::string_view(typeKey) == "type") json.erase("type");
     auto nameField = json.find("name");
     if (nameField == json.end() || !nameField->is_string()) {
         Skip(file, "name: expected the asset's name as a text");
         return nullptr;
     }
-    type = FindType(typeField->get<std::string>());
+    type = FindType(typeName);
     if (!type) {
-        Skip(file, "type: unknown asset type \"" + typeField->get<std::string>() + "\"");
+        Skip(file, std::string(typeKey) + ": unknown asset type \"" + typeName + "\"");
         return nullptr;
     }
     try {

@@ -2,7 +2,8 @@
 // Resources: the data assets of the game, loaded from JSON files under a content folder.
 //
 // Each file holds one asset: {"type": "<registered type name>", "name": "<asset name>", ...fields}
-// with the fields in the asset type's Visit form. Links between assets (AssetRef fields) name
+// with the fields in the asset type's Visit form. An asset with a field named `type` of its own
+// names its asset type with "assetType" instead: {"assetType": "ItemDefinition", "type": 1, ...}. Links between assets (AssetRef fields) name
 // their target and are resolved once every file of the folder is read. A file that cannot be
 // read (bad JSON, unknown type, wrong field kind, unresolved link) is reported with its file and
 // field and skipped; the rest still loads. Assets live in the current engine Context.

@@ -1,7 +1,9 @@
 #pragma once
 // NPCData: one traveller: driver, vehicle, cargo, hidden contraband and the four document slots
 // (passport, citizen ID or entry permit, regulation document, cargo list; an empty slot is null).
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,15 @@ public:
 
     // The first field of that type over documents 0..3; a field of type None when there is none.
     DocumentField FindField(DocumentFieldType type) const;
+    // The inspection checklist: one field per type among those that can be falsified and are not
+    // regulation fields; a falsified field wins over an earlier correct one. In first-seen order.
+    std::vector<DocumentField> GetUniqueFieldsToCheck() const;
     // Occupied cargo slots plus the contraband of the vehicle itself.
     int ContrabandCount() const;
+    // For every field type present: true when no field of that type is falsified.
+    std::map<DocumentFieldType, bool> GetCorrectFieldComparison() const;
+    // Per declared quantity of the cargo list (slot 3): it equals the line's count. None without a cargo list.
+    std::optional<std::vector<bool>> GetCorrectCargoComparison() const;
 
     template <class V>
     void Visit(V& v) {

@@ -12,14 +12,14 @@ bool Fail(std::string* error, std::string message) {
 }
 
 // A text and a bool ignore the specifier, as they have no number form.
-std::optional<std::string> FormatOne(const FormatArg& arg, std::string_view spec) {
+std::optional<std::string> FormatOne(const FormatArg& arg, std::string_view specifier) {
     return std::visit(
-        [spec](const auto& value) -> std::optional<std::string> {
+        [specifier](const auto& value) -> std::optional<std::string> {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, int64_t>) {
-                return NumberFormat::Integer(value, spec);
+                return NumberFormat::Integer(value, specifier);
             } else if constexpr (std::is_same_v<T, FormatArg::Floating>) {
-                return NumberFormat::Floating(value.value, value.single, spec);
+                return NumberFormat::Floating(value.value, value.single, specifier);
             } else if constexpr (std::is_same_v<T, bool>) {
                 return std::string(value ? "True" : "False");
             } else {
@@ -42,11 +42,11 @@ bool AppendItem(std::string_view format, size_t& pos, std::span<const FormatArg>
         ++i;
     }
     while (i < format.size() && format[i] == ' ') ++i;
-    std::string_view spec;
+    std::string_view specifier;
     if (i < format.size() && format[i] == ':') {
         const size_t close = format.find('}', i + 1);
         if (close == std::string_view::npos) return Fail(error, "item {" + std::to_string(index) + " is not closed");
-        spec = format.substr(i + 1, close - i - 1);
+        specifier = format.substr(i + 1, close - i - 1);
         i = close;
     }
     if (i >= format.size() || format[i] != '}')
@@ -54,8 +54,8 @@ bool AppendItem(std::string_view format, size_t& pos, std::span<const FormatArg>
     if (index >= args.size())
         return Fail(error, "item {" + std::to_string(index) + "} names a missing argument (" +
                                std::to_string(args.size()) + " given)");
-    auto text = FormatOne(args[index], spec);
-    if (!text) return Fail(error, "item {" + std::to_string(index) + ":" + std::string(spec) + "} has an unusable format");
+    auto text = FormatOne(args[index], specifier);
+    if (!text) return Fail(error, "item {" + std::to_string(index) + ":" + std::string(specifier) + "} has an unusable format");
     out += *text;
     pos = i + 1;
     return true;

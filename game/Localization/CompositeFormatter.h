@@ -1,5 +1,5 @@
 #pragma once
-// CompositeFormatter: fills "{index}" and "{index:spec}" items of a format text with arguments;
+// CompositeFormatter: fills "{index}" and "{index:specifier}" items of a format text with arguments;
 // "{{" and "}}" are literal braces. Culture-invariant.
 #include <optional>
 #include <span>

@@ -118,14 +118,14 @@ struct Standard {
 };
 
 // A letter followed by at most two digits; anything else is a custom pattern.
-std::optional<Standard> ParseStandard(std::string_view spec) {
-    if (spec.empty()) return Standard{};
-    const char c = spec[0];
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) || spec.size() > 3) return std::nullopt;
+std::optional<Standard> ParseStandard(std::string_view specifier) {
+    if (specifier.empty()) return Standard{};
+    const char c = specifier[0];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) || specifier.size() > 3) return std::nullopt;
     Standard standard{static_cast<char>(c & ~0x20), -1};
-    if (spec.size() == 1) return standard;
+    if (specifier.size() == 1) return standard;
     int precision = 0;
-    for (char digit : spec.substr(1)) {
+    for (char digit : specifier.substr(1)) {
         if (digit < '0' || digit > '9') return std::nullopt;
         precision = precision * 10 + (digit - '0');
     }
@@ -179,13 +179,13 @@ struct Pattern {
     bool percent = false;
 };
 
-Pattern ParsePattern(std::string_view spec) {
+Pattern ParsePattern(std::string_view specifier) {
     Pattern p;
     bool inFraction = false;
     bool seenZero = false;
     bool pendingComma = false;
-    for (size_t i = 0; i < spec.size(); ++i) {
-        const char c = spec[i];
+    for (size_t i = 0; i < specifier.size(); ++i) {
+        const char c = specifier[i];
         if (c == '0' || c == '#') {
             if (inFraction) {
                 ++p.maxFrac;
@@ -207,12 +207,12 @@ Pattern ParsePattern(std::string_view spec) {
         } else if (c == '%') {
             p.percent = true;
             p.tokens.push_back({Pattern::Token::Percent, "%"});
-        } else if (c == '\\' && i + 1 < spec.size()) {
-            p.tokens.push_back({Pattern::Token::Literal, std::string(1, spec[++i])});
+        } else if (c == '\\' && i + 1 < specifier.size()) {
+            p.tokens.push_back({Pattern::Token::Literal, std::string(1, specifier[++i])});
         } else if (c == '\'' || c == '"') {
-            const size_t end = spec.find(c, i + 1);
-            const size_t stop = end == std::string_view::npos ? spec.size() : end;
-            p.tokens.push_back({Pattern::Token::Literal, std::string(spec.substr(i + 1, stop - i - 1))});
+            const size_t end = specifier.find(c, i + 1);
+            const size_t stop = end == std::string_view::npos ? specifier.size() : end;
+            p.tokens.push_back({Pattern::Token::Literal, std::string(specifier.substr(i + 1, stop - i - 1))});
             i = stop;
         } else {
             p.tokens.push_back({Pattern::Token::Literal, std::string(1, c)});
@@ -259,8 +259,8 @@ std::string ApplyPattern(Decimal d, const Pattern& p) {
 
 }  // namespace
 
-std::optional<std::string> NumberFormat::Integer(int64_t value, std::string_view spec) {
-    if (auto standard = ParseStandard(spec)) {
+std::optional<std::string> NumberFormat::Integer(int64_t value, std::string_view specifier) {
+    if (auto standard = ParseStandard(specifier)) {
         const int precision = standard->precision;
         switch (standard->letter) {
             case 'G': return std::to_string(value);
@@ -276,13 +276,13 @@ std::optional<std::string> NumberFormat::Integer(int64_t value, std::string_view
             default: return std::nullopt;
         }
     }
-    const Pattern pattern = ParsePattern(spec);
+    const Pattern pattern = ParsePattern(specifier);
     if (pattern.percent) return ApplyPattern(ExactDecimal(static_cast<double>(value) * 100.0), pattern);
     return ApplyPattern(FromInteger(value), pattern);
 }
 
-std::optional<std::string> NumberFormat::Floating(double value, bool single, std::string_view spec) {
-    if (auto standard = ParseStandard(spec)) {
+std::optional<std::string> NumberFormat::Floating(double value, bool single, std::string_view specifier) {
+    if (auto standard = ParseStandard(specifier)) {
         const int precision = standard->precision;
         if (standard->letter == 'G' && precision < 0) return General(value, single);
         if (!std::isfinite(value)) return General(value, single);
@@ -293,7 +293,7 @@ std::optional<std::string> NumberFormat::Floating(double value, bool single, std
         }
     }
     if (!std::isfinite(value)) return General(value, single);
-    const Pattern pattern = ParsePattern(spec);
+    const Pattern pattern = ParsePattern(specifier);
     const double scaled = pattern.percent ? value * 100.0 : value;
     return ApplyPattern(SignificantDecimal(scaled, single ? 7 : 15), pattern);
 }

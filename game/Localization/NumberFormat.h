@@ -11,6 +11,6 @@
 
 class NumberFormat {
 public:
-    static std::optional<std::string> Integer(int64_t value, std::string_view spec);
-    static std::optional<std::string> Floating(double value, bool single, std::string_view spec);
+    static std::optional<std::string> Integer(int64_t value, std::string_view specifier);
+    static std::optional<std::string> Floating(double value, bool single, std::string_view specifier);
 };

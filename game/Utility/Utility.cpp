@@ -51,9 +51,13 @@ int Utility::WeightedRandom(std::span<const float> chances) {
     for (float chance : chances) total += chance;
     const float value = total * engine::Random::Value();
     float sum = 0.0f;
+    int lastPossible = 0;
     for (size_t i = 0; i < chances.size(); ++i) {
         sum += chances[i];
         if (sum > value) return static_cast<int>(i);
+        if (chances[i] > 0.0f) lastPossible = static_cast<int>(i);
     }
-    return 0;
+    // A draw of exactly 1 (or a product rounded up to the total) passes every running sum; it
+    // belongs to the last index that can be drawn, never to a weight of 0.
+    return lastPossible;
 }

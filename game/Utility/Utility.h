@@ -15,6 +15,6 @@ public:
     // The other shared list holding count distinct random values of [min, maxExclusive);
     // count is limited to the size of the range.
     static std::vector<int>& GetRandomIndices(int count, int min, int maxExclusive);
-    // An index drawn with probability proportional to its weight; 0 when none can be drawn.
+    // An index drawn with probability proportional to its weight; 0 when all weights are 0.
     static int WeightedRandom(std::span<const float> chances);
 };

@@ -95,7 +95,8 @@ TEST(Utility, WeightedRandom) {
         int index;
     } cases[] = {
         {{0, 0, 5}, 0.0f, 2},   {{0, 0, 5}, 0.5f, 2},  {{0, 0, 5}, 0.999f, 2},
-        {{0, 0, 5}, 1.0f, 0},   // a draw of exactly 1 passes every running sum
+        {{0, 0, 5}, 1.0f, 2},   // a draw of exactly 1 still lands on a weight that can be drawn
+        {{3, 0}, 1.0f, 0},      {{0, 2, 0, 0}, 1.0f, 1},
         {{0, 0, 0}, 0.5f, 0},   {{}, 0.5f, 0},
         {{1, 1}, 0.49f, 0},     {{1, 1}, 0.5f, 1},     // the running sum must exceed the draw
         {{1, 2, 1}, 0.3f, 1},   {{1, 2, 1}, 0.8f, 2},

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "analytics/AnalyticsSettings.h"
 #include "analytics/EventAnalytics.h"
 #include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 
 namespace {
@@ -68,12 +70,33 @@ TEST(LocalAnalyticsService, KeepsEarlierLinesAndIgnoresEventsBeforeInitialize) {
     EXPECT_NE(lines[1].find("\"After_Init\""), std::string::npos);
 }
 
-TEST(LocalAnalyticsService, AnUnwritableFolderDropsEventsWithoutFailing) {
+TEST(LocalAnalyticsService, AnUnwritableFolderDropsEventsWithOneWarning) {
+    int warnings = 0;
+    auto subscription = engine::Log::OnMessage().Subscribe([&](engine::LogType type, const std::string&) {
+        if (type == engine::LogType::Warning) ++warnings;
+    });
     LocalAnalyticsService service("/nonexistent-folder/for/analytics");
     service.Initialize({});
     service.NewDesignEvent("Queue_Sped_Up");
     service.NewDesignEvent("Queue_Sped_Up");
-    SUCCEED();
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(LocalAnalyticsService, TheSecretKeyIsNeverLoggedOrWritten) {
+    TempFolder folder;
+    std::string log;
+    auto subscription = engine::Log::OnMessage().Subscribe(
+        [&](engine::LogType, const std::string& line) { log += line + "\n"; });
+    AnalyticsSettings settings;
+    settings.gameKey = "public-game-key";
+    settings.secretKey = "TOP-SECRET-VALUE";
+    EventAnalytics::Init(std::make_shared<LocalAnalyticsService>(folder.path), settings);
+    EventAnalytics::QueueUpgraded();
+    std::ifstream in(folder.path / "analytics.jsonl");
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(file.find("Queue_Upgraded"), std::string::npos);
+    EXPECT_EQ(file.find("TOP-SECRET-VALUE"), std::string::npos);
+    EXPECT_EQ(log.find("TOP-SECRET-VALUE"), std::string::npos);
 }
 
 TEST(AnalyticsSettings, ReadsTheAnalyticsSectionOfTheServicesFile) {
