@@ -10,7 +10,7 @@ struct InspectionReward {
     InspectionRewardTier tier = InspectionRewardTier::Bad;
     int scoreThreshold = 0;  // highest score of this tier
     int exp = 0;             // before the reward multiplier
-    engine::Color resultTextColor;
+    engine::Color resultTextColor{0, 0, 0, 0};
     std::string resultText;  // text key of the result line
     int rankingScore = 0;
 

@@ -30,7 +30,7 @@ TEST_F(GameConfigTest, GetRewardTakesTheFirstTierWhoseThresholdIsReached) {
     EXPECT_EQ(none.scoreThreshold, 0);
     EXPECT_EQ(none.rankingScore, 0);
     EXPECT_EQ(none.resultText, "");
-    EXPECT_EQ(none.resultTextColor, engine::Color{});
+    EXPECT_EQ(none.resultTextColor, (engine::Color{0, 0, 0, 0}));
 }
 
 TEST_F(GameConfigTest, GetRewardFollowsArrayOrderNotTheSmallestThreshold) {
