@@ -9,6 +9,9 @@
 #include "Scenes/GameScenes.h"
 #include "Script.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
+#ifdef CHECKPOINT_HAS_SDL
+#include "engine/Backends/Sdl/SdlBackend.h"
+#endif
 #include "engine/Core/Clock.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
@@ -51,17 +54,25 @@ int main(int argc, char** argv) {
         if (!script) return Fail(error);
     }
 
+    std::unique_ptr<engine::HeadlessBackend> headless;
+    std::unique_ptr<engine::Backend> window;
+    std::string defaultDataDir = "checkpoint-data";
     if (!options.headless) {
 #ifdef CHECKPOINT_HAS_SDL
-        // The SDL back end plugs in here once it exists.
-#endif
-        engine::Log::Warning("APP: no window back end is built in yet; running headless");
+        window = std::make_unique<engine::SdlBackend>();
+        if (options.dataDir.empty()) {
+            std::string prefPath = engine::SdlBackend::DataFolder();  // created by SDL when missing
+            if (!prefPath.empty()) defaultDataDir = prefPath;
+        }
+#else
+        engine::Log::Warning("APP: this build has no window back end; running headless");
         options.headless = true;
+#endif
     }
-    auto headless = std::make_unique<engine::HeadlessBackend>();
-    engine::Backend& backend = *headless;
+    if (!window) headless = std::make_unique<engine::HeadlessBackend>();
+    engine::Backend& backend = window ? *window : *headless;
 
-    std::string dataDir = options.dataDir.empty() ? "checkpoint-data" : options.dataDir;
+    std::string dataDir = options.dataDir.empty() ? defaultDataDir : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec || !std::filesystem::is_directory(dataDir)) return Fail("--data-dir: cannot create folder '" + dataDir + "'");

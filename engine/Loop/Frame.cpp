@@ -9,6 +9,7 @@
 #include "engine/Platform/Application.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/World.h"
+#include "engine/Scene3D/SceneRenderer.h"
 
 namespace engine {
 
@@ -51,7 +52,8 @@ bool Frame::Run(Backend& backend) {
     // LateUpdate.
     World::RunLateUpdate();
 
-    // Render.
+    // Render: the scene walk fills the frame's draw list; the back end draws it.
+    SceneRenderer::BuildFrame();
     backend.Render();
     backend.Present();
 

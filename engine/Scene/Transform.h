@@ -28,7 +28,7 @@ public:
     glm::mat4 worldToLocalMatrix() const;
 
     glm::vec3 position() const;             // world space
-    void SetPosition(const glm::vec3& world);
+    virtual void SetPosition(const glm::vec3& world);  // a RectTransform moves its anchored position
     glm::quat rotation() const;             // world space
     void SetRotation(const glm::quat& world);
     glm::vec3 lossyScale() const;

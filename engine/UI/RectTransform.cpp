@@ -39,19 +39,29 @@ Rect RectTransform::rect() const {
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
+glm::vec2 RectTransform::AnchorOrigin() const {
+    RectTransform* p = parentRect();
+    if (!p) return glm::vec2(0.0f);
+    Rect parent = p->rect();
+    // The pivot follows the anchor span: at the same fraction of it as the pivot of the rect.
+    glm::vec2 anchorPoint = Lerp(anchorMin, anchorMax, pivot);
+    return parent.min() + parent.size() * anchorPoint;
+}
+
+void RectTransform::SetPosition(const glm::vec3& world) {
+    if (DrivingCanvas(*this)) return;  // the screen decides
+    Transform* p = parent();
+    glm::vec3 local = p ? p->InverseTransformPoint(world) : world;
+    anchoredPosition = glm::vec2(local) - AnchorOrigin();
+    localPosition = local;
+}
+
 glm::mat4 RectTransform::LocalMatrix() const {
     if (const Canvas* canvas = DrivingCanvas(*this)) {
         float s = canvas->scaleFactor();
         return glm::scale(glm::mat4(1.0f), glm::vec3(s, s, 1.0f));
     }
-    glm::vec2 origin(0.0f);
-    if (RectTransform* p = parentRect()) {
-        Rect parent = p->rect();
-        // The pivot follows the anchor span: at the same fraction of it as the pivot of the rect.
-        glm::vec2 anchorPoint = Lerp(anchorMin, anchorMax, pivot);
-        origin = parent.min() + parent.size() * anchorPoint;
-    }
-    glm::vec3 position(origin + anchoredPosition, localPosition.z);
+    glm::vec3 position(AnchorOrigin() + anchoredPosition, localPosition.z);
     glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
     m *= glm::mat4_cast(localRotation);
     return glm::scale(m, localScale);

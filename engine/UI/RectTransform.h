@@ -44,7 +44,12 @@ public:
     glm::vec2 offsetMax() const;
     void SetOffsets(glm::vec2 min, glm::vec2 max);
 
+    // Moving in world space (also re-parenting with worldPositionStays) moves anchoredPosition.
+    void SetPosition(const glm::vec3& world) override;
     glm::mat4 LocalMatrix() const override;
+
+private:
+    glm::vec2 AnchorOrigin() const;  // where the pivot sits with no anchored offset, parent space
 };
 
 }  // namespace engine::UI

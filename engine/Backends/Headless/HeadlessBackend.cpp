@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Core/Log.h"
+#include "engine/Scene3D/SceneRenderer.h"
 
 namespace engine {
 
@@ -34,7 +35,10 @@ void HeadlessBackend::NewFrame(FrameInput& frame) {
     frame.quit = step.quit;
 }
 
-void HeadlessBackend::Render() { ++rendered; }
+void HeadlessBackend::Render() {
+    ++rendered;
+    recorder.Render(SceneRenderer::Frame());
+}
 void HeadlessBackend::Present() {}
 
 bool HeadlessBackend::Screenshot(const std::string& pngPath) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Backends/Backend.h"
+#include "engine/Render/RecordingRenderer.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
     size_t QueuedFrames() const { return script.size(); }         // frames of input still to play
 
     int RenderedFrames() const { return rendered; }
+    const RecordingRenderer& Recorder() const { return recorder; }  // what the last frame would draw
 
 private:
     struct ScriptedFrame {
@@ -44,6 +46,7 @@ private:
     std::deque<ScriptedFrame> script;
     glm::vec2 mouse{0.0f};
     int rendered = 0;
+    RecordingRenderer recorder;
 };
 
 }  // namespace engine

@@ -46,3 +46,22 @@ TEST(RecordingRenderer, CountsWhatAFrameDraws) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/Render/DebugLines.h"
+
+namespace engine {
+namespace {
+
+TEST(DebugLines, ShowForOneFrame) {
+    DebugLines::Draw({0, 0, 0}, {1, 0, 0}, Color::Red());
+    DebugLines::Draw({0, 0, 0}, {0, 1, 0});
+    auto lines = DebugLines::TakeFrame();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].color, Color::Red());
+    EXPECT_EQ(lines[1].end, glm::vec3(0, 1, 0));
+    EXPECT_EQ(DebugLines::Pending(), 0u);
+    EXPECT_TRUE(DebugLines::TakeFrame().empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -125,3 +125,23 @@ TEST(RectTransformTest, RotatedRectHitsOnlyInsideItsOwnShape) {
 
 }  // namespace
 }  // namespace engine::UI
+
+namespace engine::UI {
+namespace {
+
+TEST(RectTransformMoveTest, ReparentingKeepsTheWorldPlace) {
+    RectTransform& a = MakeParent({200, 100});
+    RectTransform& b = MakeParent({400, 400});
+    b.anchoredPosition = {300, 50};
+    RectTransform& child = MakeChild(a);
+    child.sizeDelta = {20, 20};
+    child.anchoredPosition = {10, 5};
+    Rect before = child.WorldRect();
+    child.SetParent(&b, true);
+    EXPECT_EQ(child.WorldRect(), before);
+    child.SetPosition({0, 0, 0});  // the pivot (centre) moves to the world origin
+    EXPECT_EQ(child.WorldRect(), (Rect{-10, -10, 20, 20}));
+}
+
+}  // namespace
+}  // namespace engine::UI

@@ -1,0 +1,488 @@
+#include "engine/Backends/Sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/Backends/Sdl/DriverAllocationScope.h"
+#include "engine/Backends/Sdl/GlShaders.h"
+#include "engine/Core/Log.h"
+#include "engine/Render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+// Interleaved mesh vertex: position, normal, uv, colour.
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    float color[4];
+};
+
+struct StreamVertex {
+    float position[3];
+    float uv[2];
+    float color[4];
+};
+
+enum ShaderMode { Lit = 0, Unlit = 1, VertexColored = 2 };
+
+ShaderMode ModeOf(const Material* material) {
+    if (!material) return Lit;
+    const std::string& shader = material->shader;
+    if (shader == ShaderName::VertexColor || shader.find("VertexColor") != std::string::npos) return VertexColored;
+    if (shader.rfind("Unlit", 0) == 0 || shader.rfind("UI/", 0) == 0 || shader.rfind("Sprites/", 0) == 0) return Unlit;
+    return Lit;
+}
+
+void StreamAttributes() {
+    auto stride = static_cast<GLsizei>(sizeof(StreamVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, color)));
+}
+
+// True when the cache entry was made from this very object (ids restart with each engine context).
+template <class T, class U>
+bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object) {
+    return !cached.owner_before(object) && !object.owner_before(cached);
+}
+
+void SetColor(float* out, const Color& c) {
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+
+}  // namespace
+
+struct GlRenderer::GpuMesh {
+    std::weak_ptr<const Mesh> source;
+    uint32_t version = 0;
+    GlObject vao, vbo, ibo;
+    GLenum indexType = GL_UNSIGNED_SHORT;
+    std::vector<std::pair<size_t, size_t>> subMeshes;  // first index, count
+};
+
+struct GlRenderer::GpuTexture {
+    std::weak_ptr<const Texture> source;
+    uint32_t version = 0;
+    GlObject texture;
+};
+
+struct GlRenderer::GpuTarget {
+    std::weak_ptr<const RenderTexture> source;
+    GlObject color, depth, framebuffer;
+};
+
+GLint GlRenderer::Program::Uniform(const char* name) {
+    auto it = uniforms.find(name);
+    if (it != uniforms.end()) return it->second;
+    GLint location = glGetUniformLocation(program.Id(), name);
+    uniforms.emplace(name, location);
+    return location;
+}
+
+GlRenderer::GlRenderer(std::string glslHeader) : header(std::move(glslHeader)) {}
+
+GlRenderer::~GlRenderer() { Shutdown(); }
+
+bool GlRenderer::Init() {
+    Shutdown();
+    DriverAllocationScope driver;  // the shader compiler keeps caches
+    std::string error;
+    meshProgram.program = GlShaders::Build(header, GlShaders::MeshVertex, GlShaders::MeshFragment, error);
+    if (meshProgram.program) lineProgram.program = GlShaders::Build(header, GlShaders::LineVertex, GlShaders::LineFragment, error);
+    if (lineProgram.program) uiProgram.program = GlShaders::Build(header, GlShaders::UiVertex, GlShaders::UiFragment, error);
+    if (!uiProgram.program) {
+        Log::Error("RENDER: shaders do not build: " + error);
+        Shutdown();
+        return false;
+    }
+    white = GlObject::Make(GlKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, white.Id());
+    const uint8_t pixel[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    streamVao = GlObject::Make(GlKind::VertexArray);
+    streamVbo = GlObject::Make(GlKind::Buffer);
+    streamIbo = GlObject::Make(GlKind::Buffer);
+    ready = true;
+    return true;
+}
+
+void GlRenderer::Shutdown() {
+    meshes.clear();
+    textures.clear();
+    targets.clear();
+    streamVao.Reset();
+    streamVbo.Reset();
+    streamIbo.Reset();
+    white.Reset();
+    for (Program* p : {&meshProgram, &lineProgram, &uiProgram}) {
+        p->program.Reset();
+        p->uniforms.clear();
+    }
+    ready = false;
+}
+
+void GlRenderer::Render(const DrawList& frame) {
+    if (!ready) {
+        Log::Error("RENDER: Render before a successful Init; nothing drawn");
+        return;
+    }
+    lastScreenWidth = frame.screenWidth;
+    lastScreenHeight = frame.screenHeight;
+    for (const ScenePass& pass : frame.passes) DrawPass(pass, frame.screenWidth, frame.screenHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.screenWidth, frame.screenHeight);
+    if (frame.passes.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    DrawUi(frame);
+    glBindVertexArray(0);
+    Prune();
+}
+
+void GlRenderer::DrawPass(const ScenePass& pass, int screenWidth, int screenHeight) {
+    int width = screenWidth, height = screenHeight;
+    if (pass.camera.target) {
+        GpuTarget* target = TargetFor(pass.camera.target);
+        if (!target) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer.Id());
+        width = pass.camera.target->Width();
+        height = pass.camera.target->Height();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    if (pass.camera.clear) {
+        const Color& c = pass.camera.clearColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);  // code-built meshes are not held to one winding
+    DrawMeshes(pass, viewProjection);
+    DrawLines(pass, viewProjection);
+}
+
+void GlRenderer::DrawMeshes(const ScenePass& pass, const glm::mat4& viewProjection) {
+    glUseProgram(meshProgram.program.Id());
+    Program& p = meshProgram;
+    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const SunLight& sun = pass.sun;
+    glUniform3fv(p.Uniform("uSunDirection"), 1, glm::value_ptr(sun.direction));
+    glUniform3f(p.Uniform("uSunColor"), sun.color.r * sun.intensity, sun.color.g * sun.intensity, sun.color.b * sun.intensity);
+    glUniform3f(p.Uniform("uAmbient"), sun.ambient.r, sun.ambient.g, sun.ambient.b);
+    const SpotLight& spot = pass.spot;
+    glUniform1i(p.Uniform("uSpotEnabled"), spot.enabled ? 1 : 0);
+    glUniform3fv(p.Uniform("uSpotPosition"), 1, glm::value_ptr(spot.position));
+    glUniform3fv(p.Uniform("uSpotDirection"), 1, glm::value_ptr(spot.direction));
+    glUniform3f(p.Uniform("uSpotColor"), spot.color.r * spot.intensity, spot.color.g * spot.intensity,
+                spot.color.b * spot.intensity);
+    glUniform1f(p.Uniform("uSpotRange"), std::max(spot.range, 0.001f));
+    float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
+    glUniform1f(p.Uniform("uSpotCosOuter"), std::cos(half));
+    glUniform1f(p.Uniform("uSpotCosInner"), std::cos(half * 0.8f));
+    glUniform1i(p.Uniform("uMainTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_BLEND);
+
+    for (const MeshDraw& draw : pass.meshes) {
+        GpuMesh* gpu = Upload(draw.mesh);
+        if (!gpu) continue;
+        const Material* material = draw.material.get();
+        ShaderMode mode = ModeOf(material);
+        Color color = material ? material->color() : Color::White();
+        bool flipV = true;  // mesh uvs have v = 0 at the bottom
+        GLuint texture = TextureFor(material ? material->mainTexture() : nullptr, flipV);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1f(p.Uniform("uFlipV"), flipV ? 1.0f : 0.0f);
+        glUniform1i(p.Uniform("uMode"), mode);
+        glUniform4f(p.Uniform("uColor"), color.r, color.g, color.b, color.a);
+        glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(draw.model));
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+        glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if (color.a < 1.0f) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glBindVertexArray(gpu->vao.Id());
+        size_t indexSize = gpu->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+        for (size_t s = 0; s < gpu->subMeshes.size(); ++s) {
+            if (draw.subMesh >= 0 && static_cast<size_t>(draw.subMesh) != s) continue;
+            auto [first, count] = gpu->subMeshes[s];
+            if (count == 0) continue;
+            DriverAllocationScope driver;  // the driver compiles state variants at draw time
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), gpu->indexType,
+                           reinterpret_cast<void*>(first * indexSize));
+        }
+    }
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawLines(const ScenePass& pass, const glm::mat4& viewProjection) {
+    if (pass.lines.empty()) return;
+    std::vector<StreamVertex> vertices;
+    vertices.reserve(pass.lines.size() * 2);
+    for (const DebugLine& line : pass.lines) {
+        for (const glm::vec3& p : {line.start, line.end}) {
+            StreamVertex v{{p.x, p.y, p.z}, {0, 0}, {}};
+            SetColor(v.color, line.color);
+            vertices.push_back(v);
+        }
+    }
+    glUseProgram(lineProgram.program.Id());
+    glUniformMatrix4fv(lineProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glBindVertexArray(streamVao.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    StreamAttributes();
+    DriverAllocationScope driver;
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlRenderer::DrawUi(const DrawList& frame) {
+    if (frame.ui.empty() || frame.screenWidth <= 0 || frame.screenHeight <= 0) return;
+    std::vector<StreamVertex> vertices;
+    std::vector<uint32_t> indices;
+    vertices.reserve(frame.ui.size() * 4);
+    indices.reserve(frame.ui.size() * 6);
+    for (const UiQuad& quad : frame.ui) {
+        auto base = static_cast<uint32_t>(vertices.size());
+        for (const UiVertex& corner : quad.corners) {
+            StreamVertex v{{corner.position.x, corner.position.y, 0}, {corner.uv.x, corner.uv.y}, {}};
+            SetColor(v.color, corner.color);
+            vertices.push_back(v);
+        }
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(uiProgram.program.Id());
+    glUniform2f(uiProgram.Uniform("uScreen"), static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight));
+    glUniform1i(uiProgram.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(streamVao.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    StreamAttributes();
+
+    // One draw per run of quads that share a texture and a clip.
+    size_t start = 0;
+    while (start < frame.ui.size()) {
+        const UiQuad& first = frame.ui[start];
+        size_t end = start + 1;
+        auto sameBatch = [&](const UiQuad& q) {
+            if (q.texture != first.texture || q.clipped != first.clipped) return false;
+            if (!q.clipped) return true;
+            return std::memcmp(&q.clip, &first.clip, sizeof(PixelRect)) == 0;
+        };
+        while (end < frame.ui.size() && sameBatch(frame.ui[end])) ++end;
+        if (first.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            auto x = static_cast<GLint>(std::floor(first.clip.x));
+            auto y = static_cast<GLint>(std::floor(static_cast<float>(frame.screenHeight) - first.clip.y - first.clip.height));
+            glScissor(x, y, static_cast<GLsizei>(std::max(std::ceil(first.clip.width), 0.0f)),
+                      static_cast<GLsizei>(std::max(std::ceil(first.clip.height), 0.0f)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        bool pixelRows = true;
+        glBindTexture(GL_TEXTURE_2D, TextureFor(first.texture, pixelRows));
+        // UI uvs have v = 0 at the top, like Texture2D rows; render targets are stored bottom first.
+        glUniform1f(uiProgram.Uniform("uFlipV"), pixelRows ? 0.0f : 1.0f);
+        {
+            DriverAllocationScope driver;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(start * 6 * sizeof(uint32_t)));
+        }
+        start = end;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    if (!mesh || mesh->VertexCount() == 0) return nullptr;
+    auto& slot = meshes[mesh->Id()];
+    if (slot && slot->version == mesh->Version() && SameObject(slot->source, mesh)) return slot.get();
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        slot->vao = GlObject::Make(GlKind::VertexArray);
+        slot->vbo = GlObject::Make(GlKind::Buffer);
+        slot->ibo = GlObject::Make(GlKind::Buffer);
+    }
+    GpuMesh& gpu = *slot;
+    gpu.source = mesh;
+    gpu.version = mesh->Version();
+
+    const auto& positions = mesh->Vertices();
+    const auto& normals = mesh->Normals();
+    const auto& uvs = mesh->UVs(0);
+    const auto& colors = mesh->Colors();
+    std::vector<MeshVertex> vertices(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        MeshVertex& v = vertices[i];
+        glm::vec3 n = normals.empty() ? glm::vec3(0, 1, 0) : normals[i];
+        glm::vec2 uv = uvs.empty() ? glm::vec2(0.0f) : uvs[i];
+        v = {{positions[i].x, positions[i].y, positions[i].z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {1, 1, 1, 1}};
+        if (!colors.empty()) SetColor(v.color, colors[i]);
+    }
+    bool wide = mesh->GetIndexFormat() == IndexFormat::UInt32;
+    gpu.indexType = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    std::vector<uint32_t> all;
+    gpu.subMeshes.clear();
+    for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+        const auto& indices = mesh->GetTriangles(s);
+        gpu.subMeshes.emplace_back(all.size(), indices.size());
+        all.insert(all.end(), indices.begin(), indices.end());
+    }
+
+    glBindVertexArray(gpu.vao.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo.Id());
+    if (wide) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * 4), all.data(), GL_STATIC_DRAW);
+    } else {
+        std::vector<uint16_t> narrow(all.begin(), all.end());  // the mesh keeps 16-bit meshes under 65,536 vertices
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * 2), narrow.data(), GL_STATIC_DRAW);
+    }
+    auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    glBindVertexArray(0);
+    return &gpu;
+}
+
+GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture, bool& storedTopFirst) {
+    if (!texture) return white.Id();
+    if (auto target = std::dynamic_pointer_cast<const RenderTexture>(texture)) {
+        GpuTarget* gpu = TargetFor(target);
+        storedTopFirst = false;  // drawn by GL, bottom row first
+        return gpu ? gpu->color.Id() : white.Id();
+    }
+    auto pixels = std::dynamic_pointer_cast<const Texture2D>(texture);
+    if (!pixels || pixels->Width() == 0 || pixels->Height() == 0) return white.Id();
+    auto& slot = textures[texture->Id()];
+    if (slot && slot->version == texture->Version() && SameObject(slot->source, texture)) return slot->texture.Id();
+    if (!slot) {
+        slot = std::make_unique<GpuTexture>();
+        slot->texture = GlObject::Make(GlKind::Texture);
+    }
+    slot->source = texture;
+    slot->version = texture->Version();
+    glBindTexture(GL_TEXTURE_2D, slot->texture.Id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->Width(), pixels->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels->Pixels().data());
+    GLint filter = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    GLint wrap = texture->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return slot->texture.Id();
+}
+
+GlRenderer::GpuTarget* GlRenderer::TargetFor(const std::shared_ptr<const RenderTexture>& target) {
+    if (!target || target->Width() <= 0 || target->Height() <= 0) return nullptr;
+    auto& slot = targets[target->Id()];
+    if (slot && SameObject(slot->source, target)) return slot.get();
+    slot = std::make_unique<GpuTarget>();
+    slot->source = target;
+    slot->color = GlObject::Make(GlKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, slot->color.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->Width(), target->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    slot->framebuffer = GlObject::Make(GlKind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, slot->framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot->color.Id(), 0);
+    if (target->HasDepth()) {
+        slot->depth = GlObject::Make(GlKind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, slot->depth.Id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target->Width(), target->Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, slot->depth.Id());
+    }
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("RENDER: render texture " + std::to_string(target->Width()) + "x" + std::to_string(target->Height()) +
+                   " is not usable (framebuffer status " + std::to_string(status) + ")");
+        targets.erase(target->Id());
+        return nullptr;
+    }
+    return slot.get();
+}
+
+void GlRenderer::Prune() {
+    std::erase_if(meshes, [](const auto& entry) { return entry.second->source.expired(); });
+    std::erase_if(textures, [](const auto& entry) { return entry.second->source.expired(); });
+    std::erase_if(targets, [](const auto& entry) { return entry.second->source.expired(); });
+}
+
+Image GlRenderer::ReadPixels(const RenderTexture* target) {
+    Image image;
+    if (!ready) return image;
+    GLuint framebuffer = 0;
+    image.width = lastScreenWidth;
+    image.height = lastScreenHeight;
+    if (target) {
+        auto it = targets.find(target->Id());
+        if (it == targets.end()) return {};
+        framebuffer = it->second->framebuffer.Id();
+        image.width = target->Width();
+        image.height = target->Height();
+    }
+    if (image.width <= 0 || image.height <= 0) return {};
+    std::vector<uint8_t> rows(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GL reads bottom row first; images are top first.
+    image.rgba.resize(rows.size());
+    size_t stride = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * stride],
+                    &rows[static_cast<size_t>(image.height - 1 - y) * stride], stride);
+    return image;
+}
+
+}  // namespace engine

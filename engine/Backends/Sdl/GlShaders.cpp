@@ -1,0 +1,159 @@
+#include "engine/Backends/Sdl/GlShaders.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::GlShaders {
+
+const char* const MeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform float uFlipV;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    // Mesh uvs have v = 0 at the bottom; texture rows are stored top first.
+    vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const MeshFragment = R"(
+precision mediump float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform int uMode;  // 0 lit, 1 unlit, 2 vertex colour
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uSpotEnabled;
+uniform vec3 uSpotPosition;
+uniform vec3 uSpotDirection;
+uniform vec3 uSpotColor;
+uniform float uSpotRange;
+uniform float uSpotCosOuter;
+uniform float uSpotCosInner;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = uColor * vColor;
+    if (uMode != 2) albedo *= texture(uMainTex, vUv);
+    if (uMode != 0) {
+        fragColor = albedo;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+    if (uSpotEnabled != 0) {
+        vec3 toPoint = vWorld - uSpotPosition;
+        float distance = length(toPoint);
+        vec3 dir = toPoint / max(distance, 0.0001);
+        float cone = smoothstep(uSpotCosOuter, uSpotCosInner, dot(dir, normalize(uSpotDirection)));
+        float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
+        light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
+    }
+    fragColor = vec4(albedo.rgb * light, albedo.a);
+}
+)";
+
+const char* const LineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const LineFragment = R"(
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* const UiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform vec2 uScreen;
+uniform float uFlipV;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const UiFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+namespace {
+
+GlObject Compile(GLenum type, const std::string& source, std::string& error) {
+    GlObject shader = GlObject::MakeShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader.Id(), 1, &text, nullptr);
+    glCompileShader(shader.Id());
+    GLint ok = 0;
+    glGetShaderiv(shader.Id(), GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetShaderiv(shader.Id(), GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
+        glGetShaderInfoLog(shader.Id(), length, nullptr, log.data());
+        error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+        return {};
+    }
+    return shader;
+}
+
+}  // namespace
+
+GlObject Build(const std::string& header, const char* vertex, const char* fragment, std::string& error) {
+    GlObject vs = Compile(GL_VERTEX_SHADER, header + vertex, error);
+    if (!vs) return {};
+    GlObject fs = Compile(GL_FRAGMENT_SHADER, header + fragment, error);
+    if (!fs) return {};
+    GlObject program = GlObject::Make(GlKind::Program);
+    glAttachShader(program.Id(), vs.Id());
+    glAttachShader(program.Id(), fs.Id());
+    glLinkProgram(program.Id());
+    GLint ok = 0;
+    glGetProgramiv(program.Id(), GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetProgramiv(program.Id(), GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
+        glGetProgramInfoLog(program.Id(), length, nullptr, log.data());
+        error = std::string("link: ") + log.data();
+        return {};
+    }
+    return program;
+}
+
+}  // namespace engine::GlShaders

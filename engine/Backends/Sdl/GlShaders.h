@@ -1,0 +1,20 @@
+#pragma once
+// The built-in GLSL ES 3.00 shaders (also valid GLSL 3.30 under its own #version line) and
+// the compile step that turns a pair into a program.
+#include <string>
+
+#include "engine/Backends/Sdl/GlObject.h"
+
+namespace engine::GlShaders {
+
+extern const char* const MeshVertex;
+extern const char* const MeshFragment;
+extern const char* const LineVertex;
+extern const char* const LineFragment;
+extern const char* const UiVertex;
+extern const char* const UiFragment;
+
+// Compiles and links with `header` (the #version line) in front; an empty object and a message on failure.
+GlObject Build(const std::string& header, const char* vertex, const char* fragment, std::string& error);
+
+}  // namespace engine::GlShaders

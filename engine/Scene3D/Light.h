@@ -1,0 +1,23 @@
+#pragma once
+// Light: the sun (directional) or a spot light such as a flashlight. The renderer takes the
+// first active directional light as the sun and the first active spot light as the spot; both
+// shine along their object's +z.
+#include "engine/Render/Color.h"
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+enum class LightType { Directional, Spot };
+enum class LightShadows { None, Hard, Soft };
+
+class Light : public Component {
+public:
+    LightType type = LightType::Directional;
+    Color color = Color::White();
+    float intensity = 1.0f;
+    float range = 10.0f;      // spot: metres
+    float spotAngle = 30.0f;  // spot: full cone, degrees
+    LightShadows shadows = LightShadows::None;
+};
+
+}  // namespace engine

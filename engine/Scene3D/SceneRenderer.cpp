@@ -1,0 +1,121 @@
+#include "engine/Scene3D/SceneRenderer.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/Core/Context.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Scene/Ref.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/World.h"
+#include "engine/Scene3D/Camera.h"
+#include "engine/Scene3D/Light.h"
+#include "engine/Scene3D/MeshFilter.h"
+#include "engine/Scene3D/MeshRenderer.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/UiMeshBuilder.h"
+
+namespace engine {
+
+namespace {
+
+struct SceneRendererState {
+    DrawList frame;
+    std::vector<Ref<Camera>> pending;
+};
+
+SceneRendererState& State() { return Context::Current().Get<SceneRendererState>(); }
+
+Light* FirstLight(LightType type) {
+    for (Light* l : World::FindObjectsOfType<Light>())
+        if (l->isActiveAndEnabled() && l->type == type) return l;
+    return nullptr;
+}
+
+void Illuminate(ScenePass& pass) {
+    if (Light* sun = FirstLight(LightType::Directional)) {
+        pass.sun.direction = sun->transform().forward();
+        pass.sun.color = sun->color;
+        pass.sun.intensity = sun->intensity;
+    }
+    if (Light* spot = FirstLight(LightType::Spot)) {
+        pass.spot.enabled = true;
+        pass.spot.position = spot->transform().position();
+        pass.spot.direction = spot->transform().forward();
+        pass.spot.color = spot->color;
+        pass.spot.intensity = spot->intensity;
+        pass.spot.range = spot->range;
+        pass.spot.spotAngle = spot->spotAngle;
+    }
+}
+
+void AddRenderer(ScenePass& pass, const MeshRenderer& renderer, const std::shared_ptr<Mesh>& mesh) {
+    glm::mat4 model = renderer.transform().localToWorldMatrix();
+    if (renderer.materials.empty()) {
+        pass.meshes.push_back(MeshDraw{mesh, model, nullptr, -1});
+        return;
+    }
+    int count = std::min(mesh->SubMeshCount(), static_cast<int>(renderer.materials.size()));
+    for (int i = 0; i < count; ++i)
+        pass.meshes.push_back(MeshDraw{mesh, model, renderer.materials[static_cast<size_t>(i)], i});
+}
+
+}  // namespace
+
+const DrawList& SceneRenderer::Frame() { return State().frame; }
+
+void SceneRenderer::BuildFrame() { Build(State().frame); }
+
+void SceneRenderer::RequestRender(Camera& camera) { State().pending.emplace_back(&camera); }
+
+void SceneRenderer::Build(DrawList& out) {
+    out.Clear();
+    out.screenWidth = Screen::width();
+    out.screenHeight = Screen::height();
+
+    std::vector<Ref<Camera>> pending = std::move(State().pending);
+    State().pending.clear();
+    for (const Ref<Camera>& camera : pending)
+        if (camera && camera->targetTexture) AddCameraPass(out, *camera);
+
+    std::vector<Camera*> screenCameras;
+    for (Camera* c : World::FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->targetTexture) AddCameraPass(out, *c);
+        else screenCameras.push_back(c);
+    }
+    std::stable_sort(screenCameras.begin(), screenCameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : screenCameras) AddCameraPass(out, *c);
+
+    AddUi(out);
+}
+
+void SceneRenderer::AddCameraPass(DrawList& out, const Camera& camera) {
+    CameraView view;
+    view.view = camera.worldToCameraMatrix();
+    view.projection = camera.projectionMatrix();
+    view.clear = camera.clearFlags == CameraClearFlags::SolidColor;
+    view.clearColor = camera.backgroundColor;
+    view.target = camera.targetTexture;
+    ScenePass& pass = out.AddPass(view);
+    Illuminate(pass);
+
+    glm::vec3 eye = camera.transform().position();
+    for (MeshRenderer* r : World::FindObjectsOfType<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled() || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        const MeshFilter* filter = r->GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh || filter->mesh->VertexCount() == 0) continue;
+        float distance = glm::distance(eye, r->bounds().center);
+        if (!camera.ShouldDraw(r->sceneObject().layer(), distance)) continue;
+        AddRenderer(pass, *r, filter->mesh);
+    }
+}
+
+void SceneRenderer::AddUi(DrawList& out) {
+    UI::UiMeshBuilder builder(out.ui, static_cast<float>(out.screenHeight));
+    for (UI::Canvas* canvas : UI::Canvas::RootCanvasesInDrawOrder()) canvas->Draw(builder);
+}
+
+}  // namespace engine

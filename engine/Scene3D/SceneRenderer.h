@@ -1,0 +1,26 @@
+#pragma once
+// SceneRenderer: the bridge from the scene to the renderer. Once per frame (the frame loop's
+// render phase) it walks the active scene and fills the DrawList the back end draws:
+//   1. one-off renders requested with Camera::Render, then enabled cameras with a target texture;
+//   2. the screen cameras in depth order (the main camera among them);
+//   3. the UI of every root canvas in drawing order.
+// Each camera pass holds the active, enabled mesh renderers its cull mask and distances allow,
+// in hierarchy order, lit by the first active directional light and spot light.
+#include "engine/Render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+
+class SceneRenderer {
+public:
+    static void BuildFrame();            // the frame loop's render phase: fills Frame()
+    static const DrawList& Frame();      // the list built last; the back end draws it
+    static void Build(DrawList& out);    // the same walk into any list
+
+    static void AddCameraPass(DrawList& out, const Camera& camera);
+    static void AddUi(DrawList& out);
+    static void RequestRender(Camera& camera);  // Camera::Render: a pass in the next built frame
+};
+
+}  // namespace engine

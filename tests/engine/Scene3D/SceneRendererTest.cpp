@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Loop/Frame.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene3D/Camera.h"
+#include "engine/Scene3D/Light.h"
+#include "engine/Scene3D/MeshFilter.h"
+#include "engine/Scene3D/MeshRenderer.h"
+#include "engine/Scene3D/SceneRenderer.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/UiBuilder.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Mesh> Triangle(int subMeshes = 1) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetSubMeshCount(subMeshes);
+    for (int i = 0; i < subMeshes; ++i) mesh->SetTriangles({0, 1, 2}, i);
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+class SceneRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(800, 600);
+        camera = &SceneObject::Create("Camera").AddComponent<Camera>();
+        camera->transform().localPosition = {0, 0, -10};
+    }
+    MeshRenderer& Renderer(const std::string& name, glm::vec3 position = {0, 0, 0}) {
+        SceneObject& o = SceneObject::Create(name);
+        o.transform().localPosition = position;
+        o.AddComponent<MeshFilter>().mesh = Triangle();
+        return o.AddComponent<MeshRenderer>();
+    }
+    DrawList Build() {
+        DrawList list;
+        SceneRenderer::Build(list);
+        return list;
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(SceneRendererTest, DrawsOnlyActiveEnabledVisibleRenderers) {
+    MeshRenderer& shown = Renderer("Shown");
+    Renderer("Inactive").sceneObject().SetActive(false);
+    Renderer("Disabled").SetEnabled(false);
+    MeshRenderer& masked = Renderer("Masked");
+    masked.sceneObject().SetLayer(4);
+    camera->cullingMask = ~(1u << 4);
+    MeshRenderer& far = Renderer("Far", {0, 0, 100});
+    far.sceneObject().SetLayer(2);
+    camera->layerCullDistances[2] = 50.0f;
+    Renderer("ShadowOnly").shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+    SceneObject::Create("NoMesh").AddComponent<MeshRenderer>();
+
+    DrawList list = Build();
+    ASSERT_EQ(list.passes.size(), 1u);
+    ASSERT_EQ(list.passes[0].meshes.size(), 1u);
+    EXPECT_EQ(list.passes[0].meshes[0].model, shown.transform().localToWorldMatrix());
+    EXPECT_EQ(list.screenWidth, 800);
+    EXPECT_EQ(list.screenHeight, 600);
+}
+
+TEST_F(SceneRendererTest, OneDrawPerMaterialedSubMesh) {
+    MeshRenderer& r = Renderer("Multi");
+    r.GetComponent<MeshFilter>()->mesh = Triangle(3);
+    r.materials = {std::make_shared<Material>(), std::make_shared<Material>()};
+    DrawList list = Build();
+    ASSERT_EQ(list.passes[0].meshes.size(), 2u);  // the third sub-mesh has no material
+    EXPECT_EQ(list.passes[0].meshes[1].subMesh, 1);
+    EXPECT_EQ(list.passes[0].meshes[1].material, r.materials[1]);
+}
+
+TEST_F(SceneRendererTest, CamerasDrawTargetsFirstThenScreenByDepth) {
+    Camera& overlay = SceneObject::Create("Overlay").AddComponent<Camera>();
+    overlay.depth = 5.0f;
+    overlay.clearFlags = CameraClearFlags::Depth;
+    Camera& photo = SceneObject::Create("Photo").AddComponent<Camera>();
+    photo.targetTexture = std::make_shared<RenderTexture>(64, 64);
+    photo.SetEnabled(false);
+    photo.Render();  // once
+
+    DrawList first = Build();
+    ASSERT_EQ(first.passes.size(), 3u);
+    EXPECT_EQ(first.passes[0].camera.target, photo.targetTexture);
+    EXPECT_EQ(first.passes[1].camera.target, nullptr);
+    EXPECT_TRUE(first.passes[1].camera.clear);
+    EXPECT_FALSE(first.passes[2].camera.clear);  // the overlay keeps what is drawn below
+
+    EXPECT_EQ(Build().passes.size(), 2u);  // the one-off render is gone
+}
+
+TEST_F(SceneRendererTest, LightsFillTheSunAndSpot) {
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.transform().SetLocalEulerAngles({90, 0, 0});  // straight down
+    sun.AddComponent<Light>().intensity = 0.5f;
+    SceneObject& torch = SceneObject::Create("Torch");
+    torch.transform().localPosition = {1, 2, 3};
+    Light& spot = torch.AddComponent<Light>();
+    spot.type = LightType::Spot;
+    spot.range = 7.0f;
+    ScenePass pass = Build().passes.at(0);
+    EXPECT_NEAR(pass.sun.direction.y, -1.0f, 1e-5f);
+    EXPECT_EQ(pass.sun.intensity, 0.5f);
+    EXPECT_TRUE(pass.spot.enabled);
+    EXPECT_EQ(pass.spot.position, glm::vec3(1, 2, 3));
+    EXPECT_EQ(pass.spot.range, 7.0f);
+}
+
+TEST_F(SceneRendererTest, UiFollowsCanvasSortOrderAfterThe3D) {
+    // Drawn first but sorted above: its quad must come last.
+    auto top = UI::UiBuilder::Canvas("Top", 10);
+    top.Child("Red").Stretch().Image(nullptr, Color::Red());
+    auto bottom = UI::UiBuilder::Canvas("Bottom", 0);
+    bottom.Child("Green").Stretch().Image(nullptr, Color::Green());
+    bottom.Child("Hidden").Stretch().Image(nullptr, Color::Blue()).Active(false);
+    DrawList list = Build();
+    ASSERT_EQ(list.ui.size(), 2u);
+    EXPECT_EQ(list.ui[0].corners[0].color, Color::Green());
+    EXPECT_EQ(list.ui[1].corners[0].color, Color::Red());
+    EXPECT_EQ(list.ui[1].corners[2].position, glm::vec2(800, 600));
+}
+
+TEST_F(SceneRendererTest, CanvasGroupAlphaFadesAndZeroHides) {
+    auto canvas = UI::UiBuilder::Canvas("Canvas");
+    auto panel = canvas.Child("Panel");
+    panel.Stretch().Group(0.5f).Image(nullptr, Color::White());
+    DrawList list = Build();
+    ASSERT_EQ(list.ui.size(), 1u);
+    EXPECT_EQ(list.ui[0].corners[0].color.a, 0.5f);
+    panel.object().GetComponent<UI::CanvasGroup>()->alpha = 0.0f;
+    EXPECT_TRUE(Build().ui.empty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SceneRendererFrameTest, FrameLoopHandsTheSceneToTheBackEnd) {
+    Screen::SetSize(640, 480);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    auto canvas = UI::UiBuilder::Canvas("Canvas");
+    canvas.Child("Panel").Stretch().Image(nullptr);
+    HeadlessBackend backend;
+    ASSERT_TRUE(backend.Init());
+    Frame::Run(backend);
+    EXPECT_EQ(backend.Recorder().LastStats().passes, 1);
+    EXPECT_EQ(backend.Recorder().LastStats().uiQuads, 1);
+    backend.Shutdown();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Backends/Sdl/GlRenderer.h"
+#include "engine/Backends/Sdl/SdlWindow.h"
+#include "engine/Text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Mesh> ColouredQuad() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    mesh->SetColors({Color::Red(), Color::Green(), Color::Blue(), Color::White()});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+class GlRendererTest : public testing::Test {
+protected:
+    void SetUp() override { Open(true); }
+    void Open(bool allowGles) {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under Xvfb to draw";
+        std::string error;
+        SdlWindowSettings settings;
+        settings.title = "gl renderer test";
+        settings.width = 160;
+        settings.height = 120;
+        settings.resizable = false;
+        settings.vsync = false;
+        settings.allowGles = allowGles;
+        window = SdlWindow::Create(settings, &error);
+        ASSERT_TRUE(window) << error;
+        renderer = std::make_unique<GlRenderer>(window->GlslHeader());
+        ASSERT_TRUE(renderer->Init());
+    }
+    void TearDown() override {
+        renderer.reset();  // GL objects go before the context
+        window.reset();
+    }
+
+    DrawList Frame() {
+        DrawList frame;
+        glm::ivec2 size = window->DrawableSize();
+        frame.screenWidth = size.x;
+        frame.screenHeight = size.y;
+        CameraView camera;
+        camera.clearColor = Color::Black();
+        camera.view = glm::lookAt(glm::vec3(0, 0, 3), glm::vec3(0), glm::vec3(0, 1, 0));
+        camera.projection = glm::perspective(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
+        ScenePass& pass = frame.AddPass(camera);
+        pass.meshes.push_back({ColouredQuad(), glm::mat4(1.0f), std::make_shared<Material>(ShaderName::VertexColor), -1});
+        pass.lines.push_back({{-1, 0, 0}, {1, 0, 0}, Color::White()});
+        return frame;
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<GlRenderer> renderer;
+};
+
+TEST_F(GlRendererTest, DrawsAColouredMeshAndTextIntoTheScreen) {
+    DrawList frame = Frame();
+    std::string error;
+    auto font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error);
+    ASSERT_TRUE(font) << error;
+    TextSettings text;
+    text.fontSize = 24;
+    text.color = Color::White();
+    auto layout = TextLayout::Layout(*font, "Grenze \xC3\x84", text, PixelRect{4, 4, 150, 40});
+    TextLayout::AppendQuads(layout, frame.ui);
+    frame.ui.push_back(UiQuad::Rect({0, 100, 40, 20}, Color{1, 1, 0, 1}));
+
+    renderer->Render(frame);
+    Image image = renderer->ReadPixels();
+    ASSERT_TRUE(image.IsValid());
+    EXPECT_EQ(image.width, frame.screenWidth);
+    EXPECT_FALSE(image.IsSingleColor());
+
+    // The centre shows the mesh, not the clear colour; the yellow quad sits bottom left.
+    auto pixel = [&](int x, int y) { return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4]; };
+    const uint8_t* centre = pixel(image.width / 2, image.height / 2);
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 60);
+    const uint8_t* yellow = pixel(10 * image.width / 160, 110 * image.height / 120);
+    EXPECT_GT(yellow[0], 200);
+    EXPECT_GT(yellow[1], 200);
+    EXPECT_LT(yellow[2], 50);
+    // Some text pixels are lit in the top-left band.
+    int lit = 0;
+    for (int y = 4; y < 34; ++y)
+        for (int x = 4; x < 150; ++x) lit += pixel(x * image.width / 160, y * image.height / 120)[0] > 200 ? 1 : 0;
+    EXPECT_GT(lit, 20);
+}
+
+TEST_F(GlRendererTest, RendersIntoATextureAndShowsItInTheUi) {
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    DrawList frame = Frame();
+    frame.passes[0].camera.target = target;
+    frame.passes[0].camera.clearColor = Color::Blue();
+    frame.ui.push_back(UiQuad::Rect({0, 0, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight)},
+                                    Color::White(), target));
+    renderer->Render(frame);
+    Image offscreen = renderer->ReadPixels(target.get());
+    ASSERT_EQ(offscreen.width, 32);
+    EXPECT_EQ(offscreen.rgba[2], 255);  // the corner keeps the blue clear colour
+    EXPECT_FALSE(offscreen.IsSingleColor());
+    Image screen = renderer->ReadPixels();
+    EXPECT_FALSE(screen.IsSingleColor());
+}
+
+TEST_F(GlRendererTest, LitMeshesFollowTheSunAndTheSpotLight) {
+    auto brightness = [&](glm::vec3 sunDirection, bool spot) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({});
+        mesh->RecalculateNormals();  // facing +z, the camera
+        pass.meshes[0].mesh = mesh;
+        pass.meshes[0].material = std::make_shared<Material>(ShaderName::Lit);
+        pass.sun.direction = sunDirection;
+        pass.sun.ambient = Color{0.1f, 0.1f, 0.1f, 1};
+        pass.spot.enabled = spot;
+        pass.spot.position = {0, 0, 2};
+        pass.spot.direction = {0, 0, -1};
+        pass.spot.range = 5;
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        return static_cast<int>(image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4]);
+    };
+    int facing = brightness({0, 0, -1}, false);
+    int away = brightness({0, 0, 1}, false);
+    int spotOnly = brightness({0, 0, 1}, true);
+    EXPECT_GT(facing, 200);
+    EXPECT_LT(away, 60);
+    EXPECT_GT(spotOnly, away + 40);
+}
+
+TEST_F(GlRendererTest, DesktopCoreContextRunsTheSameShaders) {
+    renderer.reset();
+    window.reset();
+    Open(false);
+    ASSERT_FALSE(window->IsGles());
+    renderer->Render(Frame());
+    EXPECT_FALSE(renderer->ReadPixels().IsSingleColor());
+}
+
+}  // namespace
+}  // namespace engine
