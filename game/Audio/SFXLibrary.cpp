@@ -2,7 +2,9 @@
 
 #include "Audio/AudioContent.h"
 #include "engine/Audio/ClipRecipe.h"
+#include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
+#include "engine/Platform/Application.h"
 
 std::shared_ptr<SFXLibrary> SFXLibrary::FromJson(const engine::Json& recipes) {
     auto library = std::make_shared<SFXLibrary>();
@@ -26,3 +28,17 @@ std::shared_ptr<SFXLibrary> SFXLibrary::Load(const std::string& path) {
 }
 
 std::string SFXLibrary::DefaultPath() { return AudioContent::ContentPath("audio/sfx.json"); }
+
+namespace {
+
+struct SharedLibrary {
+    std::shared_ptr<const SFXLibrary> library;
+};
+
+}  // namespace
+
+std::shared_ptr<const SFXLibrary> SFXLibrary::Shared() {
+    auto& shared = engine::Context::Current().Get<SharedLibrary>();
+    if (!shared.library) shared.library = Load(engine::Application::contentPath() + "/audio/sfx.json");
+    return shared.library;
+}

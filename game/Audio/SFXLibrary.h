@@ -71,4 +71,6 @@ public:
     static std::shared_ptr<SFXLibrary> FromJson(const engine::Json& recipes);
     static std::shared_ptr<SFXLibrary> Load(const std::string& path);  // an empty library when unreadable
     static std::string DefaultPath();                                  // content/audio/sfx.json
+    // The library of the running game, loaded from the content folder on first use.
+    static std::shared_ptr<const SFXLibrary> Shared();
 };
