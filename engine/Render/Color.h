@@ -17,6 +17,14 @@ struct Color {
 
     Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     bool operator==(const Color&) const = default;
+
+    template <class V>
+    void Visit(V& v) {
+        v("r", r);
+        v("g", g);
+        v("b", b);
+        v("a", a);
+    }
 };
 
 // 0..1 to a byte, rounded and clamped.

@@ -13,7 +13,7 @@ public:
     static int64_t ToTimestamp(float seconds);              // truncates the double product
     static float ToSeconds(int64_t timestamp);
     static int64_t ToSecondsInt(int64_t timestamp);
-    static float InverseLerp(int64_t a, int64_t b, int64_t t);  // 1 when a == b
+    static float InverseLerp(int64_t a, int64_t b, int64_t t);  // unclamped; 1 when a == b (no division by zero)
     static std::string FormatTime(float seconds);           // "hh:mm:ss", "-" when negative
     static std::string FormatTime(int64_t time);
     static std::string FormatTimeWithLetters(float seconds);  // "01h 02m 05s"

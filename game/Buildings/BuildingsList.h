@@ -1,0 +1,5 @@
+#pragma once
+#include "Buildings/BuildingDefinition.h"
+#include "Utility/ScriptableList.h"
+
+class BuildingsList : public ScriptableList<BuildingDefinition> {};

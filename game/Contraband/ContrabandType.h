@@ -1,0 +1,4 @@
+#pragma once
+// The kinds of contraband; Count is the number of real kinds.
+
+enum class ContrabandType : int { None = 0, Cash = 1, Alcohol = 2, Tobacco = 3, Drugs = 4, Count = 5 };

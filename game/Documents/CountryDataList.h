@@ -1,0 +1,5 @@
+#pragma once
+#include "Documents/CountryData.h"
+#include "Utility/ScriptableList.h"
+
+class CountryDataList : public ScriptableList<CountryData> {};

@@ -1,0 +1,14 @@
+#pragma once
+// ContrabandTypeChance: the integer weight of one contraband type.
+#include "Contraband/ContrabandType.h"
+
+struct ContrabandTypeChance {
+    ContrabandType type = ContrabandType::None;
+    int chance = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("type", type);
+        v("chance", chance);
+    }
+};

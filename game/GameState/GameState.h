@@ -1,0 +1,51 @@
+#pragma once
+// GameState: the live progress of the player and the rules for changing money, premium
+// currency, energy and experience and for the capacities that follow from the buildings.
+#include <memory>
+#include <vector>
+
+#include "Buildings/BuildingBonusType.h"
+#include "Buildings/BuildingDefinition.h"
+#include "Documents/NPCData.h"
+#include "Equipment/Item.h"
+#include "Equipment/ItemType.h"
+#include "Utility/Save/SaveData.h"
+#include "shop/BonusMultipliers.h"
+#include "engine/Scene/Ref.h"
+
+class BaseView;
+
+class GameState {
+public:
+    inline static SaveData saveData;
+    inline static bool isNewDay = false;          // not saved
+    inline static bool tutorialFinished = false;  // not saved
+    inline static BonusMultipliers bonusMultipliers;
+    inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
+
+    // Capacities (bonuses become whole slots by truncation)
+    static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached
+    static int QueueMaxCapacity();
+    static int QueueDailyLimit();
+    static int StorageCapacity();
+    static int PrisonCapacity();
+    static int PrisonSpaceLeft();  // may be zero or negative
+    static float EnergyPerSecond();
+
+    // Currencies; events carry (old, new) after the record already holds the new value
+    static void AddMoney(int points);     // no clamp
+    static bool RemoveMoney(int points);  // false and no change when money < points
+    static bool HaveMoney(int money);
+    static void AddPremiumMoney(int points);
+    static bool RemovePremium(int points);
+    static void AddEnergy(float points);  // times the energy multiplier, capped at maxEnergy
+    static bool RemoveEnergy(int points);
+    static void AddExp(int amount);       // times the experience multiplier, halves to even
+
+    // Look-ups; null when nothing matches
+    static std::shared_ptr<Item> GetItem(ItemType type);
+    static std::shared_ptr<Building> GetBuilding(const BuildingDefinition* definition);
+    static std::shared_ptr<NPCData> GetSmugglerNPCBySpawnIndex(int index);
+
+    static void ResetForTests();  // the state of first use
+};

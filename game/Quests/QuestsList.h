@@ -1,0 +1,5 @@
+#pragma once
+#include "Quests/Quest.h"
+#include "Utility/ScriptableList.h"
+
+class QuestsList : public ScriptableList<Quest> {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "Smugglers/SmugglerDefinition.h"
+#include "Utility/ScriptableList.h"
+
+class SmugglersList : public ScriptableList<SmugglerDefinition> {};

@@ -1,0 +1,18 @@
+#pragma once
+// QueueEntry: a waiting or inspected vehicle's traveller. isInit marks a real entry, since the
+// save writes an absent entry as a fresh one.
+#include <memory>
+
+#include "Documents/NPCData.h"
+
+class QueueEntry {
+public:
+    bool isInit = false;
+    std::shared_ptr<NPCData> npcData;
+
+    template <class V>
+    void Visit(V& v) {
+        v("isInit", isInit);
+        v("npcData", npcData);
+    }
+};
