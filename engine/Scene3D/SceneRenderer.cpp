@@ -5,7 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Core/Context.h"
+#include "engine/Platform/Application.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Render/DebugLines.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
@@ -87,7 +89,16 @@ void SceneRenderer::Build(DrawList& out) {
     }
     std::stable_sort(screenCameras.begin(), screenCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : screenCameras) AddCameraPass(out, *c);
+    Camera* main = Camera::main();
+    size_t mainPass = out.passes.size();
+    for (Camera* c : screenCameras) {
+        if (c == main) mainPass = out.passes.size();
+        AddCameraPass(out, *c);
+    }
+
+    // Debug lines show for one frame, in the main camera's view, in development builds only.
+    std::vector<DebugLine> lines = DebugLines::TakeFrame();
+    if (Application::isDevelopmentBuild() && mainPass < out.passes.size()) out.passes[mainPass].lines = std::move(lines);
 
     AddUi(out);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Audio/ClipRecipe.h"
 #include "engine/Audio/Mixer.h"
+#include "engine/Core/Context.h"
 #include "engine/Json/Json.h"
 
 namespace engine {
@@ -124,6 +125,16 @@ TEST(Mixer, ResamplesClipsOfAnotherRate) {
     mixer.Mix(out);
     EXPECT_NEAR(source->time, 0.01, 1e-9);
     EXPECT_NEAR(out[100], 0.5f, 1e-6f);
+}
+
+TEST(Mixer, EachEngineContextHasItsOwn) {
+    Mixer& outer = Mixer::Current();
+    outer.CreateSource();
+    {
+        Context inner;
+        EXPECT_NE(&Mixer::Current(), &outer);
+    }
+    EXPECT_EQ(&Mixer::Current(), &outer);
 }
 
 TEST(ClipRecipe, SynthesisIsDeterministicAndReadsFromJson) {

@@ -27,7 +27,11 @@ INSTANTIATE_TEST_SUITE_P(Table, MeshVertexLimit,
                          testing::Values(VertexLimitCase{IndexFormat::UInt16, 65535, true},
                                          VertexLimitCase{IndexFormat::UInt16, 65536, false},
                                          VertexLimitCase{IndexFormat::UInt32, 65536, true},
-                                         VertexLimitCase{IndexFormat::UInt32, 100000, true}));
+                                         VertexLimitCase{IndexFormat::UInt32, 100000, true}),
+                         [](const testing::TestParamInfo<VertexLimitCase>& info) {
+                             return std::string(info.param.format == IndexFormat::UInt16 ? "UInt16_" : "UInt32_") +
+                                    std::to_string(info.param.vertices);
+                         });
 
 TEST(Mesh, CannotSwitchBackTo16BitWhileOverTheLimit) {
     Mesh mesh;

@@ -2,7 +2,9 @@
 
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Loop/Frame.h"
+#include "engine/Platform/Application.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Render/DebugLines.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene3D/Camera.h"
 #include "engine/Scene3D/Light.h"
@@ -155,6 +157,30 @@ TEST(SceneRendererFrameTest, FrameLoopHandsTheSceneToTheBackEnd) {
     EXPECT_EQ(backend.Recorder().LastStats().passes, 1);
     EXPECT_EQ(backend.Recorder().LastStats().uiQuads, 1);
     backend.Shutdown();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SceneRendererLinesTest, DebugLinesShowForOneFrameInDevelopmentBuilds) {
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    Application::SetDevelopmentBuild(true);
+    DebugLines::Draw({0, 0, 0}, {1, 0, 0}, Color::Red());
+    DrawList list;
+    SceneRenderer::Build(list);
+    ASSERT_EQ(list.passes.size(), 1u);
+    EXPECT_EQ(list.passes[0].lines.size(), 1u);
+    SceneRenderer::Build(list);
+    EXPECT_TRUE(list.passes[0].lines.empty());  // one frame only
+
+    Application::SetDevelopmentBuild(false);
+    DebugLines::Draw({0, 0, 0}, {1, 0, 0});
+    SceneRenderer::Build(list);
+    EXPECT_TRUE(list.passes[0].lines.empty());
+    EXPECT_EQ(DebugLines::Pending(), 0u);  // dropped, not piling up
 }
 
 }  // namespace
