@@ -121,5 +121,6 @@ void GameState::ResetForTests() {
     isNewDay = false;
     tutorialFinished = false;
     bonusMultipliers = BonusMultipliers{};
+    activeViews.clear();
     buildingsConroller = nullptr;
 }
