@@ -277,6 +277,17 @@ TEST_F(NPCDataGeneratorTest, TheRegulationDocumentFollowsTheRegulationInForce) {
     EXPECT_TRUE(type.isRegulationField);
 }
 
+TEST_F(NPCDataGeneratorTest, BirthDatesCountBackFromNewYearOfTheGameYear) {
+    // Old drivers (45..60): the first day drawn is 1 January of year 45, the last 30 December of 60.
+    engine::Random::UseScripted().Floats({0.1f}).Ints({0});
+    EXPECT_EQ(NPCDataGenerator::GetRandomBirthDate(), Date(1937, 1, 1));  // 44 on 1 January 1981
+    engine::Random::UseScripted().Floats({0.1f}).Ints({5842});
+    EXPECT_EQ(NPCDataGenerator::GetRandomBirthDate(), Date(1921, 1, 3));  // 59 on 1 January 1981
+    // A draw of exactly the old-driver chance picks a young driver (25..44).
+    engine::Random::UseScripted().Floats({0.25f}).Ints({0});
+    EXPECT_EQ(NPCDataGenerator::GetRandomBirthDate(), Date(1957, 1, 1));
+}
+
 TEST_F(NPCDataGeneratorTest, DatesOfDocuments) {
     engine::Random::InitState(19);
     // Game "today" is 1983-06-15: the fixed clock's 2026 moved by 1981 - 2024.
