@@ -19,6 +19,7 @@ bool InspectionController::Begin(std::shared_ptr<NPCData> traveller, const Cargo
                                  RegulationsList* regulations) {
     npc = std::move(traveller);
     record = nullptr;
+    decided = false;
     checklist = ReportChecklist();
     if (!npc) {
         engine::Log::Error("INSPECTION: no traveller at the inspection point");
@@ -51,7 +52,7 @@ void InspectionController::CompleteStart(const std::vector<std::string>& vehicle
 }
 
 bool InspectionController::IsReady() const {
-    return record && InspectionRecordBuilder::IsComplete(*record) && record->playerDecision == InspectionDecision::None;
+    return record && InspectionRecordBuilder::IsComplete(*record) && !decided;
 }
 
 bool InspectionController::CanArrest() const {
@@ -64,11 +65,12 @@ std::string InspectionController::PrisonStateText() const {
 }
 
 void InspectionController::FinishInspection(InspectionDecision playerDecision) {
-    if (!IsReady()) {
-        // Scoring an unfinished or already decided record would pay for nothing or pay twice.
+    if (!record || !InspectionRecordBuilder::IsComplete(*record) || decided) {
+        // Scoring an unfinished record, or this inspection a second time, would pay for nothing or pay twice.
         engine::Log::Warning("INSPECTION: no inspection waits for a decision");
         return;
     }
+    decided = true;
     // The handlers of the finish event clear the save's reference; keep ours until the end.
     const std::shared_ptr<InspectionResult> result = record;
 

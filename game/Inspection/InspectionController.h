@@ -26,14 +26,16 @@ public:
     // else builds a new one's checklist. False with no record when `npc` is null.
     bool Begin(std::shared_ptr<NPCData> npc, const CargoTypesList& cargoList, RegulationsList* regulations);
     // Second frame of a new inspection: the placement names on the vehicle and in the unloaded
-    // cargo. Stores the completed record in the save and reports the start.
+    // cargo. Stores the completed record in the save and reports the start; the screen then hands
+    // Record() to the contraband searcher. Does nothing for a resumed record.
     void CompleteStart(const std::vector<std::string>& vehicleContrabands,
                        const std::vector<std::string>& cargoContrabands);
-    bool IsReady() const;  // the record is complete and undecided
+    bool IsReady() const;  // the record is complete and this controller has not decided it yet
 
     bool CanArrest() const;               // something was found and the prison has room
     std::string PrisonStateText() const;  // "cmn_prisonState" with prisoners held and capacity
-    void FinishInspection(InspectionDecision playerDecision);  // scores, pays, shows the result
+    // Scores, pays, shows the result and raises Events::OnInspectionFinished; once per inspection.
+    void FinishInspection(InspectionDecision playerDecision);
 
     const std::shared_ptr<InspectionResult>& Record() const { return record; }
     ReportChecklist& Checklist() { return checklist; }
@@ -50,4 +52,5 @@ private:
     std::shared_ptr<NPCData> npc;
     std::shared_ptr<InspectionResult> record;
     ReportChecklist checklist;
+    bool decided = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/Json/Json.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Template.h"
+#include "engine/Scene/World.h"
 #include "game/Inspection/InspectionFixture.h"
 
 namespace {
@@ -244,18 +245,35 @@ TEST_F(Inspection, ArrestIsOfferedOnlyWithAFoundPieceAndPrisonRoom) {
     }
 }
 
-TEST_F(Inspection, PrisonStateAndFullStorageMessages) {
+TEST_F(Inspection, LabelsPrisonStateAndFullStorageMessages) {
     ASSERT_TRUE(LanguageController::Init(CHECKPOINT_SOURCE_DIR "/content/localization", "en"));
-    auto& toasts = engine::Instantiate(NotificationsTemplate::Make());
-    NotificationPanel* panel = toasts.GetComponentInChildren<NotificationPanel>(true);
-    ASSERT_TRUE(panel);
-
-    GameState::saveData.prisonStorage.assign(1, StorageSlot{SlotOccupation::Inmate});
-    InspectionController controller(screen, &leaderboard);
-    Start(controller, {"Seat"});
-    EXPECT_EQ(controller.PrisonStateText(), "Prison: 1/2");
-    controller.Record()->foundContraband = {"Seat"};
-    controller.FinishInspection(Decision::Arrest);  // fills the last cell
-    EXPECT_EQ(panel->text->text(), "The prison is full!");
+    struct Case {
+        const char* name;
+        int prisoners, stored;
+        Decision decision;
+        std::string message;
+    } cases[] = {
+        {"an arrest fills the last cell", 1, 0, Decision::Arrest, "The prison is full!"},
+        {"the warehouse is full", 0, 2, Decision::TurnBack, "The warehouse is full!"},
+        {"room everywhere", 0, 1, Decision::TurnBack, ""},
+    };
+    for (const Case& c : cases) {
+        // A fresh toast service per case, so its first message shows at once.
+        auto& toasts = engine::Instantiate(NotificationsTemplate::Make());
+        NotificationPanel* panel = toasts.GetComponentInChildren<NotificationPanel>(true);
+        ASSERT_TRUE(panel);
+        panel->text->SetText("");
+        GameState::saveData.inspectionResult = nullptr;
+        GameState::saveData.prisonStorage.assign(static_cast<size_t>(c.prisoners), StorageSlot{SlotOccupation::Inmate});
+        GameState::saveData.contrabandStorage.assign(static_cast<size_t>(c.stored), StorageSlot{SlotOccupation::Contraband});
+        InspectionController controller(screen, &leaderboard);
+        Start(controller, {"Seat"});
+        EXPECT_EQ(controller.Checklist().Rows()[1].Label(), "Passport number");
+        EXPECT_EQ(controller.PrisonStateText(), "Prison: " + std::to_string(c.prisoners) + "/2") << c.name;
+        controller.Record()->foundContraband = {"Seat"};
+        controller.FinishInspection(c.decision);
+        EXPECT_EQ(panel->text->text(), c.message) << c.name;
+        engine::World::DestroyImmediate(&toasts);
+    }
     LanguageController::Shutdown();
 }
