@@ -34,7 +34,8 @@ bool InspectionController::Begin(std::shared_ptr<NPCData> traveller, const Cargo
         return true;
     }
     if (saved) {
-        engine::Log::Warning("INSPECTION: the saved inspection was never completed; starting it again");
+        // Only a save written before records were stored complete can hold a half-built one.
+        if (saved->isInit) engine::Log::Warning("INSPECTION: the saved inspection was never completed; starting it again");
         saved = nullptr;
     }
 
