@@ -14,6 +14,7 @@
 #include "Equipment/ItemDefinition.h"
 #include "Equipment/ItemsList.h"
 #include "GameState/GameConfig.h"
+#include "NPC/TravellerAssets.h"
 #include "Quests/Quest.h"
 #include "Quests/QuestsList.h"
 #include "Smugglers/SmugglerDefinition.h"
@@ -26,7 +27,7 @@ namespace {
 // Folders of content/ that hold data assets; the others (localization, sound recipes ...) do not.
 const char* const AssetFolders[] = {"config",    "shop",       "buildings", "equipment", "cargo",
                                     "contraband", "countries", "documents", "smugglers", "quests",
-                                    "regulations"};
+                                    "regulations", "npc"};
 
 }  // namespace
 
@@ -49,6 +50,7 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<SmugglersList>("SmugglersList");
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
+    RegisterTravellerAssetTypes();
 }
 
 int LoadGameContent(const std::string& contentDir) {

@@ -1,0 +1,10 @@
+#pragma once
+// CountryDataNames: traveller names drawn from a country's name pools.
+#include <string>
+
+#include "Documents/CountryData.h"
+
+class CountryDataNames {
+public:
+    static std::string GetRandomNameAndSurname(const CountryData& country);  // "First Surname"
+};

@@ -1,0 +1,17 @@
+#pragma once
+// NoCargoCondition: travellers of one country (of every country when none is set) carry no cargo.
+#include "Documents/CountryData.h"
+#include "Regulations/RegulationCondition.h"
+#include "engine/Resources/AssetRef.h"
+
+class NoCargoCondition : public RegulationCondition {
+public:
+    engine::AssetRef<CountryData> appliedCountry;  // none: everybody
+
+    bool IsCompliant(const NPCData& npc) const override;
+
+    template <class V>
+    void Visit(V& v) {
+        v("appliedCountry", appliedCountry);
+    }
+};

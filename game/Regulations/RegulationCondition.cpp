@@ -1,0 +1,3 @@
+#include "Regulations/RegulationCondition.h"
+
+bool RegulationCondition::IsCompliant(const NPCData&) const { return true; }

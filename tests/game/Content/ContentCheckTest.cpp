@@ -1,0 +1,219 @@
+// The real content folder: every file loads, ids are unique, links resolve, every text key our
+// assets name exists in every locale, and the traveller content is complete enough to play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Cargo/CargoTypesList.h"
+#include "Contraband/ContrabandTypesList.h"
+#include "Documents/CountryDataList.h"
+#include "Documents/DocumentsList.h"
+#include "GameState/GameAssets.h"
+#include "GameState/GameConfig.h"
+#include "GameState/GameState.h"
+#include "NPC/EntryReasonNames.h"
+#include "NPC/NPCDataGenerator.h"
+#include "Regulations/AgeCondition.h"
+#include "Regulations/CargoCategoryCondition.h"
+#include "Regulations/CargoLimitCondition.h"
+#include "Regulations/EntryReasonCondition.h"
+#include "Regulations/NoCargoCondition.h"
+#include "Regulations/ProhibitedProffesionCondition.h"
+#include "Regulations/RegulationsList.h"
+#include "Regulations/VaccineCondition.h"
+#include "Smugglers/SmugglersList.h"
+#include "engine/Resources/Resources.h"
+#include "game/GameState/GameStateFixture.h"
+
+namespace fs = std::filesystem;
+using engine::Resources;
+
+namespace {
+
+const fs::path ContentDir = CHECKPOINT_SOURCE_DIR "/content";
+
+class ContentCheckTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GameState::ResetForTests();
+        loaded = LoadGameContent(ContentDir.string());
+    }
+    void TearDown() override { GameState::ResetForTests(); }
+
+    template <class T>
+    static std::shared_ptr<T> One(const std::string& name) {
+        auto asset = Resources::Load<T>(name);
+        EXPECT_TRUE(asset) << name;
+        return asset;
+    }
+
+    LogCapture log;
+    int loaded = 0;
+};
+
+template <class T>
+void ExpectUniqueIds(const char* what) {
+    std::map<int, std::string> ids;
+    for (const auto& asset : Resources::LoadAll<T>()) {
+        auto [it, added] = ids.emplace(asset->id, asset->name);
+        EXPECT_TRUE(added) << what << " id " << asset->id << " used by " << it->second << " and " << asset->name;
+    }
+}
+
+template <class List>
+void ExpectEveryLinkResolves(const List& list) {
+    for (const auto& element : list.elements) EXPECT_TRUE(element) << list.name << ": " << element.WantedName();
+}
+
+}  // namespace
+
+TEST_F(ContentCheckTest, EveryAssetFileLoadsWithoutErrors) {
+    int files = 0;
+    for (const auto& folder : fs::directory_iterator(ContentDir)) {
+        if (!folder.is_directory() || folder.path().filename() == "localization") continue;
+        for (const auto& file : fs::recursive_directory_iterator(folder.path()))
+            files += file.path().extension() == ".json";
+    }
+    // A broken link, a bad field or an unknown type drops its file with an error.
+    for (const auto& line : log.lines) ADD_FAILURE() << line.second;
+    EXPECT_EQ(loaded, files);
+}
+
+TEST_F(ContentCheckTest, IdsAreUniqueAndListsResolve) {
+    ExpectUniqueIds<CountryData>("country");
+    ExpectUniqueIds<DocumentDefinition>("document");
+    ExpectUniqueIds<CargoType>("cargo type");
+    ExpectUniqueIds<RegulationDefinition>("regulation");
+    ExpectUniqueIds<SmugglerDefinition>("smuggler");
+    ExpectEveryLinkResolves(*One<CountryDataList>("CountryDataList"));
+    ExpectEveryLinkResolves(*One<CargoTypesList>("CargoTypesList"));
+    ExpectEveryLinkResolves(*One<RegulationsList>("RegulationsList"));
+    ExpectEveryLinkResolves(*One<SmugglersList>("SmugglersList"));
+    auto documents = One<DocumentsList>("DocumentsList");
+    for (const auto& document : documents->documents) EXPECT_TRUE(document) << document.WantedName();
+    // Every list holds every asset of its kind, so nothing authored is unreachable.
+    EXPECT_EQ(One<CountryDataList>("CountryDataList")->Count(), static_cast<int>(Resources::LoadAll<CountryData>().size()));
+    EXPECT_EQ(One<CargoTypesList>("CargoTypesList")->Count(), static_cast<int>(Resources::LoadAll<CargoType>().size()));
+    EXPECT_EQ(documents->documents.size(), Resources::LoadAll<DocumentDefinition>().size());
+    EXPECT_EQ(One<RegulationsList>("RegulationsList")->Count(),
+              static_cast<int>(Resources::LoadAll<RegulationDefinition>().size()));
+    EXPECT_EQ(One<SmugglersList>("SmugglersList")->Count(),
+              static_cast<int>(Resources::LoadAll<SmugglerDefinition>().size()));
+}
+
+TEST_F(ContentCheckTest, TheGeneratorHasWhatItNeeds) {
+    auto generator = One<NPCDataGenerator>("NPCDataGenerator");
+    ASSERT_TRUE(generator);
+    ASSERT_TRUE(generator->countries && generator->regulations && generator->cargoList && generator->ourCountry);
+    EXPECT_TRUE(generator->passportDefinition && generator->citizenIDDefinition && generator->entryPermitDefinition &&
+                generator->cargoListDefinition);
+    EXPECT_GE(generator->countries->Count(), 5);
+    bool homeListed = false;
+    for (const auto& country : generator->countries->elements) {
+        homeListed |= country.get() == generator->ourCountry.get();
+        EXPECT_FALSE(country->firstNames.empty()) << country->name;
+        EXPECT_FALSE(country->surnames.empty()) << country->name;
+        EXPECT_GE(country->stamps.size(), 2u) << country->name;
+        EXPECT_FALSE(country->licencePlateMatFrame.empty() || country->licencePlateMatBg.empty()) << country->name;
+    }
+    EXPECT_TRUE(homeListed);
+    EXPECT_EQ(generator->proffesions.size(), 13u);
+    EXPECT_GE(generator->vaccinations.size(), 4u);
+    for (const auto& definition : Resources::LoadAll<DocumentDefinition>()) {
+        EXPECT_FALSE(definition->fields.empty()) << definition->name;
+        EXPECT_FALSE(definition->background.realBackground.empty()) << definition->name;
+        if (definition->background.backgroundDependsOnCountry)
+            for (const auto& country : generator->countries->elements) {
+                bool paired = false;
+                for (const auto& pair : definition->background.countryBackgrounds) paired |= pair.country == country.get();
+                EXPECT_TRUE(paired) << definition->name << " has no background for " << country->name;
+            }
+    }
+}
+
+TEST_F(ContentCheckTest, CatalogueAndRulesCoverEveryKind) {
+    auto cargo = One<CargoTypesList>("CargoTypesList");
+    EXPECT_GE(cargo->Count(), 8);
+    std::set<CargoCategory> categories;
+    int big = 0;
+    for (const auto& type : cargo->elements) {
+        categories.insert(type->category);
+        big += type->bigCargo;
+        EXPECT_GE(type->quantityRange.min, 1) << type->name;
+        EXPECT_LE(type->quantityRange.min, type->quantityRange.max) << type->name;
+    }
+    EXPECT_EQ(categories, (std::set<CargoCategory>{CargoCategory::Food, CargoCategory::Other}));
+    EXPECT_GE(big, 1);
+    EXPECT_LT(big, cargo->Count());
+
+    auto contraband = One<ContrabandTypesList>("ContrabandTypesList");
+    for (int t = 1; t < static_cast<int>(ContrabandType::Count); ++t) {
+        const auto definition = contraband->Get(static_cast<ContrabandType>(t));
+        EXPECT_GT(definition.value, 0) << t;
+        EXPECT_FALSE(definition.name.empty()) << t;
+    }
+
+    std::set<std::string> kinds;
+    for (const auto& regulation : One<RegulationsList>("RegulationsList")->elements) {
+        ASSERT_TRUE(regulation->condition) << regulation->name;
+        const RegulationCondition& condition = *regulation->condition;
+        kinds.insert(typeid(condition).name());
+    }
+    EXPECT_EQ(kinds.size(), 7u);
+
+    std::set<SmugglerType> clues;
+    for (const auto& smuggler : One<SmugglersList>("SmugglersList")->elements) clues.insert(smuggler->type);
+    EXPECT_EQ(clues.size(), static_cast<size_t>(SmugglerType::Count) - 1);
+    EXPECT_EQ(clues.count(SmugglerType::None), 0u);
+    EXPECT_GE(One<SmugglersList>("SmugglersList")->Count(), GameConfig::Instance().maxSmugglers);
+}
+
+TEST_F(ContentCheckTest, EveryTextKeyIsInEveryLocale) {
+    std::set<std::string> keys = {"cmn_smuggler"};
+    for (int r = 0; r <= static_cast<int>(EntryReason::Refuge); ++r) keys.insert(EntryReasonNames::Name(static_cast<EntryReason>(r)));
+    for (const auto& country : Resources::LoadAll<CountryData>()) keys.insert({country->description, country->info});
+    for (const auto& type : Resources::LoadAll<CargoType>()) keys.insert(type->cargoName);
+    for (const auto& definition : One<ContrabandTypesList>("ContrabandTypesList")->elements) keys.insert(definition.name);
+    for (const auto& regulation : Resources::LoadAll<RegulationDefinition>()) keys.insert({regulation->title, regulation->description});
+    for (const auto& smuggler : Resources::LoadAll<SmugglerDefinition>()) keys.insert({smuggler->desciption, smuggler->hint});
+    for (const auto& generator : Resources::LoadAll<NPCDataGenerator>()) {
+        keys.insert(generator->proffesions.begin(), generator->proffesions.end());
+        keys.insert(generator->vaccinations.begin(), generator->vaccinations.end());
+    }
+    for (const auto& condition : Resources::LoadAll<ProhibitedProffesionCondition>())
+        keys.insert(condition->blockedProffesions.begin(), condition->blockedProffesions.end());
+    for (const auto& condition : Resources::LoadAll<VaccineCondition>()) keys.insert(condition->vaccine);
+
+    int locales = 0;
+    for (const auto& locale : fs::directory_iterator(ContentDir / "localization")) {
+        if (!locale.is_directory()) continue;
+        ++locales;
+        std::ifstream in(locale.path() / "Lang.json");
+        ASSERT_TRUE(in) << locale.path();
+        const engine::Json table = engine::Json::parse(in);
+        for (const std::string& key : keys) {
+            EXPECT_FALSE(key.empty());
+            const auto it = table.find(key);
+            EXPECT_TRUE(it != table.end() && it->is_string() && !it->get<std::string>().empty())
+                << locale.path().filename() << " lacks " << key;
+        }
+    }
+    EXPECT_GE(locales, 2);
+}
+
+TEST_F(ContentCheckTest, RegulationConditionsNameTheirCountries) {
+    // A country-bound condition without its country judges nobody.
+    for (const auto& c : Resources::LoadAll<AgeCondition>()) EXPECT_TRUE(c->country) << c->name;
+    for (const auto& c : Resources::LoadAll<CargoLimitCondition>()) {
+        EXPECT_TRUE(c->country && c->cargoTypes) << c->name;
+        for (const auto& limit : c->limits) EXPECT_TRUE(limit.cargoType) << c->name;
+    }
+    for (const auto& c : Resources::LoadAll<EntryReasonCondition>()) EXPECT_TRUE(c->country) << c->name;
+    for (const auto& c : Resources::LoadAll<CargoCategoryCondition>()) EXPECT_TRUE(c->cargoList) << c->name;
+}
