@@ -9,6 +9,8 @@
 #include "Equipment/Item.h"
 #include "Equipment/ItemType.h"
 #include "Utility/Save/SaveData.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
 #include "shop/BonusMultipliers.h"
 
 class GameState {
@@ -17,6 +19,8 @@ public:
     inline static bool isNewDay = false;          // not saved
     inline static bool tutorialFinished = false;  // not saved
     inline static BonusMultipliers bonusMultipliers;
+    // The tutorial manager registers itself here; a destroyed one reads as absent.
+    inline static engine::Ref<engine::Component> tutorialManager;
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached
