@@ -231,6 +231,8 @@ struct ZeroCase {
     float acceleration;
 };
 
+void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.name; }
+
 class RiderZero : public Rider, public testing::WithParamInterface<ZeroCase> {};
 
 TEST_P(RiderZero, WarnsAndStandsInsteadOfDrivingForever) {
