@@ -1,11 +1,15 @@
 #include "Automation/GameDump.h"
 
 #include "GameState/GameState.h"
+#include "UI/BaseView.h"
 
 engine::Json GameDump() {
     engine::Json dump = engine::Json::object();
     dump["views"] = engine::Json::array();
-    dump["top"] = nullptr;
+    for (const auto& view : GameState::activeViews)
+        if (view) dump["views"].push_back(view->sceneObject().name());
+    BaseView* top = BaseView::Top();
+    dump["top"] = top ? engine::Json(top->sceneObject().name()) : engine::Json(nullptr);
     dump["save"] = engine::ToJson(GameState::saveData);
     return dump;
 }

@@ -121,4 +121,5 @@ void GameState::ResetForTests() {
     isNewDay = false;
     tutorialFinished = false;
     bonusMultipliers = BonusMultipliers{};
+    activeViews.clear();
 }

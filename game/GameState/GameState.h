@@ -2,6 +2,7 @@
 // GameState: the live progress of the player and the rules for changing money, premium
 // currency, energy and experience and for the capacities that follow from the buildings.
 #include <memory>
+#include <vector>
 
 #include "Buildings/BuildingBonusType.h"
 #include "Buildings/BuildingDefinition.h"
@@ -10,6 +11,9 @@
 #include "Equipment/ItemType.h"
 #include "Utility/Save/SaveData.h"
 #include "shop/BonusMultipliers.h"
+#include "engine/Scene/Ref.h"
+
+class BaseView;
 
 class GameState {
 public:
@@ -17,6 +21,7 @@ public:
     inline static bool isNewDay = false;          // not saved
     inline static bool tutorialFinished = false;  // not saved
     inline static BonusMultipliers bonusMultipliers;
+    inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached

@@ -1,0 +1,16 @@
+#include "Audio/ButtonSound.h"
+
+#include "Audio/AudioSystem.h"
+#include "engine/UI/Button.h"
+
+namespace {
+
+void Click(const std::shared_ptr<const SFXLibrary>& sfx) {
+    if (sfx) AudioSystem::PlayClip(sfx->buttonClick);
+}
+
+}  // namespace
+
+void ButtonSound::Awake() {
+    if (auto* button = GetComponent<engine::UI::Button>()) button->AddListener([library = sfx] { Click(library); });
+}

@@ -1,0 +1,17 @@
+#pragma once
+// ButtonSound: plays the effect library's buttonClick when the control beside it is clicked or
+// changes (to either state).
+#include <memory>
+
+#include "Audio/SFXLibrary.h"
+#include "engine/Core/Signal.h"
+#include "engine/Scene/Component.h"
+
+class ButtonSound : public engine::Component {
+public:
+    std::shared_ptr<const SFXLibrary> sfx;
+
+protected:
+    void Awake() override;
+
+};

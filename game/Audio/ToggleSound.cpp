@@ -1,0 +1,16 @@
+#include "Audio/ToggleSound.h"
+
+#include "Audio/AudioSystem.h"
+#include "engine/UI/Toggle.h"
+
+namespace {
+
+void Click(const std::shared_ptr<const SFXLibrary>& sfx) {
+    if (sfx) AudioSystem::PlayClip(sfx->buttonClick);
+}
+
+}  // namespace
+
+void ToggleSound::Awake() {
+    if (auto* toggle = GetComponent<engine::UI::Toggle>()) toggle->AddListener([library = sfx](bool) { Click(library); });
+}

@@ -1,0 +1,18 @@
+#include "UI/Controls/AnotherToggle.h"
+
+#include "engine/UI/Toggle.h"
+
+void AnotherToggle::Awake() {
+    auto* toggle = GetComponent<engine::UI::Toggle>();
+    if (!toggle) return;
+    engine::Ref<AnotherToggle> self = this;
+    toggle->AddListener([self](bool state) {
+        if (self) self->ValueChanged(state);
+    });
+    ValueChanged(toggle->isOn());
+}
+
+void AnotherToggle::ValueChanged(bool state) {
+    if (onObj) onObj->SetActive(state);
+    if (offObj) offObj->SetActive(!state);
+}

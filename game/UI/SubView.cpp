@@ -1,0 +1,6 @@
+#include "UI/SubView.h"
+
+#include "engine/Scene/SceneObject.h"
+
+void SubView::Open() { sceneObject().SetActive(true); }
+void SubView::Close() { sceneObject().SetActive(false); }
