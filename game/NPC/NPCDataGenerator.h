@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "Cargo/CargoType.h"
 #include "Cargo/CargoTypesList.h"
+#include "Documents/CountryDataList.h"
+#include "Documents/DocumentDefinition.h"
+#include "Documents/NPCData.h"
 #include "NPC/VehicleTemplateInfo.h"
 #include "Regulations/RegulationsList.h"
 #include "engine/Resources/AssetRef.h"
 #include "engine/Resources/ScriptableObject.h"
-#include "Cargo/CargoType.h"
-#include "Documents/CountryDataList.h"
-#include "Documents/DocumentDefinition.h"
-#include "Documents/NPCData.h"
 
 class NPCDataGenerator : public engine::ScriptableObject {
 public:
@@ -34,9 +34,9 @@ public:
     std::vector<std::string> npcHairs;
     std::vector<std::string> npcBeards;
     std::vector<std::string> npcGlasses;
-    std::vector<std::string> proffesions = {"miner",   "cook",     "builder",   "tailor",      "lumberjack",
-                                            "mechanic", "plumber", "locksmith", "baker",       "electrician",
-                                            "journalist", "teacher", "artist"};
+    std::vector<std::string> proffesions = {"miner",   "cook",    "builder",     "tailor",     "lumberjack",
+                                            "mechanic", "plumber", "locksmith",   "baker",      "electrician",
+                                            "journalist", "teacher", "artist"};  // profession text keys
     std::vector<std::string> vaccinations;
     // Active cargo objects a stack template shows; the scene side fills it. Unset: lines are kept.
     std::function<int(const CargoType&)> countCargoObjects;

@@ -14,7 +14,7 @@ public:
     template <class V>
     void Visit(V& v) {
         ScriptableObjID::Visit(v);
-        v("smugglerType", type);  // "type" names the asset type in content files
+        v("type", type);
         v("desciption", desciption);
         v("hint", hint);
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Cargo/CargoTypesList.h"
-#include "Documents/NPCDataQueries.h"
 #include "GameState/GameConfig.h"
 #include "NPC/EntryReasonNames.h"
 #include "Regulations/RegulationsList.h"
@@ -222,6 +221,20 @@ TEST_F(NPCDataGeneratorTest, TrucksSplitContrabandBetweenCargoAndVehicle) {
     EXPECT_EQ(inCargoSeen, (std::set<int>{0, 1, 2, 3}));
 }
 
+TEST_F(NPCDataGeneratorTest, ContrabandOfNoTypeIsNeverHiddenInCargo) {
+    // Such pieces could be counted by the inspection but never shown or found.
+    GameConfig& config = GameConfig::Instance();
+    config.contrabandTypeChances.clear();
+    config.contrabandChances = {0, 0, 1.0f};
+    config.bigCargoChance = 0;
+    engine::Random::InitState(23);
+    for (int i = 0; i < 50; ++i) {
+        const NPCData npc = generator->CreateNew(1, false);
+        ASSERT_FALSE(npc.cargoData.empty());
+        EXPECT_EQ(npc.ContrabandCount(), 0);
+    }
+}
+
 TEST_F(NPCDataGeneratorTest, BigCargoIsAloneAndClean) {
     GameConfig& config = GameConfig::Instance();
     config.bigCargoChance = 100;
@@ -262,6 +275,17 @@ TEST_F(NPCDataGeneratorTest, TheRegulationDocumentFollowsTheRegulationInForce) {
     EXPECT_NE(std::find(generator->vaccinations.begin(), generator->vaccinations.end(), type.stringValue),
               generator->vaccinations.end());
     EXPECT_TRUE(type.isRegulationField);
+}
+
+TEST_F(NPCDataGeneratorTest, BirthDatesCountBackFromNewYearOfTheGameYear) {
+    // Old drivers (45..60): the first day drawn is 1 January of year 45, the last 30 December of 60.
+    engine::Random::UseScripted().Floats({0.1f}).Ints({0});
+    EXPECT_EQ(NPCDataGenerator::GetRandomBirthDate(), Date(1937, 1, 1));  // 44 on 1 January 1981
+    engine::Random::UseScripted().Floats({0.1f}).Ints({5842});
+    EXPECT_EQ(NPCDataGenerator::GetRandomBirthDate(), Date(1921, 1, 3));  // 59 on 1 January 1981
+    // A draw of exactly the old-driver chance picks a young driver (25..44).
+    engine::Random::UseScripted().Floats({0.25f}).Ints({0});
+    EXPECT_EQ(NPCDataGenerator::GetRandomBirthDate(), Date(1957, 1, 1));
 }
 
 TEST_F(NPCDataGeneratorTest, DatesOfDocuments) {
