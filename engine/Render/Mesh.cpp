@@ -39,6 +39,8 @@ bool Mesh::SetVertices(std::vector<glm::vec3> values) {
     fit(tangents);
     fit(colors);
     for (auto& uv : uvs) fit(uv);
+    if (!blendShapes.empty() && blendShapes.front().frames.front().deltaVertices.size() != positions.size())
+        blendShapes.clear();
     RecalculateBounds();
     Touch();
     return true;
@@ -142,6 +144,45 @@ void Mesh::RecalculateNormals() {
     Touch();
 }
 
+bool Mesh::AddBlendShapeFrame(const std::string& shapeName, float frameWeight, std::vector<glm::vec3> deltaVertices,
+                              std::vector<glm::vec3> deltaNormals) {
+    auto refuse = [&](const std::string& why) {
+        Log::Error("MESH: " + name + ": blend shape '" + shapeName + "' frame refused: " + why);
+        return false;
+    };
+    if (deltaVertices.size() != positions.size())
+        return refuse(std::to_string(deltaVertices.size()) + " offsets for " + std::to_string(positions.size()) +
+                      " vertices; set the vertices first");
+    if (!deltaNormals.empty() && deltaNormals.size() != positions.size())
+        return refuse(std::to_string(deltaNormals.size()) + " normal offsets for " + std::to_string(positions.size()) +
+                      " vertices");
+    int index = GetBlendShapeIndex(shapeName);
+    if (index >= 0 && frameWeight <= blendShapes[static_cast<size_t>(index)].frames.back().weight)
+        return refuse("its weight must be above the shape's last frame");
+    if (index < 0) {
+        blendShapes.push_back({shapeName, {}});
+        index = BlendShapeCount() - 1;
+    }
+    blendShapes[static_cast<size_t>(index)].frames.push_back({frameWeight, std::move(deltaVertices), std::move(deltaNormals)});
+    Touch();
+    return true;
+}
+
+int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
+    for (size_t i = 0; i < blendShapes.size(); ++i)
+        if (blendShapes[i].name == shapeName) return static_cast<int>(i);
+    return -1;
+}
+
+const BlendShape* Mesh::GetBlendShape(int index) const {
+    return index >= 0 && index < BlendShapeCount() ? &blendShapes[static_cast<size_t>(index)] : nullptr;
+}
+
+void Mesh::ClearBlendShapes() {
+    blendShapes.clear();
+    Touch();
+}
+
 void Mesh::Clear() {
     positions.clear();
     normals.clear();
@@ -149,6 +190,7 @@ void Mesh::Clear() {
     colors.clear();
     for (auto& uv : uvs) uv.clear();
     for (auto& indices : subMeshes) indices.clear();
+    blendShapes.clear();
     bounds = {};
     Touch();
 }

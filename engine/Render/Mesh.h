@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/Render/BlendShape.h"
 #include "engine/Render/Bounds.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/RenderResource.h"
@@ -51,6 +52,16 @@ public:
     const std::vector<uint32_t>& GetTriangles(int subMesh = 0) const;
     size_t IndexCount() const;                // over all sub-meshes
 
+    // --- Blend shapes (weights live with the renderer: BlendShapeWeights.h) -----------------
+    // A frame needs one offset per vertex and a weight above the shape's last frame; false
+    // (and unchanged) otherwise. New vertices of another count drop every shape.
+    bool AddBlendShapeFrame(const std::string& shapeName, float frameWeight, std::vector<glm::vec3> deltaVertices,
+                            std::vector<glm::vec3> deltaNormals = {});
+    int BlendShapeCount() const { return static_cast<int>(blendShapes.size()); }
+    int GetBlendShapeIndex(const std::string& shapeName) const;  // -1 when absent
+    const BlendShape* GetBlendShape(int index) const;            // null when out of range
+    void ClearBlendShapes();
+
     // --- Derived data -----------------------------------------------------------------------
     void RecalculateBounds();
     void RecalculateNormals();  // smooth normals from the triangles
@@ -66,6 +77,7 @@ private:
     std::vector<glm::vec4> tangents;
     std::array<std::vector<glm::vec2>, UvChannels> uvs;
     std::vector<Color> colors;
+    std::vector<BlendShape> blendShapes;
     std::vector<std::vector<uint32_t>> subMeshes{1};
     IndexFormat indexFormat = IndexFormat::UInt16;
     Bounds bounds;
