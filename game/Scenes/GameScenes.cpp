@@ -1,4 +1,19 @@
 #include "Scenes/GameScenes.h"
 
-void RegisterGameScenes() {}
-const char* FirstSceneName() { return "Main"; }
+#include "Scenes/BootScene.h"
+#include "Scenes/MainScene.h"
+#include "engine/Scene/SceneManager.h"
+
+namespace {
+
+constexpr const char* BootSceneName = "Boot";
+constexpr const char* MainSceneName = "Main";
+
+}  // namespace
+
+void RegisterGameScenes() {
+    engine::SceneManager::RegisterScene(BootSceneName, [] { BuildBootScene(MainSceneName); });
+    engine::SceneManager::RegisterScene(MainSceneName, [] { BuildMainScene(); });
+}
+
+const char* FirstSceneName() { return BootSceneName; }

@@ -1,0 +1,12 @@
+#include "Scenes/GameWideContent.h"
+
+#include "GameState/GameAssets.h"
+#include "Localization/LanguageController.h"
+#include "engine/Platform/Application.h"
+#include "engine/Resources/Resources.h"
+
+void EnsureGameWideContent() {
+    const std::string& content = engine::Application::contentPath();
+    if (engine::Resources::All().empty()) LoadGameContent(content);
+    if (!LanguageController::IsInitialized()) LanguageController::Init(content + "/localization");
+}

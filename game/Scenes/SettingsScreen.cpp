@@ -1,0 +1,81 @@
+#include "Scenes/SettingsScreen.h"
+
+#include "Audio/SettingsView.h"
+#include "Audio/SFXLibrary.h"
+#include "Audio/ToggleSound.h"
+#include "Localization/LanguageController.h"
+#include "Scenes/ScreenStyle.h"
+#include "engine/Platform/Application.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/SpriteFactory.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/Toggle.h"
+
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using engine::UI::SpriteFactory;
+using engine::UI::UiBuilder;
+
+namespace {
+
+// A switch row: a box with a check mark on the left, its label on the right.
+engine::UI::Toggle& SwitchRow(const UiBuilder& panel, const std::string& name, const std::string& labelKey, float y,
+                              std::function<void(bool)> changed) {
+    UiBuilder row = panel.Child(name);
+    row.At({0.5f, 0.5f}, {0, y}, {520, 90});
+    UiBuilder box = row.Child("Box");
+    box.At({0, 0.5f}, {45, 0}, {90, 90}).Image(SpriteFactory::RoundedRect(32, 32, 8), Color::White()).Sliced();
+    UiBuilder check = box.Child("Check");
+    check.Stretch(12, 12, 12, 12).Image(SpriteFactory::CheckMark(64), Color{0.2f, 0.6f, 0.3f, 1}, false);
+    box.Toggle(true, std::move(changed));
+    auto& toggle = box.Get<engine::UI::Toggle>();
+    toggle.graphic = &check.Get<engine::UI::Image>();
+    box.Add<ToggleSound>().sfx = SFXLibrary::Shared();
+    UiBuilder label = row.Child("Label");
+    label.Stretch(130, 0, 0, 0);
+    label.Text(LanguageController::GetString(labelKey), 44, engine::TextAnchor::MiddleLeft);
+    box.object().SetName(name);  // the clickable part carries the row's name, for scripts
+    row.object().SetName(name + "Row");
+    return toggle;
+}
+
+}  // namespace
+
+engine::Template SettingsScreenTemplate() {
+    return engine::Template("SettingsView", [](SceneObject* parent) -> SceneObject& {
+        UiBuilder canvas = ScreenStyle::ViewCanvas("SettingsView", 10, parent);
+        auto& view = canvas.Add<SettingsView>();
+        view.viewName = "Settings";
+        view.privacyLink = SettingsView::LoadPrivacyLink(engine::Application::contentPath() + "/services.json");
+        Ref<SettingsView> self = &view;
+
+        canvas.Child("Dim").Stretch().Image(SpriteFactory::Solid(), Color{0, 0, 0, 0.55f});
+        UiBuilder panel = ScreenStyle::Panel(canvas, "Panel", {760, 760});
+        UiBuilder title = panel.Child("Title");
+        title.At({0.5f, 1}, {0, -80}, {700, 90}).Text(LanguageController::GetString("settings_title"), 60);
+
+        view.musicToggle = &SwitchRow(panel, "MusicToggle", "settings_music", 170, [self](bool on) {
+            if (self) self->MusicChanged(on);
+        });
+        view.soundsToggle = &SwitchRow(panel, "SoundsToggle", "settings_sounds", 60, [self](bool on) {
+            if (self) self->SoundsChanged(on);
+        });
+        ScreenStyle::Button(panel, "LeaderboardButton", "settings_leaderboard", {0.5f, 0.5f}, {0, -70}, {520, 96})
+            .Get<engine::UI::Button>()
+            .AddListener([self] {
+                if (self) self->OpenRanking();
+            });
+        ScreenStyle::Button(panel, "PrivacyButton", "settings_privacy", {0.5f, 0.5f}, {0, -185}, {520, 96})
+            .Get<engine::UI::Button>()
+            .AddListener([self] {
+                if (self) self->OpenPrivacy();
+            });
+        ScreenStyle::Button(panel, "SettingsCloseButton", "settings_close", {0.5f, 0}, {0, 70}, {320, 90})
+            .Get<engine::UI::Button>()
+            .AddListener([self] {
+                if (self) self->CloseView(false);
+            });
+        return canvas.object();
+    });
+}

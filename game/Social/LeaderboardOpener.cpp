@@ -1,0 +1,13 @@
+#include "Social/LeaderboardOpener.h"
+
+#include "Social/GamesService.h"
+#include "Social/LeaderboardView.h"
+
+void LeaderboardOpener::OnEnable() {
+    subscription = GamesService::OnShowLeaderboard().Subscribe([this](const std::string& id) {
+        if (!screen.IsValid()) return;
+        if (auto* view = engine::Instantiate<LeaderboardView>(screen)) view->leaderboardId = id;
+    });
+}
+
+void LeaderboardOpener::OnDisable() { subscription.Reset(); }
