@@ -14,7 +14,11 @@
 #include "Equipment/ItemDefinition.h"
 #include "Equipment/ItemsList.h"
 #include "GameState/GameConfig.h"
+<<<<<<< HEAD
 #include "NPC/TravellerAssets.h"
+=======
+#include "PlayerLevelData.h"
+>>>>>>> h-prog
 #include "Quests/Quest.h"
 #include "Quests/QuestsList.h"
 #include "Smugglers/SmugglerDefinition.h"
@@ -27,7 +31,11 @@ namespace {
 // Folders of content/ that hold data assets; the others (localization, sound recipes ...) do not.
 const char* const AssetFolders[] = {"config",    "shop",       "buildings", "equipment", "cargo",
                                     "contraband", "countries", "documents", "smugglers", "quests",
+<<<<<<< HEAD
                                     "regulations", "npc"};
+=======
+                                    "regulations", "levels"};
+>>>>>>> h-prog
 
 }  // namespace
 
@@ -50,7 +58,11 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<SmugglersList>("SmugglersList");
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
+<<<<<<< HEAD
     RegisterTravellerAssetTypes();
+=======
+    Resources::RegisterType<PlayerLevelData>("PlayerLevelData");
+>>>>>>> h-prog
 }
 
 int LoadGameContent(const std::string& contentDir) {
