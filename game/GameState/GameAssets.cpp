@@ -14,11 +14,8 @@
 #include "Equipment/ItemDefinition.h"
 #include "Equipment/ItemsList.h"
 #include "GameState/GameConfig.h"
-<<<<<<< HEAD
 #include "NPC/TravellerAssets.h"
-=======
 #include "PlayerLevelData.h"
->>>>>>> h-prog
 #include "Quests/Quest.h"
 #include "Quests/QuestsList.h"
 #include "Smugglers/SmugglerDefinition.h"
@@ -31,11 +28,7 @@ namespace {
 // Folders of content/ that hold data assets; the others (localization, sound recipes ...) do not.
 const char* const AssetFolders[] = {"config",    "shop",       "buildings", "equipment", "cargo",
                                     "contraband", "countries", "documents", "smugglers", "quests",
-<<<<<<< HEAD
-                                    "regulations", "npc"};
-=======
-                                    "regulations", "levels"};
->>>>>>> h-prog
+                                    "regulations", "npc",      "levels"};
 
 }  // namespace
 
@@ -58,11 +51,8 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<SmugglersList>("SmugglersList");
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
-<<<<<<< HEAD
     RegisterTravellerAssetTypes();
-=======
     Resources::RegisterType<PlayerLevelData>("PlayerLevelData");
->>>>>>> h-prog
 }
 
 int LoadGameContent(const std::string& contentDir) {
