@@ -15,6 +15,7 @@
 
 class BaseView;
 class BuildingsController;
+class ContrabandSearcher;
 
 class GameState {
 public:
@@ -24,6 +25,7 @@ public:
     inline static BonusMultipliers bonusMultipliers;
     inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
     inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
+    inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached
