@@ -3,21 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Documents/CountryData.h"
-#include "engine/Resources/AssetRef.h"
-
-struct DocumentBackgroundPair {
-    engine::AssetRef<CountryData> country;
-    std::string real;  // sprite names
-    std::string fake;
-
-    template <class V>
-    void Visit(V& v) {
-        v("country", country);
-        v("real", real);
-        v("fake", fake);
-    }
-};
+#include "Documents/DocumentBackgroundPair.h"
 
 struct DocumentBackground {
     bool backgroundDependsOnCountry = false;

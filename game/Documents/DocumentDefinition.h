@@ -4,21 +4,8 @@
 #include <vector>
 
 #include "Documents/DocumentBackground.h"
-#include "Documents/DocumentFieldType.h"
+#include "Documents/DocumentDefinitionField.h"
 #include "Utility/ScriptableObjID.h"
-
-struct DocumentDefinitionField {
-    DocumentFieldType type = DocumentFieldType::Name;
-    bool alwaysTrue = false;  // never falsified
-    bool isRegulationField = false;
-
-    template <class V>
-    void Visit(V& v) {
-        v("type", type);
-        v("alwaysTrue", alwaysTrue);
-        v("isRegulationField", isRegulationField);
-    }
-};
 
 class DocumentDefinition : public ScriptableObjID {
 public:

@@ -1,0 +1,16 @@
+#pragma once
+// DocumentDefinitionField: one field of a document kind.
+#include "Documents/DocumentFieldType.h"
+
+struct DocumentDefinitionField {
+    DocumentFieldType type = DocumentFieldType::Name;
+    bool alwaysTrue = false;  // never falsified
+    bool isRegulationField = false;
+
+    template <class V>
+    void Visit(V& v) {
+        v("type", type);
+        v("alwaysTrue", alwaysTrue);
+        v("isRegulationField", isRegulationField);
+    }
+};
