@@ -15,6 +15,7 @@
 #include "Equipment/ItemsList.h"
 #include "GameState/GameConfig.h"
 #include "NPC/TravellerAssets.h"
+#include "PlayerLevelData.h"
 #include "Quests/Quest.h"
 #include "Quests/QuestsList.h"
 #include "Smugglers/SmugglerDefinition.h"
@@ -27,7 +28,7 @@ namespace {
 // Folders of content/ that hold data assets; the others (localization, sound recipes ...) do not.
 const char* const AssetFolders[] = {"config",    "shop",       "buildings", "equipment", "cargo",
                                     "contraband", "countries", "documents", "smugglers", "quests",
-                                    "regulations", "npc"};
+                                    "regulations", "npc",        "levels"};
 
 }  // namespace
 
@@ -50,6 +51,7 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<SmugglersList>("SmugglersList");
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
+    Resources::RegisterType<PlayerLevelData>("PlayerLevelData");
     RegisterTravellerAssetTypes();
 }
 

@@ -122,4 +122,5 @@ void GameState::ResetForTests() {
     tutorialFinished = false;
     bonusMultipliers = BonusMultipliers{};
     activeViews.clear();
+    buildingsConroller = nullptr;
 }

@@ -10,10 +10,11 @@
 #include "Equipment/Item.h"
 #include "Equipment/ItemType.h"
 #include "Utility/Save/SaveData.h"
-#include "shop/BonusMultipliers.h"
 #include "engine/Scene/Ref.h"
+#include "shop/BonusMultipliers.h"
 
 class BaseView;
+class BuildingsController;
 
 class GameState {
 public:
@@ -22,6 +23,7 @@ public:
     inline static bool tutorialFinished = false;  // not saved
     inline static BonusMultipliers bonusMultipliers;
     inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
+    inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached

@@ -1,0 +1,66 @@
+#pragma once
+// SerializationController: the main scene's keeper of the save record. It runs first of all the
+// scene's components: at creation it loads "save.dat" (or builds the first-start record), re-links
+// the saved buildings and tools to their definitions and starts a new game day when the date has
+// changed. Every frame it completes the waits whose end has passed (upgrades, repairs, the
+// transport) and credits regenerated energy. It saves on focus changes, pauses and quit once the
+// tutorial is over.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Buildings/BuildingsList.h"
+#include "Contraband/ContrabandTypesList.h"
+#include "Equipment/ItemsList.h"
+#include "NPC/NPCDataGenerator.h"
+#include "Smugglers/SmugglersList.h"
+#include "Social/IGamesService.h"
+#include "engine/Scene/Component.h"
+#include "shop/ShopCatalog.h"
+
+class SerializationController : public engine::Component {
+public:
+    static constexpr const char* SaveFileName = "save.dat";
+    static constexpr int FirstExecutionOrder = -10000;  // before every other component of the scene
+
+    // Set by the scene builder.
+    std::shared_ptr<ItemsList> itemsList;
+    std::shared_ptr<BuildingsList> buildingsList;
+    std::shared_ptr<ContrabandTypesList> contrabands;
+    std::shared_ptr<SmugglersList> smugglers;
+    std::shared_ptr<NPCDataGenerator> npcGenerator;
+    std::shared_ptr<ShopCatalog> shopCatalog;
+    std::shared_ptr<IGamesService> gamesService;
+    std::function<void()> playNotificationSound;  // the generic notification clip, wired by the scene builder
+
+    int ExecutionOrder() const override { return FirstExecutionOrder; }
+
+    static bool Save();           // writes GameState::saveData to "save.dat"
+    void InitSaveData();          // completes the fresh record as the first-start record
+    void CreateNewSmugglers();    // draws today's roster of wanted smugglers
+    void NewDayStep();            // a new game day when today's date differs from the saved one
+    void RunTimers();             // the per-frame work, at the current time
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void StartUpLoad();
+    void AdoptSavedRecord();
+    void RelinkBuildings();
+    void RelinkEquipment();
+    void RequestSignIn();
+    void SaveAfterTutorial();
+
+    void FinishDueUpgrades(int64_t now);
+    void FinishDueRepairs(int64_t now);
+    void ArriveTransportIfDue(int64_t now);
+    void RegenerateEnergy(int64_t now);
+    int ContrabandValue(ContrabandType type) const;
+    void PlayNotificationSound();
+};

@@ -1,0 +1,559 @@
+#include "SerializationController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "GameState/GameAssets.h"
+#include "GameState/GameConfig.h"
+#include "engine/Resources/Resources.h"
+#include "Social/LocalGamesService.h"
+#include "Utility/Save/SaveUtility.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
+#include "engine/Scene/World.h"
+#include "game/Progression/ProgressionFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scene component that reads the game state at its creation, as several do.
+class ReadsMoneyAtCreation : public engine::Component {
+public:
+    int seen = -1;
+
+protected:
+    void Awake() override { seen = GameState::saveData.money; }
+};
+
+class SerializationTest : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        logSubscription = engine::Log::OnMessage().Subscribe(
+            [this](engine::LogType type, const std::string& line) { log.emplace_back(type, line); });
+        GameConfig& config = GameConfig::Instance();
+        config.maxEnergy = 100;
+        config.spawnIntervals = {30.0f, 60.0f};
+        config.energyTickDuration = 60.0f;
+        config.energyRestorePerMinute = 6.0f;  // 0.1 per second
+
+        canteen = MakeBuildingDefinition(1, "bld_canteen_name", BuildingBonusType::EnergyRecharge, 3);
+        canteen->name = "Canteen";
+        for (auto& level : canteen->levels) level.bonusValue = 0.0f;  // energy at the configured rate
+        road = MakeBuildingDefinition(2, "bld_road_name", BuildingBonusType::DailyQueueLimit, 4);
+        road->name = "Road";
+        buildings->elements = {engine::AssetRef<BuildingDefinition>(canteen), engine::AssetRef<BuildingDefinition>(road)};
+        knife = MakeItemDefinition(1, "Knife", ItemType::Knife, 3);
+        axe = MakeItemDefinition(2, "Axe", ItemType::Axe, 4);
+        items->elements = {engine::AssetRef<ItemDefinition>(knife), engine::AssetRef<ItemDefinition>(axe)};
+        contrabands->elements = {ContrabandDefinition{ContrabandType::Cash, "c", "", 500},
+                                 ContrabandDefinition{ContrabandType::Drugs, "d", "", 900}};
+        catalog->bonusMultipliers.queueSpeedMultiplier = 0.5f;
+    }
+
+    void TearDown() override {
+        if (owner) engine::World::DestroyImmediate(owner);
+        logSubscription.Reset();
+        ProgressionTest::TearDown();
+    }
+
+    // The main scene's first component, as the scene builder makes it.
+    SerializationController& StartScene() {
+        if (owner) engine::World::DestroyImmediate(owner);
+        GameState::ResetForTests();
+        engine::World::BuildScope build;
+        owner = &engine::SceneObject::Create("SerializationController");
+        auto& controller = owner->AddComponent<SerializationController>();
+        controller.itemsList = items;
+        controller.buildingsList = buildings;
+        controller.contrabands = contrabands;
+        controller.shopCatalog = catalog;
+        controller.gamesService = games;
+        controller.smugglers = smugglers;
+        controller.npcGenerator = npcGenerator;
+        controller.playNotificationSound = [this] { events.push_back("sound"); };
+        return controller;
+    }
+    SerializationController& Controller() { return *owner->GetComponent<SerializationController>(); }
+
+    void Frame() {
+        engine::Time::BeginFrame(1.0f / 60.0f);
+        engine::World::RunPendingStarts();
+        engine::World::RunUpdate();
+    }
+
+    fs::path SavePath() const { return dataDir / "save.dat"; }
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    int Count(engine::LogType type, const std::string& part) const {
+        int n = 0;
+        for (const auto& [t, line] : log) n += (t == type && line.find(part) != std::string::npos);
+        return n;
+    }
+    std::vector<fs::path> BadCopies() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dataDir))
+            if (entry.path().filename().string().starts_with("save.dat.bad-")) found.push_back(entry.path());
+        return found;
+    }
+
+    std::shared_ptr<BuildingsList> buildings = std::make_shared<BuildingsList>();
+    std::shared_ptr<ItemsList> items = std::make_shared<ItemsList>();
+    std::shared_ptr<ContrabandTypesList> contrabands = std::make_shared<ContrabandTypesList>();
+    std::shared_ptr<ShopCatalog> catalog = std::make_shared<ShopCatalog>();
+    // No definitions: every roster drawn is empty, which shows whether one was drawn.
+    std::shared_ptr<SmugglersList> smugglers = std::make_shared<SmugglersList>();
+    std::shared_ptr<NPCDataGenerator> npcGenerator = std::make_shared<NPCDataGenerator>();
+    std::shared_ptr<LocalGamesService> games = std::make_shared<LocalGamesService>();
+    std::shared_ptr<BuildingDefinition> canteen, road;
+    std::shared_ptr<ItemDefinition> knife, axe;
+    engine::SceneObject* owner = nullptr;
+    std::vector<std::string> events;
+    std::vector<std::pair<engine::LogType, std::string>> log;
+    engine::Subscription logSubscription;
+};
+
+}  // namespace
+
+// ---- First start ---------------------------------------------------------------------------
+
+TEST_F(SerializationTest, FirstStartBuildsTheRecordFromTheConfiguration) {
+    StartScene();
+    const SaveData& save = GameState::saveData;
+    EXPECT_EQ(save.money, 10000);
+    EXPECT_EQ(save.premiumMoney, 10000);
+    EXPECT_EQ(save.energy, 100.0f);
+    EXPECT_TRUE(GameState::isNewDay);
+    EXPECT_EQ(GameState::bonusMultipliers.queueSpeedMultiplier, 0.5f);
+    EXPECT_EQ(save.nextVehicleTimestamp, Start + 15 * Second);  // 30 s times the queue speed 0.5
+    EXPECT_EQ(save.prevEnergyTickTime, Start);
+    EXPECT_EQ(save.lastPlayedDate, Date::Now());
+    EXPECT_EQ(save.daysPlayed, 0);
+
+    ASSERT_EQ(save.equipment.size(), 2u);
+    EXPECT_EQ(save.equipment[0]->definition.get(), knife.get());
+    EXPECT_EQ(save.equipment[1]->definition.get(), axe.get());
+    EXPECT_EQ(save.equipment[1]->definitionId, 2);
+    EXPECT_EQ(save.equipment[1]->level, 0);
+    EXPECT_EQ(save.equipment[1]->durability, 10.0f);
+    EXPECT_FALSE(save.equipment[1]->isRepairing);
+
+    ASSERT_EQ(save.buildings.size(), 2u);
+    EXPECT_EQ(save.buildings[0]->definition.get(), canteen.get());
+    EXPECT_EQ(save.buildings[1]->definition.get(), road.get());
+    EXPECT_EQ(save.buildings[1]->currentLevel, 0);
+    EXPECT_FALSE(save.buildings[1]->isUpgrading);
+
+    EXPECT_FALSE(fs::exists(SavePath()));  // the first write is the first save
+}
+
+// ---- Round trips ---------------------------------------------------------------------------
+
+TEST_F(SerializationTest, SaveDuringAnInspectionKeepsTheVehicleAndItsResult) {
+    StartScene();
+    GameState::saveData.inspectedNpc = std::make_shared<QueueEntry>();
+    GameState::saveData.inspectedNpc->isInit = true;
+    GameState::saveData.inspectionResult = std::make_shared<InspectionResult>();
+    GameState::saveData.inspectionResult->isInit = true;
+    GameState::saveData.buildings[1]->currentLevel = 2;
+    GameState::saveData.equipment[0]->durability = 3.5f;
+    GameState::saveData.nextVehicleTimestamp = 638'712'345'678'901'234;
+    GameState::saveData.smugglers.resize(1);
+    ASSERT_TRUE(SerializationController::Save());
+
+    StartScene();
+    const SaveData& save = GameState::saveData;
+    ASSERT_TRUE(save.inspectedNpc);
+    EXPECT_TRUE(save.inspectedNpc->isInit);
+    ASSERT_TRUE(save.inspectionResult);
+    EXPECT_EQ(save.nextVehicleTimestamp, 638'712'345'678'901'234);
+    EXPECT_EQ(save.buildings[1]->currentLevel, 2);
+    EXPECT_EQ(save.buildings[1]->definition.get(), road.get());
+    EXPECT_EQ(save.equipment[0]->durability, 3.5f);
+    EXPECT_EQ(save.equipment[0]->definition.get(), knife.get());
+    EXPECT_EQ(save.smugglers.size(), 1u);  // same day: no new roster
+}
+
+TEST_F(SerializationTest, SaveOutsideAnInspectionLoadsWithBothAbsent) {
+    StartScene();
+    ASSERT_TRUE(SerializationController::Save());
+    EXPECT_NE(ReadFile(SavePath()).find("\"inspectedNpc\""), std::string::npos);
+    StartScene();
+    EXPECT_FALSE(GameState::saveData.inspectedNpc);
+    EXPECT_FALSE(GameState::saveData.inspectionResult);
+}
+
+TEST_F(SerializationTest, EveryWriteLogsTheFullPathAfterSuccess) {
+    StartScene();
+    ASSERT_TRUE(SerializationController::Save());
+    EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 1);
+    ASSERT_TRUE(SerializationController::Save());
+    EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 2);
+    EXPECT_FALSE(fs::exists(SaveUtility::TemporaryPath("save.dat")));
+}
+
+// ---- Save hooks ----------------------------------------------------------------------------
+
+TEST_F(SerializationTest, HooksSaveOnlyAfterTheTutorial) {
+    struct Case {
+        const char* hook;
+        std::function<void()> raise;
+    };
+    std::vector<Case> cases{{"pause", [] { engine::Application::SetPaused(true); }},
+                            {"resume", [] { engine::Application::SetPaused(false); }},
+                            {"focus lost", [] { engine::Application::SetFocused(false); }},
+                            {"focus gained", [] { engine::Application::SetFocused(true); }},
+                            {"quit", [] { engine::World::SendApplicationQuit(); }}};
+    for (const auto& c : cases) {
+        StartScene();
+        fs::remove(SavePath());
+        GameState::tutorialFinished = false;
+        c.raise();
+        EXPECT_FALSE(fs::exists(SavePath())) << c.hook;
+        GameState::tutorialFinished = true;
+        c.raise();
+        EXPECT_TRUE(fs::exists(SavePath())) << c.hook;
+    }
+}
+
+// ---- Broken and interrupted files ------------------------------------------------------------
+
+TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
+    for (std::string broken : {"{\"money\": 12", "", "[1, 2]", "{\"money\": \"lots\"}"}) {
+        for (const auto& old : BadCopies()) fs::remove(old);
+        log.clear();
+        std::ofstream(SavePath(), std::ios::binary) << broken;
+        StartScene();
+        EXPECT_EQ(GameState::saveData.money, 10000) << broken;  // the first-start record
+        auto copies = BadCopies();
+        ASSERT_EQ(copies.size(), 1u) << broken;
+        EXPECT_EQ(copies[0].filename().string(), "save.dat.bad-" + std::to_string(Start));
+        EXPECT_EQ(ReadFile(copies[0]), broken);
+        EXPECT_FALSE(fs::exists(SavePath()));
+        EXPECT_EQ(Count(engine::LogType::Error, "holds no readable record"), 1) << broken;
+
+        ASSERT_TRUE(SerializationController::Save());
+        EXPECT_EQ(ReadFile(copies[0]), broken);  // the next save does not touch the copy
+    }
+}
+
+TEST_F(SerializationTest, SaveInterruptedBeforeTheRenameLeavesTheLastGoodFile) {
+    StartScene();
+    GameState::saveData.money = 111;
+    ASSERT_TRUE(SerializationController::Save());
+
+    GameState::saveData.money = 222;
+    std::string text = engine::Serialize(GameState::saveData, 2);
+    ASSERT_TRUE(SaveUtility::WriteTemporary("save.dat", text.substr(0, text.size() / 2)));  // power lost here
+
+    StartScene();
+    EXPECT_EQ(GameState::saveData.money, 111);
+    EXPECT_TRUE(BadCopies().empty());
+    GameState::saveData.money = 333;
+    ASSERT_TRUE(SerializationController::Save());  // a leftover temporary file is simply replaced
+    StartScene();
+    EXPECT_EQ(GameState::saveData.money, 333);
+}
+
+TEST_F(SerializationTest, FailedWriteIsAnErrorAndKeepsThePreviousFile) {
+    StartScene();
+    GameState::saveData.money = 111;
+    ASSERT_TRUE(SerializationController::Save());
+    std::string before = ReadFile(SavePath());
+    fs::create_directories(SaveUtility::TemporaryPath("save.dat"));  // the temporary file cannot be made
+    log.clear();
+
+    GameState::saveData.money = 222;
+    EXPECT_FALSE(SerializationController::Save());
+    EXPECT_EQ(ReadFile(SavePath()), before);
+    EXPECT_EQ(Count(engine::LogType::Error, "could not write"), 1);
+    EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 0);
+}
+
+// ---- Re-linking ------------------------------------------------------------------------------
+
+TEST_F(SerializationTest, LoadDropsUnknownIdsAddsMissingDefinitionsAndClampsLevels) {
+    StartScene();
+    SaveData& save = GameState::saveData;
+    save.buildings[0]->definitionId = 99;  // content removed since
+    save.buildings[1]->currentLevel = 7;   // past road's last level (3)
+    save.buildings[1]->isUpgrading = true;
+    save.equipment[0]->level = 5;          // past knife's last level (2)
+    save.equipment.pop_back();             // axe missing from the save
+    ASSERT_TRUE(SerializationController::Save());
+    log.clear();
+
+    StartScene();
+    ASSERT_EQ(GameState::saveData.buildings.size(), 2u);
+    EXPECT_EQ(GameState::saveData.buildings[0]->definition.get(), road.get());
+    EXPECT_EQ(GameState::saveData.buildings[0]->currentLevel, 3);
+    EXPECT_FALSE(GameState::saveData.buildings[0]->isUpgrading);
+    EXPECT_EQ(GameState::saveData.buildings[1]->definition.get(), canteen.get());
+    EXPECT_EQ(GameState::saveData.buildings[1]->currentLevel, 0);
+    ASSERT_EQ(GameState::saveData.equipment.size(), 2u);
+    EXPECT_EQ(GameState::saveData.equipment[0]->level, 2);
+    EXPECT_EQ(GameState::saveData.equipment[1]->definition.get(), axe.get());
+    EXPECT_EQ(GameState::saveData.equipment[1]->durability, 10.0f);
+    EXPECT_EQ(Count(engine::LogType::Warning, "no definition any more"), 1);
+    EXPECT_EQ(Count(engine::LogType::Warning, "outside"), 2);
+}
+
+// ---- New day -------------------------------------------------------------------------------
+
+TEST_F(SerializationTest, NewDayResetsTheDailyCountsOnceADay) {
+    StartScene();
+    SaveData& save = GameState::saveData;
+    save.dailySpawnedCount = 4;
+    save.dailyCheckedCount = 3;
+    save.smugglers.resize(2);
+    ASSERT_TRUE(SerializationController::Save());
+
+    StartScene();  // same day
+    EXPECT_EQ(GameState::saveData.dailySpawnedCount, 4);
+    EXPECT_EQ(GameState::saveData.dailyCheckedCount, 3);
+    EXPECT_EQ(GameState::saveData.daysPlayed, 0);
+    EXPECT_FALSE(GameState::isNewDay);
+    EXPECT_EQ(GameState::saveData.smugglers.size(), 2u);
+
+    engine::Clock::Advance(86'400 * Second * 3);  // three days later counts once
+    StartScene();
+    EXPECT_EQ(GameState::saveData.dailySpawnedCount, 0);
+    EXPECT_EQ(GameState::saveData.dailyCheckedCount, 0);
+    EXPECT_EQ(GameState::saveData.daysPlayed, 1);
+    EXPECT_EQ(GameState::saveData.lastPlayedDate, Date::Now());
+    EXPECT_TRUE(GameState::isNewDay);
+    EXPECT_TRUE(GameState::saveData.smugglers.empty());  // today's roster replaced yesterday's
+}
+
+// ---- Per-frame timers ----------------------------------------------------------------------
+
+TEST_F(SerializationTest, UpgradesEndingInTheSameFrameCompleteInArrayOrder) {
+    StartScene();
+    for (auto& building : GameState::saveData.buildings) {
+        building->isUpgrading = true;
+        building->upgradeEndTimestamp = Start + 10 * Second;
+    }
+    auto sub = Events::BuildingLeveledUp.Subscribe(
+        [this](std::shared_ptr<Building> b) { events.push_back("leveled " + b->definition->name); });
+    Frame();
+    EXPECT_TRUE(events.empty());
+    engine::Clock::Advance(10 * Second);
+    Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"leveled Canteen", "sound", "leveled Road", "sound"}));
+    EXPECT_EQ(toasts.size(), 2u);
+    Frame();
+    EXPECT_EQ(events.size(), 4u);  // done once
+}
+
+TEST_F(SerializationTest, RepairOfZeroSecondsFinishesOnTheNextFrame) {
+    StartScene();
+    auto item = GameState::saveData.equipment[0];
+    knife->levels[0].repairTime = 0.0f;
+    item->durability = 0.0f;
+    GameState::saveData.money = 100;
+    ASSERT_TRUE(item->StartRepair());
+    Frame();
+    EXPECT_FALSE(item->isRepairing);
+    EXPECT_EQ(item->durability, 10.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"sound"}));
+}
+
+TEST_F(SerializationTest, TransportPaysItsSlotsAndRaisesItsNoticesInOrder) {
+    StartScene();
+    SaveData& save = GameState::saveData;
+    save.money = 0;
+    save.storageInTransport = true;
+    save.transportEndTimestamp = Start;
+    save.transportStorage = {{SlotOccupation::Contraband, ContrabandType::Cash},
+                             {SlotOccupation::Inmate, ContrabandType::None},
+                             {SlotOccupation::Contraband, ContrabandType::Cash}};
+    std::vector<ContrabandType> sold;
+    auto a = Events::ContrabandSold.Subscribe([&](const std::vector<ContrabandType>& types) {
+        sold = types;
+        events.push_back("contraband sold, analytics " + std::to_string(analytics->events.size()));
+    });
+    auto b = Events::PrissonerSold.Subscribe([&](int count) {
+        events.push_back("prisoners " + std::to_string(count) + ", analytics " + std::to_string(analytics->events.size()));
+    });
+    auto c = Events::MoneyChanged.Subscribe([&](int, int now) { events.push_back("money " + std::to_string(now)); });
+    auto d = Events::TransportFinished.Subscribe([&] { events.push_back("finished, toasts " + std::to_string(toasts.size())); });
+
+    Frame();
+    EXPECT_EQ(sold, (std::vector<ContrabandType>{ContrabandType::Cash, ContrabandType::Cash}));
+    EXPECT_EQ(events, (std::vector<std::string>{"contraband sold, analytics 0", "prisoners 1, analytics 1",
+                                                "money 1200", "sound", "finished, toasts 1"}));
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"Contraband_Sold", "Prissoner_Moved"}));
+    EXPECT_EQ(toasts, (std::vector<Toast>{{"The transport arrived: +1200", true}}));
+    EXPECT_FALSE(save.storageInTransport);
+    EXPECT_TRUE(save.transportStorage.empty());
+    Frame();
+    EXPECT_EQ(save.money, 1200);
+}
+
+TEST_F(SerializationTest, TransportOfInmatesOnlySellsNoContraband) {
+    StartScene();
+    SaveData& save = GameState::saveData;
+    save.money = 0;
+    save.storageInTransport = true;
+    save.transportEndTimestamp = Start + Second;
+    save.transportStorage = {{SlotOccupation::Inmate, ContrabandType::None}, {SlotOccupation::Inmate, ContrabandType::None}};
+    int soldEvents = 0;
+    auto a = Events::ContrabandSold.Subscribe([&](const std::vector<ContrabandType>&) { ++soldEvents; });
+    Frame();
+    EXPECT_TRUE(save.storageInTransport);  // not yet due
+    engine::Clock::Advance(Second);
+    Frame();
+    EXPECT_EQ(soldEvents, 0);
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"Prissoner_Moved"}));
+    EXPECT_EQ(save.money, 400);
+}
+
+TEST_F(SerializationTest, EnergyIsCreditedByTheTimeActuallyElapsed) {
+    StartScene();
+    SaveData& save = GameState::saveData;
+    save.energy = 10.0f;
+    int changed = 0;
+    auto sub = Events::EnergyChanged.Subscribe([&] { ++changed; });
+
+    engine::Clock::Advance(59 * Second);
+    Frame();
+    EXPECT_EQ(save.energy, 10.0f);
+    EXPECT_EQ(changed, 0);
+
+    engine::Clock::Advance(2 * Second + Second / 2);  // 61.5 s since the last step
+    Frame();
+    EXPECT_NEAR(save.energy, 10.0f + 6.15f, 1e-4);
+    EXPECT_EQ(save.prevEnergyTickTime, Start + 61 * Second + Second / 2);
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(SerializationTest, EnergyForTheTimeAwayIsCappedButStillAnnounced) {
+    StartScene();
+    GameState::saveData.energy = 20.0f;
+    ASSERT_TRUE(SerializationController::Save());
+    engine::Clock::Advance(8 * 3600 * Second);  // eight hours closed
+    StartScene();
+    int changed = 0;
+    auto sub = Events::EnergyChanged.Subscribe([&] { ++changed; });
+    Frame();
+    EXPECT_EQ(GameState::saveData.energy, 100.0f);
+    EXPECT_EQ(changed, 1);
+    engine::Clock::Advance(60 * Second);
+    Frame();
+    EXPECT_EQ(GameState::saveData.energy, 100.0f);
+    EXPECT_EQ(changed, 2);
+}
+
+TEST_F(SerializationTest, UpgradeThatEndedWhileClosedCompletesOnTheFirstFrame) {
+    StartScene();
+    GameState::saveData.buildings[0]->isUpgrading = true;
+    GameState::saveData.buildings[0]->upgradeEndTimestamp = Start + 60 * Second;
+    ASSERT_TRUE(SerializationController::Save());
+    engine::Clock::Advance(3600 * Second);
+    StartScene();
+    Frame();
+    EXPECT_EQ(GameState::saveData.buildings[0]->currentLevel, 1);
+    EXPECT_EQ(toasts, (std::vector<Toast>{{"Canteen upgraded!", false}}));
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"Building_Upgraded:Canteen"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"sound"}));
+}
+
+// ---- Sign-in -------------------------------------------------------------------------------
+
+TEST_F(SerializationTest, SignInAnswersOnALaterFrame) {
+    for (bool succeeds : {true, false}) {
+        games = std::make_shared<LocalGamesService>(succeeds);
+        log.clear();
+        StartScene();
+        const char* expected = succeeds ? "[Social] Authenticated Success" : "[Social] Authenticated Failed";
+        EXPECT_EQ(Count(engine::LogType::Info, expected), 0);
+        EXPECT_EQ(games->PendingAnswers(), 1u);
+        Frame();
+        EXPECT_EQ(Count(engine::LogType::Info, expected), 1);
+        EXPECT_EQ(games->IsSignedIn(), succeeds);
+        Frame();
+        EXPECT_EQ(Count(engine::LogType::Info, expected), 1);
+    }
+}
+
+TEST_F(SerializationTest, LoadWithoutTheListsKeepsTheSavedRecords) {
+    StartScene();
+    GameState::saveData.buildings[1]->currentLevel = 2;
+    ASSERT_TRUE(SerializationController::Save());
+    buildings = nullptr;
+    items = nullptr;
+    StartScene();
+    ASSERT_EQ(GameState::saveData.buildings.size(), 2u);
+    EXPECT_EQ(GameState::saveData.buildings[1]->currentLevel, 2);
+    EXPECT_EQ(GameState::saveData.equipment.size(), 2u);
+    EXPECT_EQ(Count(engine::LogType::Error, "no building list set"), 1);
+}
+
+TEST_F(SerializationTest, LoadRunsBeforeEveryOtherComponentOfTheScene) {
+    GameState::ResetForTests();
+    ReadsMoneyAtCreation* reader = nullptr;
+    {
+        engine::World::BuildScope build;
+        reader = &engine::SceneObject::Create("Hud").AddComponent<ReadsMoneyAtCreation>();  // made first
+        owner = &engine::SceneObject::Create("SerializationController");
+        auto& controller = owner->AddComponent<SerializationController>();
+        controller.itemsList = items;
+        controller.buildingsList = buildings;
+    }
+    EXPECT_EQ(reader->seen, 10000);
+}
+
+TEST_F(SerializationTest, FirstStartWithTheShippedContent) {
+    ASSERT_GT(LoadGameContent((fs::path(CHECKPOINT_SOURCE_DIR) / "content").string()), 0);
+    buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
+    items = engine::Resources::Load<ItemsList>("ItemsList");
+    contrabands = engine::Resources::Load<ContrabandTypesList>("ContrabandTypesList");
+    smugglers = engine::Resources::Load<SmugglersList>("SmugglersList");
+    catalog = engine::Resources::Load<ShopCatalog>("ShopCatalog");
+    npcGenerator = engine::Resources::Load<NPCDataGenerator>("NPCDataGenerator");
+    ASSERT_TRUE(buildings && items && contrabands && smugglers);
+    ASSERT_TRUE(catalog);
+    ASSERT_TRUE(npcGenerator);
+    // The scene side of the generator: one vehicle with a stash of every contraband type and a driver.
+    VehicleTemplateInfo van;
+    van.name = "Van";
+    van.type = VehicleType::Both;
+    van.colorCount = 2;
+    van.maxWeight = 2500;
+    for (int t = 1; t < static_cast<int>(ContrabandType::Count); ++t)
+        van.placements.push_back({static_cast<ContrabandType>(t), "Stash_" + std::to_string(t)});
+    npcGenerator->vehicles = {van};
+    npcGenerator->npcObjs = {"Driver0"};
+    npcGenerator->npcHairs = {"Hair0"};
+    npcGenerator->npcBeards = {"Beard0"};
+    npcGenerator->npcGlasses = {"Glasses0"};
+
+    std::set<int> spawnIndices;
+    for (int run = 0; run < 20; ++run) {  // the roster's size is drawn: look at several
+        StartScene();
+        const SaveData& save = GameState::saveData;
+        EXPECT_EQ(save.money, GameConfig::Instance().startMoney);
+        EXPECT_EQ(save.buildings.size(), 7u);
+        EXPECT_EQ(save.equipment.size(), 3u);
+        EXPECT_LE(save.smugglers.size(), static_cast<size_t>(GameConfig::Instance().maxSmugglers));
+        EXPECT_EQ(save.allSmugglersCount, static_cast<int>(save.smugglers.size()));
+        std::set<int> today;
+        for (const auto& smuggler : save.smugglers) {
+            EXPECT_TRUE(today.insert(smuggler.spawnIndex).second);
+            EXPECT_LT(smuggler.spawnIndex, GameState::QueueDailyLimit());
+            ASSERT_TRUE(smuggler.npcData);
+            EXPECT_TRUE(smuggler.npcData->isSmuggler);
+        }
+        spawnIndices.insert(today.begin(), today.end());
+    }
+    EXPECT_FALSE(spawnIndices.empty());
+}
