@@ -123,4 +123,5 @@ void GameState::ResetForTests() {
     bonusMultipliers = BonusMultipliers{};
     activeViews.clear();
     buildingsConroller = nullptr;
+    tutorialManager = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "Equipment/Item.h"
 #include "Equipment/ItemType.h"
 #include "Utility/Save/SaveData.h"
+#include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "shop/BonusMultipliers.h"
 
@@ -24,6 +25,8 @@ public:
     inline static BonusMultipliers bonusMultipliers;
     inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
     inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
+    // The tutorial manager registers itself here; a destroyed one reads as absent.
+    inline static engine::Ref<engine::Component> tutorialManager;
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached
