@@ -26,9 +26,20 @@ engine::Signal<const InputEventData&>& InputSystem::InputEvent() {
 }
 
 void InputSystem::Update() {
+    // Without an event system the flag keeps its last value.
+    if (engine::UI::EventSystem::current()) eventData.isOverUI = IsPointerOverUI();
     glm::vec2 screen{static_cast<float>(std::max(engine::Screen::width(), 1)),
                      static_cast<float>(std::max(engine::Screen::height(), 1))};
     ProcessFrame(ReadPointer(screen), engine::Time::unscaledTime(), screen);
+}
+
+bool InputSystem::IsPointerOverUI() {
+    auto* events = engine::UI::EventSystem::current();
+    if (!events) return false;
+    const auto& touches = engine::Input::touches();
+    glm::vec2 pointer = touches.empty() ? engine::Input::mousePosition() : touches[0].position;
+    raycastResults = events->RaycastAll(pointer);
+    return !raycastResults.empty();
 }
 
 PointerSample InputSystem::ReadPointer(glm::vec2 screenSize) {

@@ -4,10 +4,13 @@
 // Each frame it reads the touches (or the mouse where there is no touch screen), runs a
 // four-state machine and raises InputEvent once per gesture step with one shared record. It only
 // reports whether the pointer is over the UI; each listener decides what that means for it.
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
+#include "engine/UI/EventSystem.h"
 
 enum class InputEventType {
     PointerDown = 0,  // a press began
@@ -72,6 +75,8 @@ public:
     void ProcessFrame(const PointerSample& sample, float now, glm::vec2 screenSize);
     void SetOverUI(bool over) { eventData.isOverUI = over; }
 
+    bool IsPointerOverUI();  // the scene's event system has a UI element under the pointer
+
     // The raw read of this frame: touches where there are any, else the mouse.
     static PointerSample ReadPointer(glm::vec2 screenSize);
 
@@ -94,5 +99,6 @@ private:
 
     InputState state = InputState::Idle;
     InputEventData eventData;
+    std::vector<engine::UI::UiRaycastHit> raycastResults;  // reused every frame
     float pointerDownTime = 0;
 };

@@ -8,6 +8,7 @@
 #include "GameState/GameState.h"
 #include "Localization/LanguageController.h"
 #include "ProgressionHooks.h"
+#include "Smugglers/SmugglerRoster.h"
 #include "Utility/Date.h"
 #include "Utility/Save/SaveUtility.h"
 #include "Utility/TimeUtility.h"
@@ -151,7 +152,11 @@ void SerializationController::InitSaveData() {
 }
 
 void SerializationController::CreateNewSmugglers() {
-    if (drawSmugglerRoster) drawSmugglerRoster();
+    if (!smugglers || !npcGenerator) {
+        engine::Log::Error("SAVE: no smuggler list or traveller generator set; no wanted smugglers are drawn");
+        return;
+    }
+    SmugglerRoster::CreateNewSmugglers(*smugglers, *npcGenerator);
 }
 
 void SerializationController::RequestSignIn() {
@@ -264,12 +269,8 @@ void SerializationController::RegenerateEnergy(int64_t now) {
 }
 
 int SerializationController::ContrabandValue(ContrabandType type) const {
-    if (contrabands) {
-        for (const auto& definition : contrabands->elements)
-            if (definition.type == type) return definition.value;
-    }
-    engine::Log::Warning("SAVE: contraband type " + std::to_string(static_cast<int>(type)) +
-                         " has no definition; sold for 0");
+    if (contrabands) return contrabands->Get(type).value;  // an unknown type is logged there and worth 0
+    engine::Log::Error("SAVE: no contraband list set; contraband is sold for 0");
     return 0;
 }
 

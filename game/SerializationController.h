@@ -13,6 +13,7 @@
 #include "Buildings/BuildingsList.h"
 #include "Contraband/ContrabandTypesList.h"
 #include "Equipment/ItemsList.h"
+#include "NPC/NPCDataGenerator.h"
 #include "Smugglers/SmugglersList.h"
 #include "Social/IGamesService.h"
 #include "engine/Scene/Component.h"
@@ -28,11 +29,10 @@ public:
     std::shared_ptr<BuildingsList> buildingsList;
     std::shared_ptr<ContrabandTypesList> contrabands;
     std::shared_ptr<SmugglersList> smugglers;
+    std::shared_ptr<NPCDataGenerator> npcGenerator;
     std::shared_ptr<ShopCatalog> shopCatalog;
     std::shared_ptr<IGamesService> gamesService;
-    // Wired by the scene builder to the parts they stand for.
-    std::function<void()> drawSmugglerRoster;      // the day's wanted smugglers (uses smugglers)
-    std::function<void()> playNotificationSound;   // the generic notification clip
+    std::function<void()> playNotificationSound;  // the generic notification clip, wired by the scene builder
 
     int ExecutionOrder() const override { return FirstExecutionOrder; }
 

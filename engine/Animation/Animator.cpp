@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
@@ -75,7 +76,12 @@ void Animator::TakeTriggers() {
 }
 
 void Animator::Begin(const std::string& name, const AnimatorMotion& motion) {
-    SceneObject* part = motion.target ? motion.target.get() : &sceneObject();
+    SceneObject* part = motion.target.get();
+    if (!part) {
+        Log::Warning("ANIMATOR: motion '" + name + "' of '" + sceneObject().name() +
+                     "' has no part to move (never set or destroyed); trigger dropped");
+        return;
+    }
     current = name;
     playing = true;
     active = Playing{motion, part, part->transform().localRotation, part->transform().localPosition, 0.0f};

@@ -4,7 +4,8 @@
 // Each frame, before any other LateUpdate, the animator
 //   1. takes the triggers set since its last update, in order: a trigger starts the motion of
 //      the same name from the part's present pose (a motion already under way ignores its own
-//      trigger; another motion takes over mid-way); a trigger no motion answers is dropped;
+//      trigger; another motion takes over mid-way); a trigger no motion answers is dropped, and
+//      so is one whose part is gone (with a warning);
 //   2. advances the playing motion by the frame's scaled time;
 //   3. puts each bound hand back to its rest pose, raises OnAnimatorIK, where listeners set
 //      this frame's goals, and moves each hand towards its goal by the goal's weights. Goals hold

@@ -13,7 +13,7 @@ namespace engine {
 class SceneObject;
 
 struct AnimatorMotion {
-    Ref<SceneObject> target;               // the moving part; none: the animator's own object
+    Ref<SceneObject> target;               // the moving part (the animator's own object is allowed)
     glm::quat endRotation{1.0f, 0.0f, 0.0f, 0.0f};  // local rotation at the end
     std::optional<glm::vec3> endPosition;  // local position at the end; none: left where it is
     float duration = 0.5f;                 // scaled seconds; 0 or less: the end pose at once

@@ -1,5 +1,7 @@
 #include "engine/Scene3D/MeshRenderer.h"
 
+#include <cmath>
+
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene3D/MeshFilter.h"
 

@@ -1,6 +1,7 @@
 #include "engine/UI/CanvasGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Scene/SceneObject.h"
 
@@ -26,7 +27,7 @@ void ForEachGroup(const SceneObject& object, F&& visit) {
 
 float CanvasGroup::EffectiveAlpha(const SceneObject& object) {
     float a = 1.0f;
-    ForEachGroup(object, [&](const CanvasGroup& g) { a *= std::clamp(g.alpha, 0.0f, 1.0f); });
+    ForEachGroup(object, [&](const CanvasGroup& g) { a *= std::isfinite(g.alpha) ? std::clamp(g.alpha, 0.0f, 1.0f) : 1.0f; });
     return a;
 }
 

@@ -67,7 +67,19 @@ TextLayoutResult Text::LayoutInRect() const {
     const RectTransform* rt = rectTransform();
     if (!f || !rt) return {};
     Rect r = rt->rect();
-    return TextLayout::Layout(*f, content, Settings(), PixelRect{0.0f, 0.0f, r.width, r.height});
+    TextSettings s = Settings();
+    const TextSettings& c = cache.settings;
+    bool same = cache.font == f && cache.text == content && cache.size == r.size() && c.fontSize == s.fontSize &&
+                c.color == s.color && c.alignment == s.alignment && c.wrap == s.wrap && c.richText == s.richText &&
+                c.lineSpacing == s.lineSpacing;
+    if (!same) {
+        cache.result = TextLayout::Layout(*f, content, s, PixelRect{0.0f, 0.0f, r.width, r.height});
+        cache.text = content;
+        cache.font = f;
+        cache.settings = s;
+        cache.size = r.size();
+    }
+    return cache.result;
 }
 
 void Text::Populate(UiMeshBuilder& builder) const {

@@ -40,6 +40,15 @@ private:
     TextSettings Settings() const;
 
     std::string content;
+    // The last layout and what it was made from: labels rarely change between frames.
+    struct LayoutCache {
+        std::string text;
+        const Font* font = nullptr;
+        TextSettings settings;
+        glm::vec2 size{-1.0f};
+        TextLayoutResult result;
+    };
+    mutable LayoutCache cache;
 };
 
 }  // namespace engine::UI

@@ -28,7 +28,7 @@ namespace {
 // Folders of content/ that hold data assets; the others (localization, sound recipes ...) do not.
 const char* const AssetFolders[] = {"config",    "shop",       "buildings", "equipment", "cargo",
                                     "contraband", "countries", "documents", "smugglers", "quests",
-                                    "regulations", "npc",      "levels"};
+                                    "regulations", "npc",        "levels"};
 
 }  // namespace
 
@@ -51,8 +51,8 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<SmugglersList>("SmugglersList");
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
-    RegisterTravellerAssetTypes();
     Resources::RegisterType<PlayerLevelData>("PlayerLevelData");
+    RegisterTravellerAssetTypes();
 }
 
 int LoadGameContent(const std::string& contentDir) {

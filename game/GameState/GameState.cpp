@@ -124,4 +124,6 @@ void GameState::ResetForTests() {
     activeViews.clear();
     buildingsConroller = nullptr;
     searcher = nullptr;
+    tutorialManager = nullptr;
+    cargoPlace = nullptr;
 }

@@ -10,12 +10,14 @@
 #include "Equipment/Item.h"
 #include "Equipment/ItemType.h"
 #include "Utility/Save/SaveData.h"
+#include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "shop/BonusMultipliers.h"
 
 class BaseView;
 class BuildingsController;
 class ContrabandSearcher;
+class CargoPlace;
 
 class GameState {
 public:
@@ -26,6 +28,9 @@ public:
     inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
     inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
     inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
+    // The tutorial manager registers itself here; a destroyed one reads as absent.
+    inline static engine::Ref<engine::Component> tutorialManager;
+    inline static engine::Ref<CargoPlace> cargoPlace;  // registered at its creation, never cleared
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached

@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "Documents/NPCData.h"
+#include "engine/Scene/Ref.h"
+
+class VehicleObject;
 
 class QueueEntry {
 public:
     bool isInit = false;
     std::shared_ptr<NPCData> npcData;
+    engine::Ref<VehicleObject> vehicleInstance{};  // the vehicle in the scene; run-time only, not saved
 
     template <class V>
     void Visit(V& v) {

@@ -1,18 +1,12 @@
 #pragma once
 // SdlBackend: the window back end. An SDL2 window with a GL context, the GL renderer drawing
-// the frame's draw list, the SDL audio device fed from the mixer, and the platform's events
-// turned into the frame loop's input record.
-//
-// Pointers (fingers, and the left mouse button as pointer 0) become touches; pointer 0 also
-// drives the mouse, as on the headless back end. Positions become pixels from the bottom-left.
-// A press and release, or a key down and up, inside one frame are spread over two frames so
-// the frame loop sees both.
-#include <map>
+// the frame's draw list, the SDL audio device fed from the mixer, SDL's link opener, and the
+// platform's events turned into the frame loop's input record (PointerKeyState).
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/Backends/Backend.h"
+#include "engine/Backends/Sdl/PointerKeyState.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
 #include "engine/Platform/InputRecord.h"
 
@@ -39,16 +33,6 @@ public:
     static std::string DataFolder();
 
 private:
-    struct Pointer {
-        glm::vec2 position{0.0f};
-        glm::vec2 previous{0.0f};
-        bool began = false;
-        bool released = false;  // up arrived; reported as Ended in the frame after it began
-    };
-    void Apply(const InputEvent& event, FrameInput& frame);
-    void FillPointers(FrameInput& frame);
-    void FillKeys(FrameInput& frame);
-    glm::vec2 FromTopLeft(glm::vec2 p) const;
     float NextDelta();
 
     SdlWindowSettings settings;
@@ -57,10 +41,7 @@ private:
     std::unique_ptr<SdlPlatform> platform;
     std::unique_ptr<SdlAudio> audio;
     uint64_t lastCounter = 0;
-    std::map<int, Pointer> pointers;
-    glm::vec2 mouse{0.0f};
-    std::set<std::string> keysHeld;
-    std::set<std::string> keysReleasing;  // went down and up in one frame: held for one frame
+    PointerKeyState input;
     InputEventRecord events;
 };
 

@@ -87,7 +87,9 @@ TEST_F(LidAnimator, TriggersThatNothingAnswersOrThatAreWithdrawnDoNothing) {
     EXPECT_FALSE(animator.IsPlaying());
     EXPECT_EQ(animator.CurrentMotion(), "");
     EXPECT_EQ(HingeDegrees(), 0.0f);
-    animator.AddMotion("Explode", {});
+    AnimatorMotion explode;
+    explode.target = &hinge;
+    animator.AddMotion("Explode", explode);
     Frames(1);
     EXPECT_FALSE(animator.IsPlaying()) << "an unanswered trigger was dropped, not kept for later";
 }
@@ -117,6 +119,25 @@ TEST_F(LidAnimator, APartDestroyedMidMotionEndsIt) {
     World::DestroyImmediate(&hinge);
     Frames(1);
     EXPECT_FALSE(animator.IsPlaying());
+}
+
+TEST_F(LidAnimator, AMotionWhosePartIsGoneMovesNothingElse) {
+    World::DestroyImmediate(&hinge);
+    animator.SetTrigger("Open");
+    Frames(3);
+    EXPECT_FALSE(animator.IsPlaying());
+    EXPECT_EQ(stash.transform().localRotation, glm::quat(1, 0, 0, 0)) << "the animator's own object stays put";
+}
+
+TEST_F(LidAnimator, AMotionMayMoveTheAnimatorsOwnObject) {
+    AnimatorMotion turn;
+    turn.target = &stash;
+    turn.endRotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1));
+    turn.duration = 0.0f;
+    animator.AddMotion("Turn", turn);
+    animator.SetTrigger("Turn");
+    Frames(1);
+    EXPECT_NEAR(std::abs(glm::dot(stash.transform().localRotation, turn.endRotation)), 1.0f, 1e-6f);
 }
 
 // --- Hand goals ------------------------------------------------------------------------------

@@ -9,9 +9,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Platform/Screen.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
+#include "engine/Scene3D/Camera.h"
 
 using namespace engine;
 
@@ -264,6 +266,20 @@ TEST(Raycast, FollowsAColliderThatMoves) {
     box.transform().localPosition = {5, 0, 2};
     EXPECT_FALSE(Physics::Raycast({{0, 0, -5}, {0, 0, 1}}, Physics::Infinity, LayerMask{LayerMask::Everything}, hit));
     EXPECT_TRUE(Physics::Raycast({{5, 0, -5}, {0, 0, 1}}, Physics::Infinity, LayerMask{LayerMask::Everything}, hit));
+}
+
+TEST(Raycast, ATapThroughTheCameraFindsTheColliderUnderIt) {
+    Screen::SetSize(800, 600);
+    SceneObject& eye = SceneObject::Create("camera");
+    Camera& camera = eye.AddComponent<Camera>();
+    LayerMask::SetLayerName(8, "Contraband");
+    PlaceBox({0, 0, 5}, "placement").sceneObject().SetLayer(8);
+    LayerMask mask = LayerMask::GetMask({"Contraband"});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(camera.ScreenPointToRay({400, 300}), Physics::Infinity, mask, hit));
+    EXPECT_EQ(hit.collider->sceneObject().name(), "placement");
+    ExpectNear(hit.point, {0, 0, 4.5f}, "front face");
+    EXPECT_FALSE(Physics::Raycast(camera.ScreenPointToRay({10, 10}), Physics::Infinity, mask, hit));
 }
 
 // --- Sphere casts ----------------------------------------------------------------------------

@@ -62,6 +62,17 @@ TEST_F(TextTest, GlyphsSitInsideTheRectWithTagColours) {
     EXPECT_EQ(quads[4].corners[0].color, Color::Red());
 }
 
+TEST_F(TextTest, ChangesAfterADrawShowInTheNextDraw) {
+    text->SetText("a");
+    EXPECT_EQ(Draw().size(), 1u);
+    text->SetText("ab");
+    EXPECT_EQ(Draw().size(), 2u);
+    text->color = Color::Green();
+    EXPECT_EQ(Draw()[0].corners[0].color, Color::Green());
+    text->alignment = TextAnchor::UpperRight;
+    EXPECT_NEAR(Draw()[1].corners[1].position.x, 400.0f, 3.0f);  // the last glyph ends at the right edge
+}
+
 TEST_F(TextTest, EmptyTextDrawsNothing) {
     EXPECT_TRUE(Draw().empty());
     EXPECT_EQ(text->preferredWidth(), 0.0f);

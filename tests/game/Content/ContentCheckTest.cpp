@@ -76,10 +76,9 @@ void ExpectEveryLinkResolves(const List& list) {
 TEST_F(ContentCheckTest, EveryAssetFileLoadsWithoutErrors) {
     int files = 0;
     for (const auto& folder : fs::directory_iterator(ContentDir)) {
-        // Texts and sound recipes are read by their own loaders, not as data assets.
-        if (!folder.is_directory() || folder.path().filename() == "localization" ||
-            folder.path().filename() == "audio")
-            continue;
+        // Text tables and sound recipes are read by their own loaders, not as data assets.
+        const auto name = folder.path().filename();
+        if (!folder.is_directory() || name == "localization" || name == "audio") continue;
         for (const auto& file : fs::recursive_directory_iterator(folder.path()))
             files += file.path().extension() == ".json";
     }

@@ -260,3 +260,37 @@ TEST(InputSystemTouch, CancelledFirstTouchIsReadAsCancelled) {
 }
 
 }  // namespace
+
+#include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Loop/Frame.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/SpriteFactory.h"
+#include "engine/UI/UiBuilder.h"
+
+namespace {
+
+TEST(InputSystemScene, ATapOnTheUiIsReportedAsOverUiAndItsGestureAsStartedThere) {
+    engine::HeadlessBackend backend;
+    backend.Init();
+    engine::Screen::SetSize(800, 600);
+    engine::UI::UiBuilder::EventSystem();
+    auto canvas = engine::UI::UiBuilder::Canvas("Canvas");
+    canvas.Child("LeftPanel").Anchors({0, 0}, {0.5f, 1}).Size(0, 0).Image(engine::UI::SpriteFactory::Solid());
+    engine::SceneObject::Create("Input").AddComponent<InputSystem>();
+    Recorder rec;
+
+    backend.QueueTap({100, 300});
+    backend.QueueTap({700, 300});
+    for (int i = 0; i < 4; ++i) engine::Frame::Run(backend);
+    ASSERT_EQ(rec.records.size(), 6u) << Describe(rec.steps);
+    EXPECT_EQ(rec.records[0].type, T::PointerDown);
+    EXPECT_TRUE(rec.records[0].isOverUI);
+    EXPECT_TRUE(rec.records[2].startedOverUI);
+    EXPECT_EQ(rec.records[3].type, T::PointerDown);
+    EXPECT_FALSE(rec.records[3].isOverUI);
+    EXPECT_FALSE(rec.records[3].startedOverUI);
+    backend.Shutdown();
+}
+
+}  // namespace

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "GameState/GameAssets.h"
 #include "GameState/GameConfig.h"
+#include "engine/Resources/Resources.h"
 #include "Social/LocalGamesService.h"
 #include "Utility/Save/SaveUtility.h"
 #include "engine/Core/Log.h"
@@ -71,7 +74,8 @@ protected:
         controller.contrabands = contrabands;
         controller.shopCatalog = catalog;
         controller.gamesService = games;
-        controller.drawSmugglerRoster = [this] { ++rosterDraws; };
+        controller.smugglers = smugglers;
+        controller.npcGenerator = npcGenerator;
         controller.playNotificationSound = [this] { events.push_back("sound"); };
         return controller;
     }
@@ -106,11 +110,13 @@ protected:
     std::shared_ptr<ItemsList> items = std::make_shared<ItemsList>();
     std::shared_ptr<ContrabandTypesList> contrabands = std::make_shared<ContrabandTypesList>();
     std::shared_ptr<ShopCatalog> catalog = std::make_shared<ShopCatalog>();
+    // No definitions: every roster drawn is empty, which shows whether one was drawn.
+    std::shared_ptr<SmugglersList> smugglers = std::make_shared<SmugglersList>();
+    std::shared_ptr<NPCDataGenerator> npcGenerator = std::make_shared<NPCDataGenerator>();
     std::shared_ptr<LocalGamesService> games = std::make_shared<LocalGamesService>();
     std::shared_ptr<BuildingDefinition> canteen, road;
     std::shared_ptr<ItemDefinition> knife, axe;
     engine::SceneObject* owner = nullptr;
-    int rosterDraws = 0;
     std::vector<std::string> events;
     std::vector<std::pair<engine::LogType, std::string>> log;
     engine::Subscription logSubscription;
@@ -132,7 +138,6 @@ TEST_F(SerializationTest, FirstStartBuildsTheRecordFromTheConfiguration) {
     EXPECT_EQ(save.prevEnergyTickTime, Start);
     EXPECT_EQ(save.lastPlayedDate, Date::Now());
     EXPECT_EQ(save.daysPlayed, 0);
-    EXPECT_EQ(rosterDraws, 1);
 
     ASSERT_EQ(save.equipment.size(), 2u);
     EXPECT_EQ(save.equipment[0]->definition.get(), knife.get());
@@ -162,6 +167,7 @@ TEST_F(SerializationTest, SaveDuringAnInspectionKeepsTheVehicleAndItsResult) {
     GameState::saveData.buildings[1]->currentLevel = 2;
     GameState::saveData.equipment[0]->durability = 3.5f;
     GameState::saveData.nextVehicleTimestamp = 638'712'345'678'901'234;
+    GameState::saveData.smugglers.resize(1);
     ASSERT_TRUE(SerializationController::Save());
 
     StartScene();
@@ -174,7 +180,7 @@ TEST_F(SerializationTest, SaveDuringAnInspectionKeepsTheVehicleAndItsResult) {
     EXPECT_EQ(save.buildings[1]->definition.get(), road.get());
     EXPECT_EQ(save.equipment[0]->durability, 3.5f);
     EXPECT_EQ(save.equipment[0]->definition.get(), knife.get());
-    EXPECT_EQ(rosterDraws, 1);  // same day: no new roster
+    EXPECT_EQ(save.smugglers.size(), 1u);  // same day: no new roster
 }
 
 TEST_F(SerializationTest, SaveOutsideAnInspectionLoadsWithBothAbsent) {
@@ -308,6 +314,7 @@ TEST_F(SerializationTest, NewDayResetsTheDailyCountsOnceADay) {
     SaveData& save = GameState::saveData;
     save.dailySpawnedCount = 4;
     save.dailyCheckedCount = 3;
+    save.smugglers.resize(2);
     ASSERT_TRUE(SerializationController::Save());
 
     StartScene();  // same day
@@ -315,7 +322,7 @@ TEST_F(SerializationTest, NewDayResetsTheDailyCountsOnceADay) {
     EXPECT_EQ(GameState::saveData.dailyCheckedCount, 3);
     EXPECT_EQ(GameState::saveData.daysPlayed, 0);
     EXPECT_FALSE(GameState::isNewDay);
-    EXPECT_EQ(rosterDraws, 1);
+    EXPECT_EQ(GameState::saveData.smugglers.size(), 2u);
 
     engine::Clock::Advance(86'400 * Second * 3);  // three days later counts once
     StartScene();
@@ -324,7 +331,7 @@ TEST_F(SerializationTest, NewDayResetsTheDailyCountsOnceADay) {
     EXPECT_EQ(GameState::saveData.daysPlayed, 1);
     EXPECT_EQ(GameState::saveData.lastPlayedDate, Date::Now());
     EXPECT_TRUE(GameState::isNewDay);
-    EXPECT_EQ(rosterDraws, 2);
+    EXPECT_TRUE(GameState::saveData.smugglers.empty());  // today's roster replaced yesterday's
 }
 
 // ---- Per-frame timers ----------------------------------------------------------------------
@@ -503,4 +510,50 @@ TEST_F(SerializationTest, LoadRunsBeforeEveryOtherComponentOfTheScene) {
         controller.buildingsList = buildings;
     }
     EXPECT_EQ(reader->seen, 10000);
+}
+
+TEST_F(SerializationTest, FirstStartWithTheShippedContent) {
+    ASSERT_GT(LoadGameContent((fs::path(CHECKPOINT_SOURCE_DIR) / "content").string()), 0);
+    buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
+    items = engine::Resources::Load<ItemsList>("ItemsList");
+    contrabands = engine::Resources::Load<ContrabandTypesList>("ContrabandTypesList");
+    smugglers = engine::Resources::Load<SmugglersList>("SmugglersList");
+    catalog = engine::Resources::Load<ShopCatalog>("ShopCatalog");
+    npcGenerator = engine::Resources::Load<NPCDataGenerator>("NPCDataGenerator");
+    ASSERT_TRUE(buildings && items && contrabands && smugglers);
+    ASSERT_TRUE(catalog);
+    ASSERT_TRUE(npcGenerator);
+    // The scene side of the generator: one vehicle with a stash of every contraband type and a driver.
+    VehicleTemplateInfo van;
+    van.name = "Van";
+    van.type = VehicleType::Both;
+    van.colorCount = 2;
+    van.maxWeight = 2500;
+    for (int t = 1; t < static_cast<int>(ContrabandType::Count); ++t)
+        van.placements.push_back({static_cast<ContrabandType>(t), "Stash_" + std::to_string(t)});
+    npcGenerator->vehicles = {van};
+    npcGenerator->npcObjs = {"Driver0"};
+    npcGenerator->npcHairs = {"Hair0"};
+    npcGenerator->npcBeards = {"Beard0"};
+    npcGenerator->npcGlasses = {"Glasses0"};
+
+    std::set<int> spawnIndices;
+    for (int run = 0; run < 20; ++run) {  // the roster's size is drawn: look at several
+        StartScene();
+        const SaveData& save = GameState::saveData;
+        EXPECT_EQ(save.money, GameConfig::Instance().startMoney);
+        EXPECT_EQ(save.buildings.size(), 7u);
+        EXPECT_EQ(save.equipment.size(), 3u);
+        EXPECT_LE(save.smugglers.size(), static_cast<size_t>(GameConfig::Instance().maxSmugglers));
+        EXPECT_EQ(save.allSmugglersCount, static_cast<int>(save.smugglers.size()));
+        std::set<int> today;
+        for (const auto& smuggler : save.smugglers) {
+            EXPECT_TRUE(today.insert(smuggler.spawnIndex).second);
+            EXPECT_LT(smuggler.spawnIndex, GameState::QueueDailyLimit());
+            ASSERT_TRUE(smuggler.npcData);
+            EXPECT_TRUE(smuggler.npcData->isSmuggler);
+        }
+        spawnIndices.insert(today.begin(), today.end());
+    }
+    EXPECT_FALSE(spawnIndices.empty());
 }

@@ -1,0 +1,109 @@
+#include "engine/Backends/Sdl/PointerKeyState.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace
+
+void PointerKeyState::Translate(const InputEventRecord& events, int screenHeight, FrameInput& frame) {
+    BeginFrame();
+    for (const InputEvent& e : events.events) Apply(e, static_cast<float>(screenHeight), frame);
+    FillPointers(frame);
+    FillKeys(events, frame);
+}
+
+void PointerKeyState::BeginFrame() {
+    // Last frame's releases are over; last frame's presses are held now.
+    for (auto it = pointers.begin(); it != pointers.end();) {
+        if (it->second.released && !it->second.began) {
+            it = pointers.erase(it);
+            continue;
+        }
+        it->second.began = false;
+        it->second.previous = it->second.position;
+        ++it;
+    }
+    for (const std::string& key : keysReleasing) keysHeld.erase(key);
+    keysReleasing.clear();
+}
+
+void PointerKeyState::Apply(const InputEvent& e, float screenHeight, FrameInput& frame) {
+    glm::vec2 at{e.position.x, screenHeight - e.position.y};
+    switch (e.type) {
+        case InputEventType::PointerDown: {
+            Pointer& p = pointers[e.pointerId];
+            p = Pointer{at, at, true, false};
+            break;
+        }
+        case InputEventType::PointerMove: {
+            if (e.pointerId == 0) mouse = at;
+            auto it = pointers.find(e.pointerId);
+            if (it != pointers.end() && !it->second.released) it->second.position = at;
+            break;
+        }
+        case InputEventType::PointerUp: {
+            auto it = pointers.find(e.pointerId);
+            if (it == pointers.end()) break;
+            it->second.position = at;
+            it->second.released = true;
+            break;
+        }
+        case InputEventType::Wheel: frame.input.mouseWheel += e.wheel.y; break;
+        case InputEventType::KeyDown:
+            if (!e.repeat) keysHeld.insert(Lower(e.key));
+            break;
+        case InputEventType::KeyUp: keysReleasing.insert(Lower(e.key)); break;
+        case InputEventType::Pause: frame.paused = e.value; break;
+        case InputEventType::Focus: frame.focused = e.value; break;
+        case InputEventType::Quit: frame.quit = true; break;
+        case InputEventType::Resize:     // the back end reads the drawable size itself
+        case InputEventType::TextInput:  // keys carry the typing
+            break;
+    }
+}
+
+void PointerKeyState::FillPointers(FrameInput& frame) {
+    for (auto& [id, p] : pointers) {
+        Touch t;
+        t.fingerId = id;
+        t.position = p.position;
+        t.deltaPosition = p.position - p.previous;
+        if (p.began) t.phase = TouchPhase::Began;
+        else if (p.released) t.phase = TouchPhase::Ended;
+        else t.phase = t.deltaPosition != glm::vec2(0.0f) ? TouchPhase::Moved : TouchPhase::Stationary;
+        frame.input.touches.push_back(t);
+        if (id == 0) {
+            mouse = p.position;
+            frame.input.mouseButtons[0] = t.phase != TouchPhase::Ended;
+        }
+    }
+    frame.input.mousePosition = mouse;
+}
+
+void PointerKeyState::FillKeys(const InputEventRecord& events, FrameInput& frame) {
+    frame.input.keysHeld.assign(keysHeld.begin(), keysHeld.end());
+    // A key released in a later frame than its press is up now; one pressed this frame stays.
+    for (auto it = keysReleasing.begin(); it != keysReleasing.end();) {
+        bool pressedNow = std::any_of(events.events.begin(), events.events.end(), [&](const InputEvent& e) {
+            return e.type == InputEventType::KeyDown && Lower(e.key) == *it;
+        });
+        if (pressedNow) {
+            ++it;
+            continue;
+        }
+        std::erase(frame.input.keysHeld, *it);
+        keysHeld.erase(*it);
+        it = keysReleasing.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Runs the real program in window mode on a virtual X display and checks what it drew.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/Image/Image.h"
+#include "support/VirtualDisplay.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WindowRun : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("checkpoint-window-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::string error = display.Start();
+        ASSERT_TRUE(error.empty()) << error;
+    }
+    void TearDown() override {
+        display.Stop();
+        fs::remove_all(dir);
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+    static std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+    // Output (stdout and stderr) and exit status of one windowed run; the arguments are ours.
+    int Run(const std::string& args, std::string& output) {
+        std::string command = "DISPLAY=" + display.Name() + " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy '" +
+                              std::string(CHECKPOINT_BINARY) + "' " + args + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        int raw = pclose(pipe);
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+    static void ExpectDrawnFrame(const fs::path& png, const std::string& output) {
+        engine::Image image;
+        std::string error;
+        ASSERT_TRUE(engine::ReadPng(png.string(), image, &error)) << error << "\n" << output;
+        EXPECT_EQ(image.width, 1280);
+        EXPECT_EQ(image.height, 720);
+        EXPECT_FALSE(image.IsSingleColor()) << png << " is blank\n" << output;
+    }
+
+    testsupport::VirtualDisplay display;
+    fs::path dir;
+};
+
+}  // namespace
+
+// The boot scene hands over to the main scene; its HUD's settings button opens the settings view.
+TEST_F(WindowRun, ScriptedClickAndScreenshotsShowTheDrawnGame) {
+    fs::path before = dir / "before.png";
+    fs::path after = dir / "after.png";
+    fs::path end = dir / "end.png";
+    fs::path dump = dir / "dump.json";
+    fs::path script = Write("run.txt",
+                            "wait 120\n"
+                            "screenshot " + before.string() + "\n"
+                            "click SettingsButton\n"
+                            "wait 10\n"
+                            "screenshot " + after.string() + "\n"
+                            "dump " + dump.string() + "\n");
+    std::string output;
+    int status = Run("--frames 160 --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script) +
+                         " --screenshot " + Quoted(end),
+                     output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("back end sdl"), std::string::npos) << output;
+    ExpectDrawnFrame(before, output);
+    ExpectDrawnFrame(after, output);
+    ExpectDrawnFrame(end, output);
+
+    // The click changed what the window shows, and the view stack says why.
+    engine::Image a, b;
+    ASSERT_TRUE(engine::ReadPng(before.string(), a));
+    ASSERT_TRUE(engine::ReadPng(after.string(), b));
+    EXPECT_NE(a.rgba, b.rgba);
+    std::ifstream in(dump);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"top\": \"SettingsView(Clone)\""), std::string::npos) << text;
+}

@@ -1,0 +1,120 @@
+// The window back end end to end: a scene built here, drawn into a real window on a virtual
+// display, read back, and clicked through SDL's own event queue.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/Backends/Sdl/SdlBackend.h"
+#include "engine/Image/Image.h"
+#include "engine/Loop/Frame.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene3D/Camera.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/UiBuilder.h"
+#include "support/VirtualDisplay.h"
+
+namespace engine {
+namespace {
+
+// Sets an environment variable for the test's lifetime, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (previous) setenv(name, previous->c_str(), 1);
+        else unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+class SdlBackendTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error = display.Start();
+        ASSERT_TRUE(error.empty()) << error;
+        env.emplace_back("DISPLAY", display.Name());
+        env.emplace_back("LIBGL_ALWAYS_SOFTWARE", "1");
+        env.emplace_back("SDL_AUDIODRIVER", "dummy");
+        SdlWindowSettings settings;
+        settings.width = 320;
+        settings.height = 240;
+        settings.vsync = false;
+        backend = std::make_unique<SdlBackend>(settings);
+        ASSERT_TRUE(backend->Init());
+    }
+    void TearDown() override {
+        if (backend) backend->Shutdown();
+        backend.reset();
+        env.clear();
+        display.Stop();
+    }
+
+    Image Shot() {
+        std::filesystem::path png = std::filesystem::temp_directory_path() /
+                                    ("sdl-backend-" + std::to_string(::getpid()) + ".png");
+        Image image;
+        EXPECT_TRUE(backend->Screenshot(png.string()));
+        EXPECT_TRUE(ReadPng(png.string(), image));
+        std::filesystem::remove(png);
+        return image;
+    }
+    static Color Pixel(const Image& image, int x, int topY) {
+        size_t i = (static_cast<size_t>(topY) * image.width + x) * 4;
+        return Color::FromBytes(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]);
+    }
+    static void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    testsupport::VirtualDisplay display;
+    std::vector<ScopedEnv> env;
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(SdlBackendTest, DrawsTheSceneAndItsUiIntoTheWindow) {
+    EXPECT_EQ(Screen::width(), 320);
+    EXPECT_EQ(Screen::height(), 240);
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.backgroundColor = Color::Blue();
+    auto canvas = UI::UiBuilder::Canvas("Canvas");
+    canvas.Child("Red").At({0, 0}, {0, 0}, {100, 50}).Image(nullptr, Color::Red());
+    Frame::Run(*backend);
+    Image image = Shot();
+    ASSERT_EQ(image.width, 320);
+    ASSERT_EQ(image.height, 240);
+    EXPECT_EQ(Pixel(image, 50, 240 - 25), Color::Red());     // the UI rect, bottom-left
+    EXPECT_EQ(Pixel(image, 200, 100), Color::Blue());        // the camera's clear colour
+}
+
+TEST_F(SdlBackendTest, MouseClickReachesAButton) {
+    auto canvas = UI::UiBuilder::Canvas("Canvas");
+    UI::UiBuilder::EventSystem();
+    int clicks = 0;
+    canvas.Child("Button").At({0, 0}, {0, 0}, {100, 50}).Image(nullptr).Button([&] { ++clicks; });
+    Frame::Run(*backend);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 50, 240 - 25);  // window coordinates, top-left origin
+    PushMouse(SDL_MOUSEBUTTONUP, 50, 240 - 25);
+    for (int i = 0; i < 3; ++i) Frame::Run(*backend);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace engine
