@@ -20,6 +20,12 @@
 #include "engine/Scene/World.h"
 #include "engine/UI/RectTransform.h"
 
+namespace {
+
+constexpr float FindRoundingSlack = 1e-5f;
+
+}  // namespace
+
 // --- Lifecycle ---------------------------------------------------------------------------------
 
 void ContrabandSearcher::Awake() {
@@ -150,6 +156,9 @@ void ContrabandSearcher::HandleBeam(const InputEventData& data) {
     float findTime = GameConfig::Instance().hiddenContrabandFindTime;
     // A find time of zero or less reveals on the first touch rather than dividing by it.
     record.foundPercent += findTime > 0.0f ? engine::Time::deltaTime() / findTime : 1.0f;
+    // Float steps of a whole find time sum to just under 1 (sixty 1/60 s frames give 0.9999997):
+    // the beam held for the find time must reveal.
+    if (record.foundPercent < 1.0f && record.foundPercent > 1.0f - FindRoundingSlack) record.foundPercent = 1.0f;
 
     if (ContrabandIndicator* marker = IndicatorFor(placement)) {
         glm::vec3 screen = cam->WorldToScreenPoint(placement->transform().position());

@@ -17,6 +17,7 @@
 class BaseView;
 class BuildingsController;
 class ContrabandSearcher;
+class CargoPlace;
 
 class GameState {
 public:
@@ -26,9 +27,10 @@ public:
     inline static BonusMultipliers bonusMultipliers;
     inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
     inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
+    inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
     // The tutorial manager registers itself here; a destroyed one reads as absent.
     inline static engine::Ref<engine::Component> tutorialManager;
-    inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
+    inline static engine::Ref<CargoPlace> cargoPlace;  // registered at its creation, never cleared
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached
