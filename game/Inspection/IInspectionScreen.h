@@ -1,0 +1,17 @@
+#pragma once
+// IInspectionScreen: what the inspection rules ask of the screen that shows them. The inspection
+// screen implements it; tests record the calls.
+#include <memory>
+
+#include "Utility/Save/InspectionResult.h"
+
+class IInspectionScreen {
+public:
+    virtual ~IInspectionScreen() = default;
+    virtual void CloseChoosingPanel() = 0;  // hide the decision buttons
+    virtual void DeactivateSearcher() = 0;  // the search ends with the decision
+    // Open the result screen and fill it from the decided record; runs before
+    // Events::OnInspectionFinished, while the inspected entry is still set.
+    virtual void ShowResult(const std::shared_ptr<InspectionResult>& result) = 0;
+    virtual void SetDefaultCamera() = 0;
+};

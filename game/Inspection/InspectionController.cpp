@@ -1,0 +1,120 @@
+#include "Inspection/InspectionController.h"
+
+#include <utility>
+
+#include "GameState/Events.h"
+#include "GameState/GameConfig.h"
+#include "GameState/GameState.h"
+#include "Inspection/InspectionRecordBuilder.h"
+#include "Inspection/InspectionScoring.h"
+#include "Localization/LanguageController.h"
+#include "UI/Notifications/InGameNotifications.h"
+#include "analytics/EventAnalytics.h"
+#include "engine/Core/Log.h"
+
+InspectionController::InspectionController(IInspectionScreen& screen, ILeaderboardReporter* leaderboard)
+    : screen(screen), leaderboard(leaderboard) {}
+
+bool InspectionController::Begin(std::shared_ptr<NPCData> traveller, const CargoTypesList& cargoList,
+                                 RegulationsList* regulations) {
+    npc = std::move(traveller);
+    record = nullptr;
+    decided = false;
+    checklist = ReportChecklist();
+    if (!npc) {
+        engine::Log::Error("INSPECTION: no traveller at the inspection point");
+        return false;
+    }
+
+    auto& saved = GameState::saveData.inspectionResult;
+    if (saved && InspectionRecordBuilder::IsComplete(*saved)) {
+        // Resume exactly as interrupted: marks, found pieces and decision stay, no start event.
+        record = saved;
+        checklist.Init(*record);
+        return true;
+    }
+    if (saved) {
+        // Only a save written before records were stored complete can hold a half-built one.
+        if (saved->isInit) engine::Log::Warning("INSPECTION: the saved inspection was never completed; starting it again");
+        saved = nullptr;
+    }
+
+    record = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, regulations);
+    checklist.Init(*record);
+    return false;
+}
+
+void InspectionController::CompleteStart(const std::vector<std::string>& vehicleContrabands,
+                                         const std::vector<std::string>& cargoContrabands) {
+    if (!record || !npc || InspectionRecordBuilder::IsComplete(*record)) return;
+    InspectionRecordBuilder::Complete(*record, *npc, vehicleContrabands, cargoContrabands);
+    GameState::saveData.inspectionResult = record;
+    EventAnalytics::InspectionStarter();
+}
+
+bool InspectionController::IsReady() const {
+    return record && InspectionRecordBuilder::IsComplete(*record) && !decided;
+}
+
+bool InspectionController::CanArrest() const {
+    return record && !record->foundContraband.empty() && GameState::PrisonSpaceLeft() > 0;
+}
+
+std::string InspectionController::PrisonStateText() const {
+    return LanguageController::GetStringFormat("cmn_prisonState", static_cast<int>(GameState::saveData.prisonStorage.size()),
+                                               GameState::PrisonCapacity());
+}
+
+void InspectionController::FinishInspection(InspectionDecision playerDecision) {
+    if (!record || !InspectionRecordBuilder::IsComplete(*record) || decided) {
+        // Scoring an unfinished record, or this inspection a second time, would pay for nothing or pay twice.
+        engine::Log::Warning("INSPECTION: no inspection waits for a decision");
+        return;
+    }
+    decided = true;
+    // The handlers of the finish event clear the save's reference; keep ours until the end.
+    const std::shared_ptr<InspectionResult> result = record;
+
+    screen.CloseChoosingPanel();
+    GameState::saveData.finishedInspectionsCount += 1;
+    checklist.FillComparisonResult(*result);
+    result->playerDecision = playerDecision;
+    const auto [reward, score] = InspectionScoring::CalculateReward(*result);
+    result->rewardData = reward;
+    EventAnalytics::InspectionFinished(score);
+    Pay();
+    if (playerDecision == InspectionDecision::Arrest) TakePrisoner();
+    screen.DeactivateSearcher();
+    AddRankingScore();
+    screen.ShowResult(result);
+    screen.SetDefaultCamera();
+    NotifyFullStorage();
+    Events::OnInspectionFinished(result);
+}
+
+void InspectionController::Pay() {
+    InspectionScoring::CalculatePayout(*record, InspectionScoring::RewardMultiplier());
+    GameState::AddMoney(record->moneyReward);
+    GameState::AddExp(record->expReward);
+}
+
+void InspectionController::TakePrisoner() {
+    const auto& prison = GameState::saveData.prisonStorage;
+    if (static_cast<int>(prison.size()) >= GameState::PrisonCapacity() || GameState::PrisonSpaceLeft() <= 0) return;
+    StorageSlot inmate;
+    inmate.occupation = SlotOccupation::Inmate;
+    GameState::saveData.prisonStorage.push_back(inmate);
+}
+
+void InspectionController::AddRankingScore() {
+    SaveData& save = GameState::saveData;
+    save.rankingScore += record->rewardData.rankingScore;
+    if (leaderboard && leaderboard->IsSignedIn())
+        leaderboard->ReportScore(static_cast<int64_t>(save.rankingScore), GameConfig::Instance().leaderboardID);
+}
+
+void InspectionController::NotifyFullStorage() {
+    if (GameState::PrisonSpaceLeft() <= 0) InGameNotifications::ShowMessage(LanguageController::GetString("notif_prisonFull"), false);
+    if (static_cast<int>(GameState::saveData.contrabandStorage.size()) >= GameState::StorageCapacity())
+        InGameNotifications::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
+}

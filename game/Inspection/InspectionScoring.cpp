@@ -1,0 +1,43 @@
+#include "Inspection/InspectionScoring.h"
+
+#include "GameState/GameConfig.h"
+#include "GameState/GameState.h"
+#include "Utility/MathUtility.h"
+
+int InspectionScoring::CalculateScore(const InspectionResult& result) {
+    if (!IsCorrect(result)) return 0;
+    const GameConfig& config = GameConfig::Instance();
+    switch (result.playerDecision) {
+        case InspectionDecision::TurnBack:
+            return 100 - config.wrongDocumentFieldPenalty * result.wrongDocumentChecks;
+        case InspectionDecision::Arrest:
+            return 100 + config.notFoundContrabandPenalty * (FoundCount(result) - AllCount(result));
+        default:
+            return 100;
+    }
+}
+
+std::pair<InspectionReward, int> InspectionScoring::CalculateReward(const InspectionResult& result) {
+    const int score = CalculateScore(result);
+    return {GameConfig::Instance().GetReward(score), score};
+}
+
+float InspectionScoring::RewardMultiplier() { return 1.0f + GameState::GetBuildingBonus(BuildingBonusType::Reward); }
+
+void InspectionScoring::CalculatePayout(InspectionResult& result, float m) {
+    const GameConfig& config = GameConfig::Instance();
+    result.expReward = MathUtility::RoundToInt(m * static_cast<float>(result.rewardData.exp));
+    if (!IsCorrect(result)) {
+        // A wrong decision costs the configured penalty, untouched by bonuses.
+        result.moneyReward = config.wrongDecisionPenalty;
+    } else if (result.playerDecision == InspectionDecision::Arrest) {
+        const int found = FoundCount(result);
+        const int bracket = found * config.rewardPerFoundContraband +
+                            config.penaltyPerMissedContraband * (found - AllCount(result));
+        result.moneyReward = MathUtility::RoundToInt(m * static_cast<float>(bracket));
+    } else {
+        result.rewardPerCheck = MathUtility::RoundToInt(m * static_cast<float>(config.rewardPerDocumentCheck));
+        result.moneyReward = result.rewardPerCheck * result.correctDocumentChecks -
+                             config.penaltyPerDocumentCheck * result.wrongDocumentChecks;
+    }
+}
