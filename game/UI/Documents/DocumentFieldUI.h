@@ -1,0 +1,46 @@
+#pragma once
+// DocumentFieldUI: one field widget of a document panel. It shows the traveller's value for its
+// field type exactly as stored (text, localized text, date, photo, stamp, background or cargo
+// lines); it compares nothing.
+#include <memory>
+#include <vector>
+
+#include "Documents/CountryData.h"
+#include "Documents/DocumentDefinition.h"
+#include "Documents/DocumentField.h"
+#include "Documents/DocumentFieldType.h"
+#include "UI/Documents/CargoFieldUI.h"
+#include "engine/Render/Texture.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+#include "engine/Scene/Template.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RawImage.h"
+#include "engine/UI/Text.h"
+
+class DocumentFieldUI : public engine::Component {
+public:
+    DocumentFieldType type = DocumentFieldType::None;
+    engine::Ref<engine::UI::Text> text;
+    engine::Ref<engine::UI::Image> image;
+    engine::Ref<engine::UI::RawImage> rawImage;
+    engine::Ref<CargoFieldUI> cargoFieldPrefab;  // the first cargo row, copied for the further lines
+    engine::Template cargoFieldTemplate;         // how a further cargo row is made
+
+    // `photo` is the driver's portrait for the photo widget; null leaves the widget's own look.
+    void Init(const DocumentDefinition& definition, const DocumentField& field, const CountryData* country,
+              const std::shared_ptr<const engine::Texture>& photo = nullptr);
+
+    const std::vector<engine::Ref<CargoFieldUI>>& CargoRows() const { return cargoRows; }
+
+protected:
+    void Awake() override;  // text, image and raw image default to the ones on this object
+
+private:
+    void ShowText(const std::string& value);
+    void ShowStamp(const DocumentField& field, const CountryData* country);
+    void ShowBackground(const DocumentDefinition& definition, const DocumentField& field, const CountryData* country);
+    void ShowCargo(const DocumentField& field);
+
+    std::vector<engine::Ref<CargoFieldUI>> cargoRows;
+};

@@ -1,0 +1,15 @@
+#include "UI/Documents/DocumentPanel.h"
+
+#include "UI/Documents/DocumentFieldUI.h"
+#include "engine/Scene/SceneObject.h"
+
+void DocumentPanel::Init(const DocumentDefinition& docDef, const DocumentData& docData, const CountryData* countryData,
+                         const std::shared_ptr<const engine::Texture>& photo) {
+    for (DocumentFieldUI* widget : GetComponentsInChildren<DocumentFieldUI>(false)) {
+        for (const DocumentField& field : docData.fields) {
+            if (field.type != widget->type) continue;
+            widget->Init(docDef, field, countryData, photo);
+            break;
+        }
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// DocumentPanel: the root of one document's panel; its field widgets show the document's fields.
+#include <memory>
+
+#include "Documents/CountryData.h"
+#include "Documents/DocumentData.h"
+#include "Documents/DocumentDefinition.h"
+#include "engine/Render/Texture.h"
+#include "engine/Scene/Component.h"
+
+class DocumentPanel : public engine::Component {
+public:
+    // Each active widget shows the first field of its type; a widget without one keeps its template look.
+    void Init(const DocumentDefinition& docDef, const DocumentData& docData, const CountryData* countryData,
+              const std::shared_ptr<const engine::Texture>& photo = nullptr);
+};

@@ -1,0 +1,142 @@
+#include "UI/Documents/DocumentSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/Core/Context.h"
+#include "engine/Render/Texture2D.h"
+
+using engine::Color;
+using engine::UI::Sprite;
+
+namespace {
+
+struct SpriteCache {
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+};
+
+uint32_t Hash(const std::string& text) {
+    uint32_t h = 2166136261u;  // FNV-1a: stable across runs and platforms
+    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+// A soft colour from a name, so each document kind or country keeps its own tone.
+Color Tone(uint32_t h, float saturation, float value) {
+    float hue = static_cast<float>(h % 360u) / 60.0f;
+    float c = value * saturation;
+    float x = c * (1.0f - std::abs(std::fmod(hue, 2.0f) - 1.0f));
+    float m = value - c;
+    Color out{m, m, m, 1};
+    switch (static_cast<int>(hue)) {
+        case 0: out.r += c; out.g += x; break;
+        case 1: out.r += x; out.g += c; break;
+        case 2: out.g += c; out.b += x; break;
+        case 3: out.g += x; out.b += c; break;
+        case 4: out.r += x; out.b += c; break;
+        default: out.r += c; out.b += x; break;
+    }
+    return out;
+}
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// The document kind a background belongs to: "doc_passport_fake_1" and "doc_passport_bg" share "doc_passport".
+std::string Kind(const std::string& name) {
+    for (const char* suffix : {"_fake", "_bg"}) {
+        auto at = name.find(suffix);
+        if (at != std::string::npos) return name.substr(0, at);
+    }
+    return name;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+std::shared_ptr<const Sprite> DocumentSprites::Get(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto& cache = engine::Context::Current().Get<SpriteCache>().sprites;
+    auto found = cache.find(name);
+    if (found != cache.end()) return found->second;
+    std::shared_ptr<const Sprite> sprite = Draw(name);
+    cache.emplace(name, sprite);
+    return sprite;
+}
+
+bool DocumentSprites::IsFakeName(const std::string& name) { return name.find("_fake") != std::string::npos; }
+
+std::shared_ptr<Sprite> DocumentSprites::Draw(const std::string& name) {
+    if (StartsWith(name, "stamp_")) return Stamp(name);
+    if (StartsWith(name, "icon_cargo_")) return CargoIcon(name);
+    return Background(name);
+}
+
+std::shared_ptr<Sprite> DocumentSprites::Background(const std::string& name) {
+    constexpr int W = 192, H = 128;
+    const bool fake = IsFakeName(name);
+    const uint32_t kind = Hash(Kind(name));
+    Color paper = Mix(Tone(kind, 0.35f, 0.95f), Color::White(), 0.35f);
+    // A fake is a little off in tint, and its security pattern is coarser and straight.
+    if (fake) paper = Mix(paper, Tone(Hash(name), 0.5f, 0.9f), 0.25f);
+    const Color ink = Mix(paper, Tone(kind, 0.6f, 0.55f), 0.35f);
+    auto texture = std::make_shared<engine::Texture2D>(W, H, paper);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            bool line = false;
+            if (fake) {
+                line = (x + y) % 14 < 2;
+            } else {
+                float wave = std::sin(static_cast<float>(x) * 0.18f) * 5.0f;
+                line = std::fmod(static_cast<float>(y) + wave + 100.0f, 12.0f) < 1.2f;
+            }
+            const bool border = x < 4 || y < 4 || x >= W - 4 || y >= H - 4;
+            if (border) texture->SetPixel(x, y, Tone(kind, 0.6f, 0.5f));
+            else if (line) texture->SetPixel(x, y, ink);
+        }
+    }
+    texture->Apply();
+    return Sprite::Create(name, texture, glm::vec4(6.0f));
+}
+
+std::shared_ptr<Sprite> DocumentSprites::Stamp(const std::string& name) {
+    constexpr int S = 96;
+    const Color ink = Tone(Hash(name), 0.7f, 0.65f);
+    auto texture = std::make_shared<engine::Texture2D>(S, S, Color::Clear());
+    const float c = S * 0.5f;
+    const uint32_t h = Hash(name);
+    const int spokes = 3 + static_cast<int>(h % 5u);  // each stamp of a country differs in its star
+    for (int y = 0; y < S; ++y) {
+        for (int x = 0; x < S; ++x) {
+            float dx = x + 0.5f - c, dy = y + 0.5f - c;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float angle = std::atan2(dy, dx);
+            bool outer = r > c - 6 && r < c - 1;
+            bool inner = r > c - 14 && r < c - 11;
+            bool star = r < (c - 20) * (0.55f + 0.45f * std::abs(std::cos(angle * spokes * 0.5f)));
+            if (outer || inner || star) texture->SetPixel(x, y, Color{ink.r, ink.g, ink.b, 0.85f});
+        }
+    }
+    texture->Apply();
+    return Sprite::Create(name, texture);
+}
+
+std::shared_ptr<Sprite> DocumentSprites::CargoIcon(const std::string& name) {
+    constexpr int S = 64;
+    const Color wood = Tone(Hash(name), 0.55f, 0.8f);
+    const Color edge = Mix(wood, Color::Black(), 0.45f);
+    auto texture = std::make_shared<engine::Texture2D>(S, S, Color::Clear());
+    for (int y = 6; y < S - 6; ++y) {
+        for (int x = 6; x < S - 6; ++x) {
+            bool frame = x < 11 || y < 11 || x >= S - 11 || y >= S - 11;
+            bool brace = std::abs(x - y) < 3 || std::abs(x + y - (S - 1)) < 3;
+            texture->SetPixel(x, y, frame || brace ? edge : wood);
+        }
+    }
+    texture->Apply();
+    return Sprite::Create(name, texture);
+}

@@ -1,0 +1,153 @@
+#include "UI/Inspection/InspectionMainView.h"
+
+#include "Audio/AudioSystem.h"
+#include "CameraController.h"
+#include "GameState/GameState.h"
+#include "engine/Core/Log.h"
+
+void InspectionMainView::Awake() {
+    BaseView::Awake();
+    if (choosingSubview) choosingSubview->SetActive(false);
+}
+
+void InspectionMainView::Start() {
+    controller.emplace(*this, leaderboard);
+    const auto& entry = GameState::saveData.inspectedNpc;
+    std::shared_ptr<NPCData> npc = entry ? entry->npcData : nullptr;
+    if (cargoButton) cargoButton->SetInteractable(npc && !npc->cargoData.empty());
+
+    const CargoTypesList noCargoTypes;
+    const bool resumed = controller->Begin(npc, cargoList ? *cargoList : noCargoTypes, regulations.get());
+    if (Record() && reportPanel) reportPanel->Init(*Record());
+    if (resumed) {
+        HandRecordToSearcher();
+        startStep = StartStep::Done;
+    } else {
+        // Without a traveller there is nothing to finish starting.
+        startStep = Record() ? StartStep::Second : StartStep::Done;
+    }
+}
+
+void InspectionMainView::Update() {
+    if (startStep != StartStep::Second) return;
+    startStep = StartStep::Done;
+    controller->CompleteStart(Names(vehicleContrabands), Names(cargoContrabands));
+    HandRecordToSearcher();
+}
+
+const std::shared_ptr<InspectionResult>& InspectionMainView::Record() const {
+    return controller ? controller->Record() : GameState::saveData.inspectionResult;
+}
+
+void InspectionMainView::HandRecordToSearcher() {
+    if (giveRecordToSearcher && Record()) giveRecordToSearcher(Record());
+}
+
+// --- Tabs -------------------------------------------------------------------------------------
+
+void InspectionMainView::ShowCarView() { OpenTab(searchView.get()); }
+
+void InspectionMainView::ShowCargoView() {
+    if (cargoButton && !cargoButton->interactable()) return;
+    OpenTab(cargoView.get());
+}
+
+void InspectionMainView::ShowDocuments() { OpenTab(documentsView.get()); }
+
+void InspectionMainView::ShowJournalView() {
+    if (journalView.IsValid()) engine::Instantiate(journalView);
+}
+
+SubView* InspectionMainView::ShownTab() const {
+    // ShowSubView hides every tab but the one it opens, and popping a tab shows the one below.
+    for (const auto& tab : SubViews())
+        if (tab && tab->sceneObject().activeSelf()) return tab.get();
+    return nullptr;
+}
+
+bool InspectionMainView::IsSearchTab(const SubView* tab) const {
+    return tab && (tab == searchView.get() || tab == cargoView.get());
+}
+
+void InspectionMainView::OpenTab(SubView* tab) {
+    if (!tab || !HasSubViewStack()) return;
+    SubView* shown = ShownTab();
+    if (shown == tab) return;  // opening it again would start its search a second time
+    if (IsSearchTab(shown) && SubViewStackSize() > 1) {
+        // The search tabs share one searcher and one camera: the open one ends before another tab opens.
+        CloseView(false);
+        shown = ShownTab();
+        if (shown == tab) return;
+    }
+    if (shown) {
+        // The tab below stays on the stack, closed, and opens again when the one above is popped.
+        shown->Close();
+        closedBelow = shown;
+    }
+    ShowSubView(tab);
+}
+
+void InspectionMainView::CloseView(bool closeAllSubViews) {
+    if (closeAllSubViews || SubViewStackSize() <= 1) {
+        BaseView::CloseView(closeAllSubViews);
+        return;
+    }
+    BaseView::CloseView(false);  // pops the top tab
+    SubView* shown = ShownTab();
+    if (shown && shown == closedBelow.get()) {
+        closedBelow = nullptr;
+        shown->Open();
+    }
+}
+
+// --- Decision ---------------------------------------------------------------------------------
+
+void InspectionMainView::ShowChoosingPanel() {
+    if (choosingSubview) choosingSubview->SetActive(true);
+    if (!controller) return;
+    if (prisonStateText) prisonStateText->SetText(controller->PrisonStateText());
+    if (arrestButton) arrestButton->SetInteractable(controller->CanArrest());
+}
+
+void InspectionMainView::CloseChoosingPanel() {
+    if (choosingSubview) choosingSubview->SetActive(false);
+}
+
+void InspectionMainView::Finish_LetIn() {
+    if (sfx) Play(sfx->npcLetIn);
+    FinishInspection(InspectionDecision::LetIn);
+}
+
+void InspectionMainView::Finish_TurnBack() {
+    if (sfx) Play(sfx->npcTurnBack);
+    FinishInspection(InspectionDecision::TurnBack);
+}
+
+void InspectionMainView::Finish_Arrest() {
+    if (!controller || !controller->CanArrest()) {
+        engine::Log::Warning("INSPECTION: an arrest needs found contraband and room in the prison");
+        return;
+    }
+    if (sfx) Play(sfx->npcArrest);
+    FinishInspection(InspectionDecision::Arrest);
+}
+
+void InspectionMainView::FinishInspection(InspectionDecision playerDecision) {
+    if (controller) controller->FinishInspection(playerDecision);
+}
+
+void InspectionMainView::Play(const SFXLibrary::Clip& clip) const { AudioSystem::PlayClip(clip); }
+
+// --- IInspectionScreen ------------------------------------------------------------------------
+
+void InspectionMainView::DeactivateSearcher() {
+    if (searcher) searcher->SetActive(false);
+}
+
+void InspectionMainView::ShowResult(const std::shared_ptr<InspectionResult>& result) {
+    if (!resultViewPrefab.IsValid()) return;
+    engine::SceneObject& view = engine::Instantiate(resultViewPrefab);
+    if (initResultView) initResultView(view, result);
+}
+
+void InspectionMainView::SetDefaultCamera() { CameraController::SetDefaultCamera(); }

@@ -1,0 +1,105 @@
+#pragma once
+// InspectionMainView: the inspection screen. It runs one inspection through InspectionController
+// (start-up over two frames, or the resume of a saved one), hosts the documents, vehicle search
+// and cargo search tabs, the checklist with the energy bar, and the decision panel whose three
+// buttons end the inspection.
+//
+// Tabs: the documents tab is the screen's first tab. Opening another tab closes the shown one
+// first (an open vehicle or cargo search above the first tab is popped), so at most one search
+// runs at a time; a closed tab below opens again when the tab above it is popped. Asking for
+// the tab already shown does nothing.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Audio/SFXLibrary.h"
+#include "Cargo/CargoTypesList.h"
+#include "Inspection/IInspectionScreen.h"
+#include "Inspection/InspectionController.h"
+#include "Regulations/RegulationsList.h"
+#include "UI/BaseView.h"
+#include "UI/Documents/DocumentsView.h"
+#include "UI/Inspection/GamesServiceLeaderboard.h"
+#include "UI/Inspection/ReportPanel.h"
+#include "UI/SubView.h"
+#include "engine/Scene/Ref.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Template.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
+
+class InspectionMainView : public BaseView, public IInspectionScreen {
+public:
+    using NameList = std::function<std::vector<std::string>()>;
+
+    // --- Scene data ---------------------------------------------------------------------------
+    std::shared_ptr<const CargoTypesList> cargoList;
+    std::shared_ptr<RegulationsList> regulations;
+    std::shared_ptr<const SFXLibrary> sfx;
+    engine::Ref<SubView> searchView;
+    engine::Ref<SubView> cargoView;
+    engine::Ref<DocumentsView> documentsView;
+    engine::Ref<engine::SceneObject> searcher;  // the contraband searcher's object
+    // Hands the running record to the contraband searcher; wired by whoever builds the searcher.
+    std::function<void(const std::shared_ptr<InspectionResult>&)> giveRecordToSearcher;
+    engine::Template journalView;
+    engine::Ref<engine::SceneObject> choosingSubview;
+    engine::Ref<engine::UI::Button> arrestButton;
+    engine::Ref<engine::UI::Text> prisonStateText;
+    engine::Template resultViewPrefab;
+    // Fills a fresh copy of resultViewPrefab from the decided record (the result screen's Init).
+    std::function<void(engine::SceneObject& view, const std::shared_ptr<InspectionResult>& result)> initResultView;
+    engine::Ref<ReportPanel> reportPanel;
+    engine::Ref<engine::UI::Button> cargoButton;
+    // The object names of the contraband placements on the vehicle and in the unloaded cargo.
+    NameList vehicleContrabands;
+    NameList cargoContrabands;
+    // Where the ranking score goes; the games service unless a test replaces it.
+    ILeaderboardReporter* leaderboard = &gamesService;
+
+    // --- Tabs ---------------------------------------------------------------------------------
+    void ShowCarView();
+    void ShowCargoView();  // only for a traveller with cargo
+    void ShowDocuments();
+    void ShowJournalView();
+    SubView* ShownTab() const;  // the visible tab; null when none
+    void CloseView(bool closeAllSubViews) override;  // the back button pops a tab, then closes
+
+    // --- Decision -----------------------------------------------------------------------------
+    void ShowChoosingPanel();
+    void CloseChoosingPanel() override;
+    void Finish_LetIn();
+    void Finish_TurnBack();
+    void Finish_Arrest();  // refused unless something was found and the prison has room
+    void FinishInspection(InspectionDecision playerDecision);
+
+    const std::shared_ptr<InspectionResult>& Record() const;
+    InspectionController& Controller() { return *controller; }
+    bool IsStarted() const { return startStep == StartStep::Done; }
+
+    // --- IInspectionScreen --------------------------------------------------------------------
+    void DeactivateSearcher() override;
+    void ShowResult(const std::shared_ptr<InspectionResult>& result) override;
+    void SetDefaultCamera() override;
+
+protected:
+    void Awake() override;
+    void Start() override;   // first start-up frame
+    void Update() override;  // second start-up frame
+
+private:
+    enum class StartStep { First, Second, Done };
+
+    void OpenTab(SubView* tab);
+    bool IsSearchTab(const SubView* tab) const;
+    void HandRecordToSearcher();
+    void Play(const SFXLibrary::Clip& clip) const;
+    static std::vector<std::string> Names(const NameList& list) { return list ? list() : std::vector<std::string>(); }
+
+    GamesServiceLeaderboard gamesService;
+    std::optional<InspectionController> controller;
+    StartStep startStep = StartStep::First;
+    engine::Ref<SubView> closedBelow;  // a tab closed in place under the shown one
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Shared by the inspection screen tests: the inspection statics of InspectionFixture, the English
+// texts, a headless frame loop, and a traveller standing at the inspection point.
+#include <memory>
+#include <vector>
+
+#include "GameState/GameState.h"
+#include "Localization/LanguageController.h"
+#include "Vehicles/QueueEntry.h"
+#include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Core/Log.h"
+#include "engine/Loop/Frame.h"
+#include "game/Inspection/InspectionFixture.h"
+
+class InspectionViewFixture : public InspectionFixture {
+protected:
+    void SetUp() override {
+        InspectionFixture::SetUp();
+        engine::Log::SetEchoToStderr(false);
+        LanguageController::Init(CHECKPOINT_SOURCE_DIR "/content/localization", "en");
+    }
+    void TearDown() override {
+        LanguageController::Shutdown();
+        InspectionFixture::TearDown();
+    }
+
+    // The traveller goes to the inspection point.
+    std::shared_ptr<NPCData> AtInspection(std::shared_ptr<NPCData> npc) {
+        auto entry = std::make_shared<QueueEntry>();
+        entry->isInit = true;
+        entry->npcData = npc;
+        GameState::saveData.inspectedNpc = entry;
+        return npc;
+    }
+
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) engine::Frame::Run(backend);
+    }
+
+    engine::HeadlessBackend backend;
+};
