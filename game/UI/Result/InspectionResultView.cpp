@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Cargo/CargoPlace.h"
 #include "Contraband/Contraband.h"
 #include "GameState/GameConfig.h"
 #include "GameState/GameState.h"
 #include "Localization/LanguageController.h"
 #include "Vehicles/QueueEntry.h"
+#include "Vehicles/Vehicle.h"
 #include "Vehicles/VehicleObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/World.h"
@@ -127,10 +129,11 @@ std::string InspectionResultView::MissedPlaces(const InspectionResult& result) c
 }
 
 std::string InspectionResultView::PlaceKey(const std::string& name) const {
+    Contraband* placement = nullptr;
     if (carObject)
-        for (Contraband* placement : carObject->GetComponentsInChildren<Contraband>(true))
-            if (placement->name() == name) return placement->placementName;
-    return {};
+        if (auto* vehicle = carObject->GetComponent<Vehicle>()) placement = vehicle->FindContraband(name);
+    if (!placement && GameState::cargoPlace) placement = GameState::cargoPlace->FindContraband(name);
+    return placement ? placement->placementName : std::string();
 }
 
 void InspectionResultView::ShowChecklist(const InspectionResult& result, bool wasCorrect) {

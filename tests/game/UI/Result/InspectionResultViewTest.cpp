@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "Cargo/CargoPlace.h"
 #include "Contraband/Contraband.h"
 #include "Localization/LanguageController.h"
 #include "Scenes/ResultTemplates.h"
 #include "Vehicles/QueueEntry.h"
-#include "Vehicles/VehicleObject.h"
+#include "Vehicles/Vehicle.h"
 #include "engine/Backends/Backend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Platform/Screen.h"
@@ -63,7 +64,10 @@ protected:
         entry->npcData = std::make_shared<NPCData>();
         entry->npcData->name = "Anna Berg";
         car = &SceneObject::Create("Car");
-        entry->vehicleInstance = &car->AddComponent<VehicleObject>();
+        auto& vehicle = car->AddComponent<Vehicle>();
+        holder = &SceneObject::Create("Contraband", car.get());
+        vehicle.contrabandHolder = &holder->transform();
+        entry->vehicleInstance = &vehicle;
         GameState::saveData.inspectedNpc = entry;
         result = std::make_shared<InspectionResult>();
         result->isInit = true;
@@ -96,9 +100,10 @@ protected:
         comp->playerCheck = playerCheck;
         return comp;
     }
-    // A placement on the car, hidden ones included, as the vehicle builds them.
-    void Placement(const std::string& name, const std::string& placeKey, bool active = true) {
-        SceneObject& object = SceneObject::Create(name, car.get());
+    // A placement on the car (hidden ones included, as the vehicle keeps them) or at the cargo place.
+    void Placement(const std::string& name, const std::string& placeKey, bool active = true,
+                   SceneObject* parent = nullptr) {
+        SceneObject& object = SceneObject::Create(name, parent ? parent : holder.get());
         object.AddComponent<Contraband>().placementName = placeKey;
         object.SetActive(active);
     }
@@ -114,6 +119,7 @@ protected:
     QuarterSecondBackend backend;
     Ref<BaseView> hud;
     Ref<SceneObject> car;
+    Ref<SceneObject> holder;
     std::shared_ptr<InspectionResult> result;
     Ref<InspectionResultView> view;
 };
@@ -256,20 +262,24 @@ TEST_F(ResultView, TierExperienceAndTitleComeFromTheRecordAndTheSave) {
 // --- Contraband ----------------------------------------------------------------------------------
 
 TEST_F(ResultView, PartlyFoundContrabandListsTheMissedPlacesOnTheBigBackground) {
+    SceneObject& unloading = SceneObject::Create("CargoPlace");
+    unloading.AddComponent<CargoPlace>();
     Placement("Glovebox", "place_glovebox");
     Placement("Tyre", "place_tyre");
+    Placement("Crate", "place_crate", true, &unloading);
     Placement("Boot", "place_boot");
     Decide(D::Arrest, D::Arrest, 100);
-    result->allContraband = {"Glovebox", "Tyre", "Boot", "Gone"};  // "Gone" is nowhere any more
+    // "Gone" is nowhere any more and is left out of the list.
+    result->allContraband = {"Glovebox", "Tyre", "Gone", "Crate", "Boot"};
     result->foundContraband = {"Glovebox", "Boot"};
     result->hasContraband = true;
     Open();
     EXPECT_FALSE(view->documentsPanel->activeSelf());
     EXPECT_TRUE(view->contrabandPanel->activeSelf());
-    EXPECT_EQ(Text(view->contrabandText), "2/4");
+    EXPECT_EQ(Text(view->contrabandText), "2/5");
     EXPECT_TRUE(view->contrabandPlaceText->sceneObject().activeSelf());
     EXPECT_EQ(Text(view->contrabandPlaceText),
-              LanguageController::GetString("cmn_contrabandPlaces") + "\n" + "{place_tyre}\n");
+              LanguageController::GetString("cmn_contrabandPlaces") + "\n{place_tyre}\n{place_crate}\n");
     EXPECT_EQ(view->panelBG->sprite, view->bigBG);
 }
 
