@@ -202,6 +202,8 @@ engine::Routine InspectionResultView::Fade() {
 void InspectionResultView::CloseView(bool closeSubViews) {
     // The vehicle never outlives an arrest, even when the fade is cut short.
     if (fadeInProgress && carObject) engine::World::Destroy(carObject.get());
+    StopAllCoroutines();
+    fadeInProgress = false;
     BaseView::CloseView(closeSubViews);
 
     // Close every view still above the HUD, top first. A view's close may take others with it,

@@ -29,7 +29,7 @@ void InspectionSearchView::Open() {
         cameras->currentMode = CameraMode::Outside;
     }
     ResetFlashlightAndContraband();
-    if (energyBar) energyBar->SetActive(false);
+    if (energyBar) energyBar->sceneObject().SetActive(false);
 }
 
 void InspectionSearchView::Close() {
@@ -41,7 +41,7 @@ void InspectionSearchView::Close() {
     if (flashlightButton) flashlightButton->SetIsOnWithoutNotify(false);
     for (const auto& toggle : topToggles)
         if (toggle) toggle->SetIsOnWithoutNotify(false);
-    if (energyBar) energyBar->SetActive(true);
+    if (energyBar) energyBar->sceneObject().SetActive(true);
     if (Vehicle* vehicle = InspectedVehicle()) vehicle->SetDriverModelActive(true);
 }
 

@@ -9,6 +9,7 @@
 
 #include "Cargo/CargoInteraction.h"
 #include "ContrabandSearcher.h"
+#include "EnergyBar.h"
 #include "UI/Search/CameraFlashlightIntensity.h"
 #include "UI/Search/VehicleStashButton.h"
 #include "UI/SubView.h"
@@ -27,7 +28,7 @@ class Vehicle;
 class InspectionSearchView : public SubView {
 public:
     // --- Scene data ----------------------------------------------------------------------------
-    engine::Ref<engine::SceneObject> energyBar;  // hidden while this tab is open
+    engine::Ref<EnergyBar> energyBar;  // hidden while this tab is open
     std::vector<engine::Ref<engine::UI::Button>> directionButtons;  // previous and next camera
     std::vector<CameraFlashlightIntensity> cameraLightIntensity;
     engine::Ref<ContrabandSearcher> searcher;

@@ -20,6 +20,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Template.h"
 #include "engine/Scene/World.h"
+#include "engine/UI/Button.h"
 #include "game/GameState/GameStateFixture.h"
 
 using engine::Ref;
@@ -351,7 +352,8 @@ TEST_F(ResultView, ClosingLeavesOnlyTheHudAndClosesTheInspectionScreensTabs) {
     Open();
     ASSERT_EQ(GameState::activeViews.size(), 3u);
 
-    view->CloseView(false);
+    for (auto* button : view->GetComponentsInChildren<engine::UI::Button>())
+        if (button->name() == "ResultCloseButton") button->Press();
     ASSERT_EQ(GameState::activeViews.size(), 1u);
     EXPECT_EQ(GameState::activeViews[0].get(), hud.get());
     EXPECT_TRUE(hud->sceneObject().activeSelf());

@@ -68,7 +68,7 @@ protected:
         GameState::saveData.inspectedNpc = entry;
 
         hud = &SceneObject::Create("HUD").AddComponent<BaseView>();
-        energyBar = &SceneObject::Create("EnergyBar");
+        energyBar = &SceneObject::Create("EnergyBar").AddComponent<EnergyBar>();
         auto canvas = engine::UI::UiBuilder::Canvas("Screen");
         tab = &SearchTemplates::SearchTab(canvas.Child("SearchTab"));
         tab->searcher = searcher;
@@ -108,7 +108,7 @@ protected:
     std::vector<VehicleStash*> stashes;
     CargoInteraction* heap = nullptr;
     Ref<BaseView> hud;
-    Ref<SceneObject> energyBar;
+    Ref<EnergyBar> energyBar;
     InspectionSearchView* tab = nullptr;
 };
 
@@ -122,7 +122,7 @@ TEST_F(VehicleTab, OpenSearchesTheVehiclesPlacementsFromTheFirstOutsideCamera) {
     EXPECT_EQ(searcher->allContraband[0].get(), placements[0]);
     EXPECT_EQ(rig->currentMode, CameraMode::Outside);
     EXPECT_EQ(ActiveCamera(), rig->outsideCameras[0].get());
-    EXPECT_FALSE(energyBar->activeSelf());
+    EXPECT_FALSE(energyBar->sceneObject().activeSelf());
     EXPECT_TRUE(driver->activeSelf());
     // The camera change at opening was heard: the outside camera's hidden placements have markers.
     EXPECT_NE(searcher->FindIndicator(placements[0]), nullptr);
@@ -143,7 +143,7 @@ TEST_F(VehicleTab, CloseStopsTheSearchAndRestoresTheScreen) {
     EXPECT_FALSE(tab->flashlightButton->isOn());
     for (const auto& toggle : tab->topToggles) EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(energyBar->activeSelf());
+    EXPECT_TRUE(energyBar->sceneObject().activeSelf());
     EXPECT_TRUE(driver->activeSelf());
 }
 
@@ -234,6 +234,21 @@ TEST_F(VehicleTab, TheFlashlightHoldsTheCameraWhileItIsOn) {
     EXPECT_FALSE(rig->blockRotation);
 }
 
+TEST_F(VehicleTab, TheTabsSwitchesAndArrowsDriveIt) {
+    tab->Open();
+    tab->topToggles[1]->SetIsOn(true);  // inside
+    EXPECT_EQ(rig->currentMode, CameraMode::Inside);
+    tab->topToggles[1]->SetIsOn(false);  // inside again
+    EXPECT_EQ(rig->currentMode, CameraMode::Outside);
+    tab->directionButtons[1]->Press();
+    EXPECT_EQ(ActiveCamera()->name(), "Outside1");
+    tab->directionButtons[0]->Press();
+    EXPECT_EQ(ActiveCamera()->name(), "Outside0");
+    tab->flashlightButton->SetIsOn(true);
+    EXPECT_TRUE(searcher->flashlightOn);
+    EXPECT_TRUE(rig->blockRotation);
+}
+
 // --- Stash buttons -------------------------------------------------------------------------------
 
 TEST_F(VehicleTab, StashButtonsBelongToTheCurrentCameraAndAreReusedByEveryOpening) {
@@ -287,6 +302,7 @@ TEST_F(VehicleTab, TheHeapSweepRunsOnlyOnTheFirstOtherCamera) {
     EXPECT_EQ(tab->cargoInteraction.get(), heap);
     EXPECT_TRUE(heap->isActive);
     EXPECT_TRUE(HeapPopupOpen());
+    EXPECT_TRUE(hud->sceneObject().activeSelf());  // the popup keeps the screen below in view
 
     tab->NextCamera();
     EXPECT_FALSE(tab->cargoInteraction);
@@ -327,7 +343,7 @@ TEST_F(VehicleTab, OpeningWithoutAnInspectedVehicleDoesNothingHarmful) {
     tab->NextCamera();
     tab->SwitchToInsideCamera();
     tab->Close();
-    EXPECT_TRUE(energyBar->activeSelf());
+    EXPECT_TRUE(energyBar->sceneObject().activeSelf());
 }
 
 }  // namespace
