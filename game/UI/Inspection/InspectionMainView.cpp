@@ -4,6 +4,7 @@
 #include "CameraController.h"
 #include "GameState/GameState.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
 
 void InspectionMainView::Awake() {
     BaseView::Awake();
@@ -12,6 +13,7 @@ void InspectionMainView::Awake() {
 
 void InspectionMainView::Start() {
     controller.emplace(*this, leaderboard);
+    startFrame = engine::Time::frameCount();
     const auto& entry = GameState::saveData.inspectedNpc;
     std::shared_ptr<NPCData> npc = entry ? entry->npcData : nullptr;
     if (cargoButton) cargoButton->SetInteractable(npc && !npc->cargoData.empty());
@@ -29,7 +31,8 @@ void InspectionMainView::Start() {
 }
 
 void InspectionMainView::Update() {
-    if (startStep != StartStep::Second) return;
+    // Update runs in the frame of Start too; the second step belongs to the next frame.
+    if (startStep != StartStep::Second || engine::Time::frameCount() == startFrame) return;
     startStep = StartStep::Done;
     controller->CompleteStart(Names(vehicleContrabands), Names(cargoContrabands));
     HandRecordToSearcher();

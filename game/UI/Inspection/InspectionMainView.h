@@ -8,6 +8,7 @@
 // first (an open vehicle or cargo search above the first tab is popped), so at most one search
 // runs at a time; a closed tab below opens again when the tab above it is popped. Asking for
 // the tab already shown does nothing.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,5 +102,6 @@ private:
     GamesServiceLeaderboard gamesService;
     std::optional<InspectionController> controller;
     StartStep startStep = StartStep::First;
+    int64_t startFrame = 0;
     engine::Ref<SubView> closedBelow;  // a tab closed in place under the shown one
 };
