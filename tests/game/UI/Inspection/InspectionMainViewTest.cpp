@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Contraband/Contraband.h"
 #include "Scenes/InspectionTemplates.h"
+#include "UI/Documents/DocumentsView.h"
+#include "Vehicles/Vehicle.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
 #include "engine/UI/RectTransform.h"
@@ -217,4 +220,25 @@ TEST_F(InspectionScreen, ASavedInspectionResumesWithItsMarksAndNoStartEvent) {
     EXPECT_EQ(searcherRecord, saved);
     EXPECT_FALSE(view->reportPanel->Row(0)->toggle->isOn);
     EXPECT_TRUE(analytics->events.empty());
+}
+
+TEST_F(InspectionScreen, WithoutHooksTheInspectedVehiclesPlacementsAndPortraitAreUsed) {
+    auto& truck = engine::SceneObject::Create("Truck");
+    auto& vehicle = truck.AddComponent<Vehicle>();
+    vehicle.activeContrabands.emplace_back(&engine::SceneObject::Create("SpareWheel", &truck).AddComponent<Contraband>());
+    vehicle.photoMaker = &engine::SceneObject::Create("Portrait", &truck).AddComponent<PassportPhotoMaker>();
+    npc = AtInspection(Honest());
+    GameState::saveData.inspectedNpc->vehicleInstance = &vehicle;
+
+    view = engine::Instantiate<InspectionMainView>(InspectionTemplates::InspectionScreen(tabs));
+    view->leaderboard = &leaderboard;
+    Frames(2);
+    ASSERT_TRUE(view->IsStarted());
+    EXPECT_EQ(view->Record()->allContraband, (std::vector<std::string>{"SpareWheel"}));
+    EXPECT_EQ(view->Record()->correctDecision, Decision::Arrest);
+    ASSERT_NE(vehicle.photoMaker->texture, nullptr);
+    EXPECT_EQ(DocumentsView::InspectedPortrait(), vehicle.photoMaker->texture);
+
+    GameState::saveData.inspectedNpc->vehicleInstance = nullptr;
+    EXPECT_EQ(DocumentsView::InspectedPortrait(), nullptr);
 }
