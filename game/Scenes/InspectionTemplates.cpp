@@ -172,10 +172,12 @@ ReportPanel& ReportPart(const UiBuilder& canvas) {
     auto toggle = [self] {
         if (self) self->TogglePanel();
     };
-    UiBuilder show = ScreenStyle::Button(root, "ReportShowButton", "ins_report_show", {0, 1}, {-90, -70}, {170, 84});
+    UiBuilder show = ScreenStyle::Button(root, "ReportShowButton", "ins_report_show", {0, 1}, {-12, -30}, {170, 84});
+    show.Pivot({1, 1});  // left of the panel, inside the window while it is hidden
     show.Get<engine::UI::Button>().AddListener(toggle);
     panel.showButton = &show.object();
-    UiBuilder hide = ScreenStyle::Button(root, "ReportHideButton", "ins_report_hide", {0, 1}, {-90, -70}, {170, 84});
+    UiBuilder hide = ScreenStyle::Button(root, "ReportHideButton", "ins_report_hide", {0, 1}, {-12, -30}, {170, 84});
+    hide.Pivot({1, 1});  // left of the panel, inside the window while it is hidden
     hide.Get<engine::UI::Button>().AddListener(toggle);
     panel.hideButton = &hide.object();
     return panel;

@@ -5,6 +5,7 @@
 #include "Localization/LanguageController.h"
 #include "UI/Documents/DocumentPanel.h"
 #include "Utility/Date.h"
+#include "Vehicles/Vehicle.h"
 #include "engine/Core/Log.h"
 
 void DocumentsView::Open() {
@@ -39,7 +40,7 @@ void DocumentsView::BuildPanels() {
     }
     const NPCData& npc = *entry->npcData;
     std::shared_ptr<CountryData> country = countries ? countries->Get(npc.countryId) : nullptr;
-    std::shared_ptr<const engine::Texture> photo = passportPhoto ? passportPhoto() : nullptr;
+    std::shared_ptr<const engine::Texture> photo = passportPhoto ? passportPhoto() : InspectedPortrait();
     int a = 0;
     for (const auto& document : npc.documents) {
         if (!document) continue;  // an empty slot
@@ -57,6 +58,13 @@ void DocumentsView::BuildPanels() {
             ++a;
         }
     }
+}
+
+std::shared_ptr<const engine::Texture> DocumentsView::InspectedPortrait() {
+    const auto& entry = GameState::saveData.inspectedNpc;
+    auto* vehicle = entry ? dynamic_cast<Vehicle*>(entry->vehicleInstance.get()) : nullptr;
+    if (!vehicle || !vehicle->photoMaker) return nullptr;
+    return vehicle->photoMaker->texture;
 }
 
 void DocumentsView::PlaceOn(engine::SceneObject& panel, engine::SceneObject* holder, glm::vec2 position) {

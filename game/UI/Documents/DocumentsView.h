@@ -35,14 +35,16 @@ public:
     engine::Ref<engine::UI::Button> docsButton;
     // The panel templates by the name a definition's uiPanelPrefab gives.
     std::map<std::string, engine::Template> panelTemplates;
-    // The driver's portrait of the inspected vehicle; unset or null leaves the photo widgets as made.
+    // Where the passport photo comes from; unset, the inspected vehicle's driver portrait. A null
+    // texture leaves the photo widgets as made.
     std::function<std::shared_ptr<const engine::Texture>()> passportPhoto;
 
     void Open() override;
     void Close() override;
     void SwitchDoc();  // brings the next stacked document to the front
 
-    static std::string DateText(const class Date& date);  // "1981   <month>   <size=200%>5</size>"
+    static std::string DateText(const class Date& date);
+    static std::shared_ptr<const engine::Texture> InspectedPortrait();  // null without a vehicle or photo  // "1981   <month>   <size=200%>5</size>"
 
     int VisibleDocIdx() const { return visibleDocIdx; }
     const std::vector<engine::Ref<engine::UI::RectTransform>>& DocsTransforms() const { return docsTransforms; }

@@ -2,8 +2,36 @@
 
 #include "Audio/AudioSystem.h"
 #include "CameraController.h"
+#include "Cargo/CargoPlace.h"
+#include "Contraband/Contraband.h"
+#include "Vehicles/Vehicle.h"
 #include "GameState/GameState.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
+
+namespace {
+
+// The placements of the inspected vehicle, by object name.
+std::vector<std::string> VehiclePlacementNames() {
+    std::vector<std::string> names;
+    const auto& entry = GameState::saveData.inspectedNpc;
+    auto* vehicle = entry ? dynamic_cast<Vehicle*>(entry->vehicleInstance.get()) : nullptr;
+    if (!vehicle) return names;
+    for (const auto& placement : vehicle->activeContrabands)
+        if (placement) names.push_back(placement->name());
+    return names;
+}
+
+// The placements in the unloaded cargo, by object name.
+std::vector<std::string> CargoPlacementNames() {
+    std::vector<std::string> names;
+    if (!GameState::cargoPlace) return names;
+    for (const Contraband* placement : GameState::cargoPlace->GetContrabandsInCargo())
+        if (placement) names.push_back(placement->name());
+    return names;
+}
+
+}  // namespace
 
 void InspectionMainView::Awake() {
     BaseView::Awake();
@@ -12,6 +40,7 @@ void InspectionMainView::Awake() {
 
 void InspectionMainView::Start() {
     controller.emplace(*this, leaderboard);
+    startFrame = engine::Time::frameCount();
     const auto& entry = GameState::saveData.inspectedNpc;
     std::shared_ptr<NPCData> npc = entry ? entry->npcData : nullptr;
     if (cargoButton) cargoButton->SetInteractable(npc && !npc->cargoData.empty());
@@ -29,9 +58,11 @@ void InspectionMainView::Start() {
 }
 
 void InspectionMainView::Update() {
-    if (startStep != StartStep::Second) return;
+    // Update runs in the frame of Start too; the second step belongs to the next frame.
+    if (startStep != StartStep::Second || engine::Time::frameCount() == startFrame) return;
     startStep = StartStep::Done;
-    controller->CompleteStart(Names(vehicleContrabands), Names(cargoContrabands));
+    controller->CompleteStart(vehicleContrabands ? vehicleContrabands() : VehiclePlacementNames(),
+                              cargoContrabands ? cargoContrabands() : CargoPlacementNames());
     HandRecordToSearcher();
 }
 

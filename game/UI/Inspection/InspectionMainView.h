@@ -8,6 +8,7 @@
 // first (an open vehicle or cargo search above the first tab is popped), so at most one search
 // runs at a time; a closed tab below opens again when the tab above it is popped. Asking for
 // the tab already shown does nothing.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,7 +54,8 @@ public:
     std::function<void(engine::SceneObject& view, const std::shared_ptr<InspectionResult>& result)> initResultView;
     engine::Ref<ReportPanel> reportPanel;
     engine::Ref<engine::UI::Button> cargoButton;
-    // The object names of the contraband placements on the vehicle and in the unloaded cargo.
+    // The object names of the contraband placements on the vehicle and in the unloaded cargo;
+    // unset, the inspected vehicle's active placements and the cargo place's.
     NameList vehicleContrabands;
     NameList cargoContrabands;
     // Where the ranking score goes; the games service unless a test replaces it.
@@ -96,10 +98,10 @@ private:
     bool IsSearchTab(const SubView* tab) const;
     void HandRecordToSearcher();
     void Play(const SFXLibrary::Clip& clip) const;
-    static std::vector<std::string> Names(const NameList& list) { return list ? list() : std::vector<std::string>(); }
 
     GamesServiceLeaderboard gamesService;
     std::optional<InspectionController> controller;
     StartStep startStep = StartStep::First;
+    int64_t startFrame = 0;
     engine::Ref<SubView> closedBelow;  // a tab closed in place under the shown one
 };
