@@ -33,6 +33,10 @@ void LoadingController::ShowProgress() {
 
 engine::Routine LoadingController::LoadingRoutine() {
     loadingOperation = engine::SceneManager::LoadSceneAsync(mainSceneName);
+    if (!loadingOperation->IsValid()) {
+        engine::Log::Error("BOOT: there is no scene named '" + mainSceneName + "' to load; register it first");
+        co_return;
+    }
     loadingOperation->allowSceneActivation = false;
 
     GamesService::SetDebugLogEnabled(true);

@@ -29,19 +29,45 @@ struct SceneRendererState {
 
 SceneRendererState& State() { return Context::Current().Get<SceneRendererState>(); }
 
-Light* FirstLight(LightType type) {
-    for (Light* l : World::FindObjectsOfType<Light>())
-        if (l->isActiveAndEnabled() && l->type == type) return l;
-    return nullptr;
+// What every camera pass of a frame shares, gathered in one walk of the scene.
+struct Drawable {
+    const MeshRenderer* renderer;
+    std::shared_ptr<Mesh> mesh;
+    glm::mat4 model;
+    glm::vec3 center;
+    int layer;
+};
+
+struct SceneSnapshot {
+    Light* sun = nullptr;
+    Light* spot = nullptr;
+    std::vector<Drawable> drawables;  // hierarchy order
+};
+
+SceneSnapshot TakeSnapshot() {
+    SceneSnapshot snapshot;
+    for (Light* l : World::FindObjectsOfType<Light>()) {
+        if (!l->isActiveAndEnabled()) continue;
+        Light*& slot = l->type == LightType::Directional ? snapshot.sun : snapshot.spot;
+        if (!slot) slot = l;
+    }
+    for (MeshRenderer* r : World::FindObjectsOfType<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled() || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        const MeshFilter* filter = r->GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh || filter->mesh->VertexCount() == 0) continue;
+        snapshot.drawables.push_back(
+            Drawable{r, filter->mesh, r->transform().localToWorldMatrix(), r->bounds().center, r->sceneObject().layer()});
+    }
+    return snapshot;
 }
 
-void Illuminate(ScenePass& pass) {
-    if (Light* sun = FirstLight(LightType::Directional)) {
+void Illuminate(ScenePass& pass, const SceneSnapshot& scene) {
+    if (const Light* sun = scene.sun) {
         pass.sun.direction = sun->transform().forward();
         pass.sun.color = sun->color;
         pass.sun.intensity = sun->intensity;
     }
-    if (Light* spot = FirstLight(LightType::Spot)) {
+    if (const Light* spot = scene.spot) {
         pass.spot.enabled = true;
         pass.spot.position = spot->transform().position();
         pass.spot.direction = spot->transform().forward();
@@ -52,15 +78,28 @@ void Illuminate(ScenePass& pass) {
     }
 }
 
-void AddRenderer(ScenePass& pass, const MeshRenderer& renderer, const std::shared_ptr<Mesh>& mesh) {
-    glm::mat4 model = renderer.transform().localToWorldMatrix();
-    if (renderer.materials.empty()) {
-        pass.meshes.push_back(MeshDraw{mesh, model, nullptr, -1});
+void AddDrawable(ScenePass& pass, const Drawable& d) {
+    const auto& materials = d.renderer->materials;
+    if (materials.empty()) {
+        pass.meshes.push_back(MeshDraw{d.mesh, d.model, nullptr, -1});
         return;
     }
-    int count = std::min(mesh->SubMeshCount(), static_cast<int>(renderer.materials.size()));
-    for (int i = 0; i < count; ++i)
-        pass.meshes.push_back(MeshDraw{mesh, model, renderer.materials[static_cast<size_t>(i)], i});
+    int count = std::min(d.mesh->SubMeshCount(), static_cast<int>(materials.size()));
+    for (int i = 0; i < count; ++i) pass.meshes.push_back(MeshDraw{d.mesh, d.model, materials[static_cast<size_t>(i)], i});
+}
+
+void AddPass(DrawList& out, const Camera& camera, const SceneSnapshot& scene) {
+    CameraView view;
+    view.view = camera.worldToCameraMatrix();
+    view.projection = camera.projectionMatrix();
+    view.clear = camera.clearFlags == CameraClearFlags::SolidColor;
+    view.clearColor = camera.backgroundColor;
+    view.target = camera.targetTexture;
+    ScenePass& pass = out.AddPass(view);
+    Illuminate(pass, scene);
+    glm::vec3 eye = camera.transform().position();
+    for (const Drawable& d : scene.drawables)
+        if (camera.ShouldDraw(d.layer, glm::distance(eye, d.center))) AddDrawable(pass, d);
 }
 
 }  // namespace
@@ -76,15 +115,16 @@ void SceneRenderer::Build(DrawList& out) {
     out.screenWidth = Screen::width();
     out.screenHeight = Screen::height();
 
+    SceneSnapshot scene = TakeSnapshot();
     std::vector<Ref<Camera>> pending = std::move(State().pending);
     State().pending.clear();
     for (const Ref<Camera>& camera : pending)
-        if (camera && camera->targetTexture) AddCameraPass(out, *camera);
+        if (camera && camera->targetTexture) AddPass(out, *camera, scene);
 
     std::vector<Camera*> screenCameras;
     for (Camera* c : World::FindObjectsOfType<Camera>()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (c->targetTexture) AddCameraPass(out, *c);
+        if (c->targetTexture) AddPass(out, *c, scene);
         else screenCameras.push_back(c);
     }
     std::stable_sort(screenCameras.begin(), screenCameras.end(),
@@ -93,7 +133,7 @@ void SceneRenderer::Build(DrawList& out) {
     size_t mainPass = out.passes.size();
     for (Camera* c : screenCameras) {
         if (c == main) mainPass = out.passes.size();
-        AddCameraPass(out, *c);
+        AddPass(out, *c, scene);
     }
 
     // Debug lines show for one frame, in the main camera's view, in development builds only.
@@ -103,26 +143,7 @@ void SceneRenderer::Build(DrawList& out) {
     AddUi(out);
 }
 
-void SceneRenderer::AddCameraPass(DrawList& out, const Camera& camera) {
-    CameraView view;
-    view.view = camera.worldToCameraMatrix();
-    view.projection = camera.projectionMatrix();
-    view.clear = camera.clearFlags == CameraClearFlags::SolidColor;
-    view.clearColor = camera.backgroundColor;
-    view.target = camera.targetTexture;
-    ScenePass& pass = out.AddPass(view);
-    Illuminate(pass);
-
-    glm::vec3 eye = camera.transform().position();
-    for (MeshRenderer* r : World::FindObjectsOfType<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled() || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
-        const MeshFilter* filter = r->GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh || filter->mesh->VertexCount() == 0) continue;
-        float distance = glm::distance(eye, r->bounds().center);
-        if (!camera.ShouldDraw(r->sceneObject().layer(), distance)) continue;
-        AddRenderer(pass, *r, filter->mesh);
-    }
-}
+void SceneRenderer::AddCameraPass(DrawList& out, const Camera& camera) { AddPass(out, camera, TakeSnapshot()); }
 
 void SceneRenderer::AddUi(DrawList& out) {
     UI::UiMeshBuilder builder(out.ui, static_cast<float>(out.screenHeight));

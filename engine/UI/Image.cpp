@@ -69,7 +69,7 @@ void Image::PopulateSimple(UiMeshBuilder& builder, const Rect& r) const {
 void Image::PopulateSliced(UiMeshBuilder& builder, const Rect& r) const {
     if (!sprite || sprite->border == glm::vec4(0.0f) || !sprite->texture) return PopulateSimple(builder, r);
     // Border in UI units, shrunk evenly when the rect is smaller than both borders together.
-    glm::vec4 b = sprite->border / sprite->pixelsPerUnit;  // left, bottom, right, top
+    glm::vec4 b = sprite->border / sprite->unitScale();  // left, bottom, right, top
     float sx = std::min(1.0f, r.width / std::max(b.x + b.z, 1e-6f));
     float sy = std::min(1.0f, r.height / std::max(b.y + b.w, 1e-6f));
     float xs[4] = {r.x, r.x + b.x * sx, r.xMax() - b.z * sx, r.xMax()};

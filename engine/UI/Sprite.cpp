@@ -1,5 +1,7 @@
 #include "engine/UI/Sprite.h"
 
+#include <cmath>
+
 namespace engine::UI {
 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture2D> texture, glm::vec4 border) {
@@ -10,6 +12,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture
     sprite->border = border;
     return sprite;
 }
+
+float Sprite::unitScale() const { return std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f; }
 
 glm::vec2 Sprite::uvMin() const {
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return {0.0f, 0.0f};

@@ -24,7 +24,8 @@ struct Sprite {
 
     glm::vec2 uvMin() const;  // top-left of the region in uv (v down)
     glm::vec2 uvMax() const;  // bottom-right
-    glm::vec2 NativeSize() const { return glm::vec2(rect.width, rect.height) / pixelsPerUnit; }
+    float unitScale() const;  // pixelsPerUnit, or 1 when it is not a positive number
+    glm::vec2 NativeSize() const { return glm::vec2(rect.width, rect.height) / unitScale(); }
 };
 
 }  // namespace engine::UI

@@ -1,6 +1,7 @@
 #include "Audio/ButtonSound.h"
 
 #include "Audio/AudioSystem.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "Audio/ToggleSound.h"
 
 #include "Audio/AudioSystem.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/Toggle.h"
 
 namespace {

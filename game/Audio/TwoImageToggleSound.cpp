@@ -1,6 +1,7 @@
 #include "Audio/TwoImageToggleSound.h"
 
 #include "Audio/AudioSystem.h"
+#include "engine/Scene/SceneObject.h"
 #include "UI/Controls/TwoImageToggle.h"
 
 namespace {

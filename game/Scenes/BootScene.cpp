@@ -1,7 +1,7 @@
 #include "Scenes/BootScene.h"
 
 #include "LoadingController.h"
-#include "Localization/LanguageController.h"
+#include "UI/LocalizedTMP.h"
 #include "Scenes/GameWideContent.h"
 #include "Scenes/ScreenStyle.h"
 #include "Social/GamesServicePump.h"
@@ -26,13 +26,15 @@ void BuildBootScene(const std::string& mainSceneName) {
 
     UiBuilder canvas = ScreenStyle::ViewCanvas("BootCanvas", 0, nullptr);
     canvas.Child("Background").Stretch().Image(SpriteFactory::Solid(), Color{0.16f, 0.2f, 0.26f, 1});
+    // Labels typed with their text key; LocalizedTMP puts the language's text in.
     canvas.Child("Title")
         .At({0.5f, 0.6f}, {0, 0}, {1200, 160})
-        .Text(LanguageController::GetString("loading_title"), 120, engine::TextAnchor::MiddleCenter, Color::White());
+        .Text("loading_title", 120, engine::TextAnchor::MiddleCenter, Color::White())
+        .Add<LocalizedTMP>();
     canvas.Child("Hint")
         .At({0.5f, 0.4f}, {0, 0}, {1200, 60})
-        .Text(LanguageController::GetString("loading_hint"), 40, engine::TextAnchor::MiddleCenter,
-              Color{0.8f, 0.85f, 0.9f, 1});
+        .Text("loading_hint", 40, engine::TextAnchor::MiddleCenter, Color{0.8f, 0.85f, 0.9f, 1})
+        .Add<LocalizedTMP>();
     UiBuilder frame = canvas.Child("LoadingFrame");
     frame.At({0.5f, 0.3f}, {0, 0}, {1000, 48}).Image(SpriteFactory::Solid(), Color{0.08f, 0.1f, 0.13f, 1});
     UiBuilder bar = frame.Child("LoadingBar");

@@ -1,6 +1,6 @@
 #include "Scenes/LeaderboardScreen.h"
 
-#include "Localization/LanguageController.h"
+#include "UI/LocalizedTMP.h"
 #include "Scenes/ScreenStyle.h"
 #include "Social/LeaderboardView.h"
 #include "engine/UI/Button.h"
@@ -17,11 +17,11 @@ engine::Template LeaderboardScreenTemplate() {
         engine::Ref<LeaderboardView> self = &view;
         canvas.Child("Dim").Stretch().Image(engine::UI::SpriteFactory::Solid(), engine::Color{0, 0, 0, 0.55f});
         UiBuilder panel = ScreenStyle::Panel(canvas, "Panel", {760, 760});
-        panel.Child("Title").At({0.5f, 1}, {0, -80}, {700, 90}).Text(LanguageController::GetString("leaderboard_title"), 60);
+        panel.Child("Title").At({0.5f, 1}, {0, -40}, {700, 90}).Text("leaderboard_title", 60).Add<LocalizedTMP>();
         UiBuilder list = panel.Child("List");
         list.Stretch(60, 170, 60, 150).Text("", 40, engine::TextAnchor::UpperLeft);
         view.list = &list.Get<engine::UI::Text>();
-        ScreenStyle::Button(panel, "LeaderboardCloseButton", "settings_close", {0.5f, 0}, {0, 70}, {320, 90})
+        ScreenStyle::Button(panel, "LeaderboardCloseButton", "settings_close", {0.5f, 0}, {0, 40}, {320, 90})
             .Get<engine::UI::Button>()
             .AddListener([self] {
                 if (self) self->CloseView(false);

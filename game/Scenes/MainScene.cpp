@@ -4,7 +4,6 @@
 #include "Audio/MusicPlaylist.h"
 #include "CameraController.h"
 #include "InputSystem.h"
-#include "Localization/LanguageController.h"
 #include "Scenes/GameWideContent.h"
 #include "Scenes/LeaderboardScreen.h"
 #include "Scenes/Primitives.h"

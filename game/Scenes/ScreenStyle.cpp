@@ -2,7 +2,7 @@
 
 #include "Audio/ButtonSound.h"
 #include "Audio/SFXLibrary.h"
-#include "Localization/LanguageController.h"
+#include "UI/LocalizedTMP.h"
 #include "engine/UI/SpriteFactory.h"
 #include "engine/UI/Text.h"
 
@@ -25,7 +25,8 @@ UiBuilder ScreenStyle::Panel(const UiBuilder& parent, const std::string& name, g
 
 UiBuilder ScreenStyle::Label(const UiBuilder& parent, const std::string& name, const std::string& key, int fontSize) {
     UiBuilder label = parent.Child(name);
-    label.Stretch().Text(LanguageController::GetString(key), fontSize);
+    label.Stretch().Text(key, fontSize);
+    label.Add<LocalizedTMP>().stringID = key;
     return label;
 }
 

@@ -3,7 +3,7 @@
 #include "Audio/SettingsView.h"
 #include "Audio/SFXLibrary.h"
 #include "Audio/ToggleSound.h"
-#include "Localization/LanguageController.h"
+#include "UI/LocalizedTMP.h"
 #include "Scenes/ScreenStyle.h"
 #include "engine/Platform/Application.h"
 #include "engine/UI/Button.h"
@@ -33,8 +33,8 @@ engine::UI::Toggle& SwitchRow(const UiBuilder& panel, const std::string& name, c
     toggle.graphic = &check.Get<engine::UI::Image>();
     box.Add<ToggleSound>().sfx = SFXLibrary::Shared();
     UiBuilder label = row.Child("Label");
-    label.Stretch(130, 0, 0, 0);
-    label.Text(LanguageController::GetString(labelKey), 44, engine::TextAnchor::MiddleLeft);
+    label.Stretch(150, 0, 0, 0);
+    label.Text(labelKey, 44, engine::TextAnchor::MiddleLeft).Add<LocalizedTMP>();
     box.object().SetName(name);  // the clickable part carries the row's name, for scripts
     row.object().SetName(name + "Row");
     return toggle;
@@ -53,7 +53,7 @@ engine::Template SettingsScreenTemplate() {
         canvas.Child("Dim").Stretch().Image(SpriteFactory::Solid(), Color{0, 0, 0, 0.55f});
         UiBuilder panel = ScreenStyle::Panel(canvas, "Panel", {760, 760});
         UiBuilder title = panel.Child("Title");
-        title.At({0.5f, 1}, {0, -80}, {700, 90}).Text(LanguageController::GetString("settings_title"), 60);
+        title.At({0.5f, 1}, {0, -40}, {700, 90}).Text("settings_title", 60).Add<LocalizedTMP>();
 
         view.musicToggle = &SwitchRow(panel, "MusicToggle", "settings_music", 170, [self](bool on) {
             if (self) self->MusicChanged(on);
@@ -71,7 +71,7 @@ engine::Template SettingsScreenTemplate() {
             .AddListener([self] {
                 if (self) self->OpenPrivacy();
             });
-        ScreenStyle::Button(panel, "SettingsCloseButton", "settings_close", {0.5f, 0}, {0, 70}, {320, 90})
+        ScreenStyle::Button(panel, "SettingsCloseButton", "settings_close", {0.5f, 0}, {0, 40}, {320, 90})
             .Get<engine::UI::Button>()
             .AddListener([self] {
                 if (self) self->CloseView(false);

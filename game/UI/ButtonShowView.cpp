@@ -1,6 +1,7 @@
 #include "UI/ButtonShowView.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 
 void ButtonShowView::Awake() {

@@ -1,5 +1,6 @@
 #include "UI/Controls/AnotherToggle.h"
 
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/Toggle.h"
 
 void AnotherToggle::Awake() {

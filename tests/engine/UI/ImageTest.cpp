@@ -154,6 +154,16 @@ TEST_F(ImageTest, SlicedImageKeepsTheBorder) {
     EXPECT_EQ(corner.height, 8.0f);
 }
 
+TEST_F(ImageTest, ZeroPixelsPerUnitReadsAsOne) {
+    auto sprite = std::make_shared<Sprite>(*SpriteFactory::RoundedRect(32, 32, 8));
+    sprite->pixelsPerUnit = 0.0f;
+    image->sprite = sprite;
+    image->type = ImageType::Sliced;
+    EXPECT_NEAR(Area(Draw()), 5000.0f, 0.01f);
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->size(), glm::vec2(32, 32));
+}
+
 TEST_F(ImageTest, NativeSizeTakesTheSpriteSize) {
     image->sprite = SpriteFactory::RoundedRect(40, 20, 4);
     image->SetNativeSize();

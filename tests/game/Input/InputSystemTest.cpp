@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InputSystem.h"
+#include "engine/Core/Log.h"
 #include "engine/Input/Input.h"
 
 namespace {
@@ -158,6 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {T::DragStart, S::Drag},
                      {T::DragEnd, S::Drag},
                      {T::PointerUp, S::Idle}}},
+        GestureCase{"LiftingOneOfTwoFingersContinuesThePressAndUsuallyDragsNext",
+                    {Press(0), Two(0.1f, P, {900, 500}), Hold(0.2f, {900, 500}), Hold(0.3f, {900, 500}),
+                     Release(0.35f, {900, 500})},
+                    {{T::PointerDown, S::Down},
+                     {T::PinchStart, S::Pinch},
+                     {T::PinchEnd, S::Down},
+                     {T::DragStart, S::Drag},
+                     {T::DragEnd, S::Drag},
+                     {T::PointerUp, S::Idle}}},
         GestureCase{"NothingPressedSendsNothing", {None(0), None(1)}, {}}),
     [](const testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
@@ -195,6 +205,17 @@ TEST(InputSystem, DragDeltaAndPinchDeltaAreNormalized) {
     Feed(input, {Two(0.3f, {0, 0}, {960, 0}), Two(0.4f, {0, 0}, {576, 0})}, Screen);
     ASSERT_EQ(rec.records.back().type, T::Pinch);
     EXPECT_NEAR(rec.records.back().pinchDelta, 0.5f - 0.3f, 1e-6f);
+}
+
+TEST(InputSystem, PrintEventDataBreaksTheJsonAfterBracesAndCommas) {
+    std::string line;
+    engine::Log::SetEchoToStderr(false);
+    auto sub = engine::Log::OnMessage().Subscribe([&](engine::LogType, const std::string& m) { line = m; });
+    InputEventData data;
+    data.touchCount = 2;
+    InputSystem::PrintEventData(data);
+    EXPECT_EQ(line.rfind("{\n\"type\":0,\n", 0), 0u) << line;
+    EXPECT_NE(line.find("\"touchCount\":2,\n"), std::string::npos);
 }
 
 TEST(InputSystem, PressRecordsStartPointAndUiFlag) {

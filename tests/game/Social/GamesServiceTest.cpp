@@ -118,3 +118,17 @@ TEST_F(GamesServiceTest, CorruptLeaderboardFileStartsAnew) {
 }
 
 }  // namespace
+
+#include "Social/LeaderboardView.h"
+
+namespace {
+
+TEST_F(GamesServiceTest, TheLeaderboardScreenListsTheStoredScoresBestFirst) {
+    std::ofstream(folder / "leaderboard.json")
+        << R"({"board": [{"player": "Ana", "score": 40}, {"player": "You", "score": 90}]})";
+    Configure("Success", 1);
+    EXPECT_EQ(LeaderboardView::ListText("board"), "1. You  90\n2. Ana  40");
+    EXPECT_EQ(LeaderboardView::ListText("none"), "{NOT_INITIALIZED}");  // the empty text, untranslated here
+}
+
+}  // namespace

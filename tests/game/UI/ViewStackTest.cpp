@@ -343,3 +343,27 @@ TEST_F(HintPanel, EmptyHeaderKeyHidesTheHeaderAndPutsTheBodyAtTheTop) {
 }
 
 }  // namespace
+
+#include "UI/ButtonShowView.h"
+#include "engine/UI/Button.h"
+
+namespace {
+
+TEST_F(ViewStack, AShowViewButtonOpensItsViewAtTheSceneRoot) {
+    MakeHud();
+    engine::Template hud("Bar", [this](SceneObject* parent) -> SceneObject& {
+        auto& root = SceneObject::Create("Bar", parent);
+        auto& button = SceneObject::Create("Open", &root);
+        button.AddComponent<engine::UI::Button>();
+        button.AddComponent<ButtonShowView>().view = PlainView("Shop");
+        return root;
+    });
+    auto& bar = engine::Instantiate(hud);
+    bar.FindChild("Open")->GetComponent<engine::UI::Button>()->Press();
+    BaseView* top = BaseView::Top();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->sceneObject().name(), "Shop(Clone)");
+    EXPECT_EQ(top->sceneObject().parent(), nullptr);
+}
+
+}  // namespace
