@@ -124,4 +124,5 @@ void GameState::ResetForTests() {
     activeViews.clear();
     buildingsConroller = nullptr;
     tutorialManager = nullptr;
+    cargoPlace = nullptr;
 }

@@ -15,8 +15,8 @@
 #include "shop/BonusMultipliers.h"
 
 class BaseView;
-
 class BuildingsController;
+class CargoPlace;
 
 class GameState {
 public:
@@ -28,6 +28,7 @@ public:
     inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
     // The tutorial manager registers itself here; a destroyed one reads as absent.
     inline static engine::Ref<engine::Component> tutorialManager;
+    inline static engine::Ref<CargoPlace> cargoPlace;  // registered at its creation, never cleared
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached

@@ -1,0 +1,28 @@
+#pragma once
+// LicencePlate: a number plate in its country's colours showing the traveller's registration.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Documents/CountryDataList.h"
+#include "Documents/NPCData.h"
+#include "engine/Render/Material.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+#include "engine/Scene3D/MeshRenderer.h"
+#include "engine/UI/Text.h"
+
+class LicencePlate : public engine::Component {
+public:
+    std::shared_ptr<const CountryDataList> countries;
+    engine::Ref<engine::MeshRenderer> frameRenderer;
+    engine::Ref<engine::MeshRenderer> backgroundRenderer;
+    engine::Ref<engine::UI::Text> text;
+    // The plate materials the countries name, by material name.
+    std::map<std::string, std::shared_ptr<engine::Material>> materials;
+
+    void Init(const NPCData& data);
+
+private:
+    std::shared_ptr<engine::Material> MaterialNamed(const std::string& name) const;  // null when unknown
+};
