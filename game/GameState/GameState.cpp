@@ -125,4 +125,5 @@ void GameState::ResetForTests() {
     buildingsConroller = nullptr;
     tutorialManager = nullptr;
     cargoPlace = nullptr;
+    searcher = nullptr;
 }

@@ -17,6 +17,7 @@
 class BaseView;
 class BuildingsController;
 class CargoPlace;
+class ContrabandSearcher;
 
 class GameState {
 public:
@@ -29,6 +30,7 @@ public:
     // The tutorial manager registers itself here; a destroyed one reads as absent.
     inline static engine::Ref<engine::Component> tutorialManager;
     inline static engine::Ref<CargoPlace> cargoPlace;  // registered at its creation, never cleared
+    inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached
