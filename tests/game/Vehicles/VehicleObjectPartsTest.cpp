@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Vehicles/LicencePlate.h"
+#include "Vehicles/VehicleList.h"
 #include "Vehicles/VehicleSounds.h"
 #include "Vehicles/VehicleStash.h"
 #include "engine/Animation/Animator.h"
@@ -89,6 +90,25 @@ TEST(LicencePlate, ShowsTheRegistrationInTheCountrysColours) {
     EXPECT_EQ(plate.text->text(), "ABC  1234AB");
     EXPECT_EQ(plate.frameRenderer->material(), plate.materials["frame_4"]);
     EXPECT_EQ(plate.backgroundRenderer->material(), plate.materials["bg_4"]);
+}
+
+}  // namespace
+
+namespace {
+
+Template Named(const std::string& name) {
+    return Template(name, [name](SceneObject* parent) -> SceneObject& { return SceneObject::Create(name, parent); });
+}
+
+TEST(VehicleList, FindsByExactNameAndPicksAnotherAtRandom) {
+    VehicleList list;
+    EXPECT_EQ(list.GetRandom(), nullptr);
+    list.vehicles = {Named("Car_Sedan")};
+    EXPECT_EQ(list.GetVehicleWithName("Car_Sedan"), &list.vehicles[0]);
+    EXPECT_EQ(list.GetVehicleWithName("car_sedan"), nullptr);
+    EXPECT_EQ(list.GetRandom(&list.vehicles[0]), nullptr);  // no other template
+    list.vehicles.push_back(Named("Truck_Box"));
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(list.GetRandom(&list.vehicles[0]), &list.vehicles[1]);
 }
 
 }  // namespace
