@@ -10,8 +10,8 @@
 #include "CameraController.h"
 #include "GameState/GameState.h"
 #include "InputSystem.h"
-#include "MainGateAnimation.h"
 #include "ProgressionHooks.h"
+#include "Scenes/CheckpointWorld.h"
 #include "Scenes/GameWideContent.h"
 #include "Scenes/HudTemplate.h"
 #include "Scenes/LeaderboardScreen.h"
@@ -25,8 +25,6 @@
 #include "Social/LeaderboardOpener.h"
 #include "UI/Notifications/InGameNotifications.h"
 #include "VehicleQueueControler.h"
-#include "Vehicles/VehicleObject.h"
-#include "Vehicles/VehicleSplineRider.h"
 #include "engine/Audio/Mixer.h"
 #include "engine/AudioComponents/AudioListener.h"
 #include "engine/Cameras/CameraBrain.h"
@@ -38,7 +36,6 @@
 #include "engine/Scene/World.h"
 #include "engine/Scene3D/Camera.h"
 #include "engine/Scene3D/Light.h"
-#include "engine/Splines/SplineContainer.h"
 #include "engine/UI/UiBuilder.h"
 
 using engine::Color;
@@ -50,7 +47,6 @@ namespace {
 const Color Grass{0.35f, 0.5f, 0.3f, 1};
 const Color Asphalt{0.22f, 0.22f, 0.24f, 1};
 const Color Concrete{0.7f, 0.7f, 0.68f, 1};
-const Color Stripe{0.85f, 0.15f, 0.12f, 1};
 const Color BoothWall{0.82f, 0.78f, 0.62f, 1};
 
 // The platform's games service as the save controller asks it for the sign-in.
@@ -85,105 +81,8 @@ void BuildSaveController(const std::shared_ptr<NPCDataGenerator>& generator) {
     controller.playNotificationSound = [] { AudioSystem::PlayClip(SFXLibrary::Shared()->genericNotification); };
 }
 
-// --- The checkpoint stand-in: roads, gates and box vehicles ---------------------------------
-
-struct PlaceholderVehicle {
-    const char* name;
-    VehicleType type;
-    glm::vec3 size;
-    Color paint;
-};
-
-const PlaceholderVehicle PlaceholderVehicles[] = {
-    {"Sedan", VehicleType::Car, {1.8f, 1.4f, 4.2f}, Color{0.7f, 0.15f, 0.12f, 1}},
-    {"Van", VehicleType::Both, {2.0f, 2.2f, 5.0f}, Color{0.9f, 0.9f, 0.88f, 1}},
-    {"Lorry", VehicleType::Truck, {2.5f, 3.0f, 8.0f}, Color{0.2f, 0.35f, 0.6f, 1}},
-};
-
-engine::Template VehicleTemplate(const PlaceholderVehicle& info) {
-    return engine::Template(info.name, [info](SceneObject* parent) -> SceneObject& {
-        auto& root = SceneObject::Create(info.name, parent);
-        Primitives::Box("Body", &root, {0, info.size.y / 2 + 0.3f, 0}, info.size, info.paint);
-        auto& back = SceneObject::Create("BackAxis", &root);
-        back.transform().localPosition = {0, 0, -info.size.z / 2};
-        auto& rider = root.AddComponent<VehicleSplineRider>();
-        rider.backAxis = &back.transform();
-        rider.speed = 8.0f;
-        rider.acceleration = 4.0f;
-        root.AddComponent<VehicleObject>().splineRider = &rider;
-        return root;
-    });
-}
-
-// What the traveller generator reads of the vehicles, and the driver models it picks from.
-void FillGeneratorLists(NPCDataGenerator& generator) {
-    generator.vehicles.clear();
-    for (const PlaceholderVehicle& info : PlaceholderVehicles) {
-        VehicleTemplateInfo vehicle;
-        vehicle.name = info.name;
-        vehicle.type = info.type;
-        vehicle.colorCount = 1;
-        vehicle.maxWeight = info.type == VehicleType::Truck ? 12000 : 2500;
-        generator.vehicles.push_back(std::move(vehicle));
-    }
-    generator.npcObjs = {"Driver"};
-    generator.npcHairs.clear();
-    generator.npcBeards.clear();
-    generator.npcGlasses.clear();
-}
-
-engine::Spline Road(std::vector<glm::vec3> points) {
-    std::vector<engine::BezierKnot> knots;
-    for (size_t i = 0; i < points.size(); ++i) {
-        glm::vec3 before = points[i > 0 ? i - 1 : i];
-        glm::vec3 after = points[i + 1 < points.size() ? i + 1 : i];
-        glm::vec3 handle = (after - before) / 6.0f;
-        knots.push_back({points[i], -handle, handle});
-    }
-    return engine::Spline(std::move(knots));
-}
-
-MainGateAnimation& GateAt(SceneObject& site, const std::string& name, glm::vec3 position, float width) {
-    auto& gate = SceneObject::Create(name, &site);
-    gate.transform().localPosition = position;
-    Primitives::Box("PostLeft", &gate, {-width / 2 - 0.3f, 1.2f, 0}, {0.4f, 2.4f, 0.4f}, Concrete);
-    Primitives::Box("PostRight", &gate, {width / 2 + 0.3f, 1.2f, 0}, {0.4f, 2.4f, 0.4f}, Concrete);
-    // The barrier lifts about its own X axis, so the arm runs along its Z axis across the road.
-    auto& pivot = SceneObject::Create("Barrier", &gate);
-    pivot.transform().localPosition = {-width / 2, 1.1f, 0};
-    pivot.transform().SetLocalEulerAngles({0, 90, 0});
-    Primitives::Box("Arm", &pivot, {0, 0, width / 2}, {0.15f, 0.15f, width}, Stripe);
-    auto& animation = gate.AddComponent<MainGateAnimation>();
-    animation.gateTransforms = {&pivot.transform()};
-    animation.openTween.duration = 1.0f;
-    animation.closeTween.delay = 2.0f;
-    animation.closeTween.duration = 1.0f;
-    return animation;
-}
-
-void BuildQueue(SceneObject& site, const std::shared_ptr<NPCDataGenerator>& generator, VehicleQueueControler& queue) {
-    auto& roads = SceneObject::Create("Roads", &site);
-    auto& container = roads.AddComponent<engine::SplineContainer>();
-    container.AddSpline(Road({{1.8f, 0, -40}, {1.8f, 0, -20}, {1.8f, 0, -5}}));                      // Start
-    container.AddSpline(Road({{1.8f, 0, -5}, {1.8f, 0, 2}, {1.8f, 0, 8}}));                          // Driveway
-    container.AddSpline(Road({{1.8f, 0, 8}, {1.8f, 0, 20}, {1.8f, 0, 40}}));                         // LetIn
-    container.AddSpline(Road({{1.8f, 0, 8}, {0, 0, 13}, {-1.8f, 0, 8}, {-1.8f, 0, -10}, {-1.8f, 0, -40}}));  // TurnAway
-
-    auto& spawn = SceneObject::Create("SpawnPoint", &site);
-    spawn.transform().localPosition = {1.8f, 0, -40};
-    auto& inspection = SceneObject::Create("InspectionPoint", &site);
-    inspection.transform().localPosition = {1.8f, 0, 8};
-
-    queue.npcGenerator = generator;
-    queue.spawnPoint = &spawn.transform();
-    queue.inspectionPoint = &inspection.transform();
-    queue.spline = &container;
-    queue.enterAnimations = &GateAt(site, "EntryGate", {1.8f, 0, -3}, 3.2f);
-    queue.exitAnimations = &GateAt(site, "ExitGate", {1.8f, 0, 14}, 3.2f);
-    queue.turnAroundAnimations = &GateAt(site, "TurnGate", {-1.8f, 0, 2}, 3.2f);
-    for (const PlaceholderVehicle& info : PlaceholderVehicles) queue.vehicles.push_back(VehicleTemplate(info));
-}
-
+// Scenery around the checkpoint's working parts (roads, gates, cargo place), and the queue wired
+// to those parts and to the traveller generator.
 void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, VehicleQueueControler& queue) {
     auto& site = SceneObject::Create("Checkpoint");
     Primitives::Box("Ground", &site, {0, -0.1f, 0}, {80, 0.2f, 80}, Grass);
@@ -193,8 +92,11 @@ void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, Vehicle
     Primitives::Box("BoothBody", &booth, {0, 1.4f, 0}, {3, 2.8f, 3}, BoothWall);
     Primitives::Box("BoothRoof", &booth, {0, 2.95f, 0}, {3.6f, 0.3f, 3.6f}, Concrete);
     Primitives::Box("BoothWindow", &booth, {-1.51f, 1.7f, 0}, {0.04f, 1, 2}, Color{0.5f, 0.7f, 0.85f, 1});
-    if (generator) FillGeneratorLists(*generator);
-    BuildQueue(site, generator, queue);
+
+    CheckpointWorld::Parts parts = CheckpointWorld::Build(&site);
+    CheckpointWorld::ConnectQueue(parts, queue);
+    queue.npcGenerator = generator;
+    if (generator) CheckpointWorld::FillGenerator(*generator);  // before the save controller draws the roster
 }
 
 void BuildLightAndCameras() {
