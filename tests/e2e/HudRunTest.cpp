@@ -99,6 +99,34 @@ TEST_F(HudRun, FirstStartBringsAVehicleAndASecondStartLoadsTheSavedGame) {
     EXPECT_EQ(loaded["dailySpawnedCount"], 1);
 }
 
+TEST_F(HudRun, TheGateOpensForTheArrivedHeadAndARestartKeepsTheInspectedTraveller) {
+    std::string output;
+    // 45 s: the first vehicle has come and driven up to the gate.
+    int status = Run("wait 2700\n"
+                     "click OpenGateButton\n"
+                     "wait 600\n"
+                     "dump " + D("gate.json") + "\n"
+                     "quit\n",
+                     output);
+    ASSERT_EQ(status, 0) << output;
+    engine::Json gate = ReadJson(dir / "gate.json");
+    ASSERT_TRUE(gate.is_object()) << output;
+    const engine::Json& save = gate["save"];
+    EXPECT_EQ(save["npcQueue"].size(), 0u);
+    ASSERT_TRUE(save["inspectedNpc"].is_object()) << save["inspectedNpc"].dump();
+    EXPECT_TRUE(save["inspectedNpc"]["isInit"].get<bool>());
+
+    output.clear();
+    status = Run("wait 10\n"
+                 "dump " + D("restart.json") + "\n"
+                 "quit\n",
+                 output);
+    ASSERT_EQ(status, 0) << output;
+    engine::Json restart = ReadJson(dir / "restart.json");
+    ASSERT_TRUE(restart.is_object()) << output;
+    EXPECT_EQ(restart["save"]["inspectedNpc"]["npcData"]["name"], save["inspectedNpc"]["npcData"]["name"]);
+}
+
 TEST_F(HudRun, TheHudOpensTheSpeedUpPopupAndClosesItAgain) {
     std::string output;
     int status = Run("wait 30\n"
