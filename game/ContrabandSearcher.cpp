@@ -72,6 +72,13 @@ void ContrabandSearcher::Begin(const std::vector<Contraband*>& placements) {
     cameraChange = CameraController::OnCameraChanged().Subscribe([this](engine::VirtualCamera* c) { CameraChanged(c); });
 }
 
+void ContrabandSearcher::Begin(const std::vector<engine::Ref<Contraband>>& placements) {
+    std::vector<Contraband*> live;
+    for (const auto& placement : placements)
+        if (placement) live.push_back(placement.get());
+    Begin(live);
+}
+
 void ContrabandSearcher::End() {
     if (flashlight) flashlight->sceneObject().SetActive(false);
     input = {};

@@ -72,6 +72,7 @@ public:
 
     // --- Tabs ----------------------------------------------------------------------------------
     void Begin(const std::vector<Contraband*>& placements);  // a tab opens on these placements
+    void Begin(const std::vector<engine::Ref<Contraband>>& placements);  // as the vehicle lists them
     void End();                                              // the tab closes
     bool IsSearching() const;                                // between Begin and End
 

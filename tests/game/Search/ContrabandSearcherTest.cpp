@@ -269,11 +269,29 @@ TEST_F(ContrabandSearcherTest, TheSearcherRegistersOnItsFirstFrameAndLeavesWithI
     EXPECT_FALSE(searcher->toolsPanel->activeSelf());
     EXPECT_FALSE(searcher->collectPanel->activeSelf());
     engine::Ref<engine::SceneObject> light = &searcher->flashlight->sceneObject();
-    searcher->Begin({});
+    searcher->Begin(Placements({}));
     engine::World::DestroyImmediate(&searcher->sceneObject());
     engine::World::ProcessDestroys();
     EXPECT_EQ(GameState::searcher.get(), nullptr);
     EXPECT_FALSE(light);
+}
+
+TEST_F(ContrabandSearcherTest, ASearcherThatNeverBeganLeavesWithItsFlashlightToo) {
+    engine::Ref<engine::SceneObject> light = &searcher->flashlight->sceneObject();
+    engine::World::Destroy(&searcher->sceneObject());
+    engine::World::ProcessDestroys();
+    EXPECT_FALSE(light);
+    EXPECT_EQ(GameState::searcher.get(), nullptr);
+}
+
+TEST_F(ContrabandSearcherTest, BeginOnTheVehiclesListSkipsPlacementsThatAreGone) {
+    Contraband& bag = AddPlacement("Bag", Visibility::Visible);
+    Contraband& gone = AddPlacement("Gone", Visibility::Visible, {3, 0, 5});
+    std::vector<engine::Ref<Contraband>> listed{&bag, &gone};
+    engine::World::DestroyImmediate(&gone.sceneObject());
+    searcher->Begin(listed);
+    ASSERT_EQ(searcher->allContraband.size(), 1u);
+    EXPECT_EQ(searcher->allContraband[0].get(), &bag);
 }
 
 }  // namespace

@@ -83,6 +83,29 @@ TEST_F(ContrabandToolsTest, HealthMayFallBelowZero) {
     EXPECT_EQ(stash.data->health, -40.0f);
 }
 
+TEST_F(ContrabandToolsTest, TheFirstHitMakesTheParticlesUnderThePlacementAndEveryHitPlaysThem) {
+    Contraband& stash = AddPlacement("Stash", Visibility::Hidden);
+    stash.particlesPrefab = engine::Template("Chips", [](engine::SceneObject* parent) -> engine::SceneObject& {
+        auto& root = engine::SceneObject::Create("Chips", parent);
+        root.AddComponent<engine::ParticleSystem>();
+        return root;
+    });
+    auto tool = MakeItem(axe);
+    stash.Damage(*tool);
+    ASSERT_TRUE(stash.particles);
+    engine::ParticleSystem* first = stash.particles.get();
+    EXPECT_EQ(first->sceneObject().parent(), &stash.sceneObject());
+    EXPECT_TRUE(first->isPlaying());
+    glm::vec3 tilted = first->transform().localRotation * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(tilted.y, 1.0f, 1e-5f);  // -90 degrees about X turns forward to up
+
+    first->Stop();
+    stash.Damage(*tool);
+    EXPECT_EQ(stash.particles.get(), first);
+    EXPECT_EQ(stash.sceneObject().childCount(), 1u);
+    EXPECT_TRUE(first->isPlaying());
+}
+
 // --- Tools panel -------------------------------------------------------------------------------
 
 TEST_F(ContrabandToolsTest, ARevealedIndicatorOffersTheSurfacesTools) {
