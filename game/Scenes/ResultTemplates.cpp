@@ -137,3 +137,7 @@ engine::Template InspectionResultViewTemplate() {
         return canvas.object();
     });
 }
+
+void InitResultView(SceneObject& view, const std::shared_ptr<InspectionResult>& result) {
+    if (auto* screen = view.GetComponent<InspectionResultView>()) screen->Init(result);
+}

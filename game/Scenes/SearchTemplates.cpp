@@ -107,6 +107,13 @@ InspectionCargoView& SearchTemplates::CargoTab(const UiBuilder& tab) {
     return view;
 }
 
+InspectionTabBuilders SearchTemplates::Tabs() {
+    InspectionTabBuilders tabs;
+    tabs.searchTab = [](const UiBuilder& tab) -> SubView& { return SearchTab(tab); };
+    tabs.cargoTab = [](const UiBuilder& tab) -> SubView& { return CargoTab(tab); };
+    return tabs;
+}
+
 engine::Template SearchTemplates::StashButton() {
     return engine::Template("VehicleStashButton", [](SceneObject* parent) -> SceneObject& {
         UiBuilder button(SceneObject::Create<engine::UI::RectTransform>("VehicleStashButton", parent));

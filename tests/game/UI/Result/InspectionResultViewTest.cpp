@@ -83,7 +83,7 @@ protected:
     InspectionResultView& Open() {
         SceneObject& root = engine::Instantiate(InspectionResultViewTemplate());
         view = root.GetComponent<InspectionResultView>();
-        view->Init(result);
+        InitResultView(root, result);  // as the inspection screen fills it
         return *view;
     }
     void Frames(int n) {
