@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <string>
-#include <vector>
+#include <functional>
 
 #include "Audio/AudioSystem.h"
 #include "Audio/MusicPlaylist.h"
