@@ -13,6 +13,12 @@
 namespace {
 
 std::string TravellerName(const QueueEntry& entry) { return entry.npcData ? entry.npcData->name : std::string("?"); }
+// Why no vehicle could be made for the entry: its name is not in the list, or its template is unusable.
+std::string Missing(const QueueEntry& entry, bool found) {
+    const std::string name = entry.npcData ? entry.npcData->vehicleName : std::string();
+    if (found) return "vehicle template \"" + name + "\" cannot be built";
+    return "no vehicle \"" + name + "\" in the vehicle list";
+}
 
 }  // namespace
 
@@ -83,8 +89,8 @@ void VehicleQueueControler::SpawnNext() {
         VehicleObject* vehicle = source ? CreateVehicle(*source, *head.npcData, nullptr) : nullptr;
         if (!vehicle) {
             // A vehicle no longer in the list would fail at every start: the traveller leaves.
-            engine::Log::Error("QUEUE: no vehicle \"" + (head.npcData ? head.npcData->vehicleName : std::string()) +
-                               "\" in the vehicle list; traveller " + TravellerName(head) + " leaves the queue");
+            engine::Log::Error("QUEUE: " + Missing(head, source != nullptr) + "; traveller " + TravellerName(head) +
+                               " leaves the queue");
             queue.erase(queue.begin());
             dropped = true;
             continue;
@@ -162,8 +168,8 @@ void VehicleQueueControler::RestoreState() {
     VehicleObject* vehicle = source ? CreateVehicle(*source, *inspected.npcData, parent) : nullptr;
     if (!vehicle) {
         // Without its vehicle the inspection cannot go on; it is dropped with its record.
-        engine::Log::Error("QUEUE: no vehicle \"" + (inspected.npcData ? inspected.npcData->vehicleName : std::string()) +
-                           "\" in the vehicle list; the inspection of " + TravellerName(inspected) + " is dropped");
+        engine::Log::Error("QUEUE: " + Missing(inspected, source != nullptr) + "; the inspection of " +
+                           TravellerName(inspected) + " is dropped");
         save.inspectedNpc = nullptr;
         save.inspectionResult = nullptr;
         return;

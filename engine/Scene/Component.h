@@ -78,3 +78,6 @@ private:
 };
 
 }  // namespace engine
+
+// The look-up templates above are defined with SceneObject; every user of a component needs them.
+#include "engine/Scene/SceneObject.h"

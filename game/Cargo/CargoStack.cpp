@@ -1,5 +1,6 @@
 #include "Cargo/CargoStack.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Cargo/CargoObject.h"
@@ -14,7 +15,8 @@ std::string CargoStack::PlacementName(int lineIndex, int objectIndex, int placem
 void CargoStack::Init(const CargoData& data, engine::VirtualCamera* camera, int lineIndex) {
     const std::vector<CargoObject*> objects = GetComponentsInChildren<CargoObject>();
     const size_t shown = std::min(objects.size(), static_cast<size_t>(std::max(data.count, 0)));
-    if (shown < static_cast<size_t>(std::max(data.count, 0)))
+    // A heap has no cargo objects: its one line is the heap itself.
+    if (!objects.empty() && shown < static_cast<size_t>(std::max(data.count, 0)))
         engine::Log::Warning("CARGO: a line of " + std::to_string(data.count) + " in a stack of " +
                              std::to_string(objects.size()) + " objects");
     for (size_t j = 0; j < shown; ++j) {

@@ -76,7 +76,7 @@ void ExpectEveryLinkResolves(const List& list) {
 TEST_F(ContentCheckTest, EveryAssetFileLoadsWithoutErrors) {
     int files = 0;
     for (const auto& folder : fs::directory_iterator(ContentDir)) {
-        // Text tables and sound recipes are read by their own loaders, not as data assets.
+        // Texts and sound recipes are not data assets.
         const auto name = folder.path().filename();
         if (!folder.is_directory() || name == "localization" || name == "audio") continue;
         for (const auto& file : fs::recursive_directory_iterator(folder.path()))

@@ -85,7 +85,8 @@ protected:
         Ref<VehicleSplineRider> alive = &rider;  // a drive may end by destroying the vehicle
         for (int i = 0; i < maxFrames && alive && rider.driving(); ++i) {
             Frame::Run(backend);
-            if (alive && rider.driving()) samples.push_back({Distance(), rider.CurrentSpeed(), backWheel->localRotation});
+            if (alive && rider.driving())
+                samples.push_back({Distance(), rider.CurrentSpeed(), backWheel->localRotation});
         }
         return samples;
     }
@@ -230,6 +231,8 @@ struct ZeroCase {
     float speed;
     float acceleration;
 };
+
+void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.name; }
 
 class RiderZero : public Rider, public testing::WithParamInterface<ZeroCase> {};
 

@@ -1,0 +1,21 @@
+#pragma once
+// CargoTemplates: a cargo stack per cargo type, keyed by the type's stackPrefab. Regular types
+// are ten crates in two rows, each crate with a lid that swings open and one placement per
+// contraband type inside; big types are a heap whose blend shape sweeps it flat.
+#include <map>
+#include <string>
+
+#include "engine/Scene/Template.h"
+
+class CargoType;
+
+class CargoTemplates {
+public:
+    static constexpr int CratesPerStack = 10;
+    static constexpr int ContrabandLayer = 9;  // named "Contraband": the searcher's ray and beam
+
+    static std::map<std::string, engine::Template> Stacks();
+    // Cargo objects a line of this type can show: its crates, or 1 for a heap (the generator's limit).
+    static int CountCargoObjects(const CargoType& type);
+    static engine::Template HeapView();  // the sweep progress view
+};

@@ -1,0 +1,119 @@
+#include "Scenes/CheckpointWorld.h"
+
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "Cargo/CargoPlace.h"
+#include "MainGateAnimation.h"
+#include "NPC/NPCDataGenerator.h"
+#include "Scenes/CargoTemplates.h"
+#include "Scenes/DriverTemplates.h"
+#include "Scenes/Shapes.h"
+#include "Scenes/VehicleTemplates.h"
+#include "VehicleQueueControler.h"
+#include "engine/Cameras/DollyTrack.h"
+#include "engine/Physics/LayerMask.h"
+#include "engine/Resources/Resources.h"
+
+using engine::BezierKnot;
+using engine::Color;
+using engine::SceneObject;
+
+namespace {
+
+// The road runs along +z: vehicles come from -z, wait at the entry gate, stand at the origin.
+constexpr float GateZ = -12.0f;
+
+engine::Spline Road(std::initializer_list<glm::vec3> points) {
+    std::vector<BezierKnot> knots;
+    for (const glm::vec3& p : points) knots.push_back(BezierKnot{p, {}, {}});
+    return engine::Spline(std::move(knots));
+}
+
+MainGateAnimation& Gate(const std::string& name, SceneObject& parent, glm::vec3 position, float yawDegrees) {
+    auto& gate = Shapes::Empty(name, parent, position);
+    gate.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+    Shapes::Box("Post", gate, {-2.2f, 0.6f, 0}, {0.3f, 1.2f, 0.3f}, Shapes::Lit("Concrete", Color{0.7f, 0.7f, 0.68f, 1}));
+    auto& barrier = Shapes::Empty("Barrier", gate, {-2.2f, 1.1f, 0});
+    Shapes::Box("Arm", barrier, {2.2f, 0, 0}, {4.4f, 0.12f, 0.12f}, Shapes::Lit("Stripe", Color{0.85f, 0.15f, 0.12f, 1}));
+    auto& animation = gate.AddComponent<MainGateAnimation>();
+    animation.gateTransforms = {&barrier.transform()};
+    animation.openTween.duration = 0.8f;
+    animation.openTween.easeFunction = Easings::Functions::QuadraticEaseOut;
+    animation.closeTween.duration = 0.8f;
+    animation.closeTween.delay = 1.5f;  // the vehicle passes before the barrier comes down
+    animation.closeTween.easeFunction = Easings::Functions::QuadraticEaseInOut;
+    return animation;
+}
+
+CargoPlace& BuildCargoPlace(SceneObject& world) {
+    auto& area = Shapes::Empty("CargoPlace", world, {14.0f, 0, 0});
+    Shapes::Box("Floor", area, {0, 0.02f, 0}, {10, 0.04f, 8}, Shapes::Lit("Concrete", Color{0.6f, 0.6f, 0.58f, 1}));
+    auto& place = area.AddComponent<CargoPlace>();
+    place.cargoList = engine::Resources::Load<CargoTypesList>("CargoTypesList");
+    place.stackTemplates = CargoTemplates::Stacks();
+    for (int i = 0; i < CheckpointWorld::CargoLines; ++i)
+        place.spawnPoints.emplace_back(&Shapes::Empty("SpawnPoint" + std::to_string(i), area, {0, 0.04f, 2.5f - 2.5f * static_cast<float>(i)}).transform());
+
+    auto& track = Shapes::Empty("CameraTrack", area).AddComponent<engine::DollyTrack>();
+    track.waypoints = {{-6, 3.5f, 4}, {-6, 3.5f, 0}, {-6, 3.5f, -4}};
+    auto& camera = Shapes::Empty("CargoCamera", area, {-6, 3.5f, 0}).AddComponent<engine::VirtualCamera>();
+    camera.priority = 0;
+    camera.dollyTrack = &track;
+    camera.pathPosition = 0.5f;
+    camera.lookAt = &area.transform();
+    place.camera = &camera;
+    return place;
+}
+
+}  // namespace
+
+CheckpointWorld::Parts CheckpointWorld::Build(SceneObject* parent) {
+    NameLayers();
+    auto& world = SceneObject::Create("CheckpointWorld", parent);
+    Parts parts;
+    parts.spawnPoint = &Shapes::Empty("SpawnPoint", world, {0, 0, -60}).transform();
+    parts.inspectionPoint = &Shapes::Empty("InspectionPoint", world).transform();
+
+    auto& roads = Shapes::Empty("Roads", world).AddComponent<engine::SplineContainer>();
+    roads.AddSpline(Road({{0, 0, -60}, {0, 0, GateZ - 4}}));                              // Start, up to the gate
+    roads.AddSpline(Road({{0, 0, GateZ - 4}, {0, 0, 0}}));                               // Driveway
+    roads.AddSpline(Road({{0, 0, 0}, {0, 0, 70}}));                                      // LetIn
+    roads.AddSpline(Road({{0, 0, 0}, {0, 0, 8}, {-6, 0, 12}, {-8, 0, 4}, {-8, 0, -70}}));  // TurnAway
+    parts.roads = &roads;
+
+    parts.enterGate = &Gate("EntryGate", world, {0, 0, GateZ}, 0.0f);
+    parts.exitGate = &Gate("ExitGate", world, {0, 0, 10}, 0.0f);
+    parts.turnAroundGate = &Gate("TurnAroundGate", world, {-8, 0, 0}, 180.0f);
+    parts.cargoPlace = &BuildCargoPlace(world);
+    return parts;
+}
+
+void CheckpointWorld::ConnectQueue(const Parts& parts, VehicleQueueControler& queue) {
+    queue.spawnPoint = parts.spawnPoint;
+    queue.inspectionPoint = parts.inspectionPoint;
+    queue.spline = parts.roads;
+    queue.enterAnimations = parts.enterGate;
+    queue.exitAnimations = parts.exitGate;
+    queue.turnAroundAnimations = parts.turnAroundGate;
+    queue.vehicles = VehicleTemplates::All();
+    const engine::Ref<CargoPlace> place = parts.cargoPlace;
+    queue.cargoPlace.SpawnCargo = [place](const std::vector<CargoData>& lines) {
+        if (place) place->SpawnCargo(lines);
+    };
+    queue.cargoPlace.DestroySpawnedCargo = [place] {
+        if (place) place->DestroySpawnedCargo();
+    };
+}
+
+void CheckpointWorld::FillGenerator(NPCDataGenerator& generator) {
+    generator.vehicles = VehicleTemplates::DescribeAll();
+    DriverTemplates::FillGenerator(generator);
+    generator.countCargoObjects = [](const CargoType& type) { return CargoTemplates::CountCargoObjects(type); };
+}
+
+void CheckpointWorld::NameLayers() {
+    engine::LayerMask::SetLayerName(DriverTemplates::NpcLayer, "NPC");
+    engine::LayerMask::SetLayerName(VehicleTemplates::ContrabandLayer, "Contraband");
+}

@@ -1,0 +1,114 @@
+// The smaller parts of a vehicle: engine sound by speed, stashes, plates and the template list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Vehicles/LicencePlate.h"
+#include "Vehicles/VehicleList.h"
+#include "Vehicles/VehicleSounds.h"
+#include "Vehicles/VehicleStash.h"
+#include "engine/Animation/Animator.h"
+#include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Loop/Frame.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+struct SoundCase {
+    float currentSpeed;
+    float cruiseSpeed;
+    float volume;
+    float pitch;
+    float distortion;
+};
+
+TEST(VehicleSounds, FollowTheSpeedWithinTheirRanges) {
+    auto& root = SceneObject::Create("Car");
+    auto& sounds = root.AddComponent<VehicleSounds>();
+    sounds.audioSource = &root.AddComponent<AudioSourceComponent>();
+    sounds.distortion = &root.AddComponent<AudioDistortionFilter>();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const SoundCase cases[] = {
+        {0.0f, 10.0f, 0.5f, 0.9f, 0.0f},    // standstill
+        {10.0f, 10.0f, 1.0f, 1.2f, 0.4f},   // cruising
+        {25.0f, 10.0f, 1.0f, 1.2f, 0.4f},   // beyond cruising stays at the top
+        {5.0f, 10.0f, 0.75f, 1.05f, 0.2f},  // half way
+        {3.0f, 0.0f, 0.5f, 0.9f, 0.0f},     // a template without cruising speed counts as standing
+        {nan, 10.0f, 0.5f, 0.9f, 0.0f},
+    };
+    for (const SoundCase& c : cases) {
+        sounds.Apply(VehicleSounds::SpeedFraction(c.currentSpeed, c.cruiseSpeed));
+        EXPECT_FLOAT_EQ(sounds.audioSource->source().volume, c.volume) << c.currentSpeed << "/" << c.cruiseSpeed;
+        EXPECT_FLOAT_EQ(sounds.audioSource->source().pitch, c.pitch) << c.currentSpeed << "/" << c.cruiseSpeed;
+        EXPECT_FLOAT_EQ(sounds.distortion->distortionLevel, c.distortion) << c.currentSpeed << "/" << c.cruiseSpeed;
+    }
+}
+
+TEST(VehicleStash, TogglingTwiceOpensThenCloses) {
+    auto& lid = SceneObject::Create("GloveBox");
+    auto& animator = lid.AddComponent<Animator>();
+    animator.AddMotion("Open", AnimatorMotion{&lid, glm::angleAxis(1.0f, glm::vec3(1, 0, 0)), std::nullopt, 0.0f});
+    animator.AddMotion("Close", AnimatorMotion{&lid, glm::quat(1, 0, 0, 0), std::nullopt, 0.0f});
+    auto& stash = lid.AddComponent<VehicleStash>();
+    EXPECT_EQ(stash.animator.get(), &animator);  // taken from its own object
+    HeadlessBackend backend;
+    for (const char* motion : {"Open", "Close"}) {
+        stash.Toggle();
+        Frame::Run(backend);
+        EXPECT_EQ(animator.CurrentMotion(), motion);
+        EXPECT_EQ(stash.openned, std::string(motion) == "Open");
+    }
+}
+
+TEST(LicencePlate, ShowsTheRegistrationInTheCountrysColours) {
+    auto country = std::make_shared<CountryData>();
+    country->id = 4;
+    country->licencePlateMatFrame = "frame_4";
+    country->licencePlateMatBg = "bg_4";
+    auto countries = std::make_shared<CountryDataList>();
+    countries->elements.emplace_back(country);
+
+    auto& root = SceneObject::Create("Plate");
+    auto& plate = root.AddComponent<LicencePlate>();
+    plate.countries = countries;
+    plate.frameRenderer = &SceneObject::Create("Frame", &root).AddComponent<MeshRenderer>();
+    plate.backgroundRenderer = &SceneObject::Create("Bg", &root).AddComponent<MeshRenderer>();
+    plate.text = &SceneObject::Create<UI::RectTransform>("Text", &root).AddComponent<UI::Text>();
+    plate.materials = {{"frame_4", std::make_shared<Material>()}, {"bg_4", std::make_shared<Material>()}};
+
+    NPCData npc;
+    npc.countryId = 4;
+    npc.vehicleRegistrationNumber = "ABC  1234AB";
+    plate.Init(npc);
+    EXPECT_EQ(plate.text->text(), "ABC  1234AB");
+    EXPECT_EQ(plate.frameRenderer->material(), plate.materials["frame_4"]);
+    EXPECT_EQ(plate.backgroundRenderer->material(), plate.materials["bg_4"]);
+}
+
+}  // namespace
+
+namespace {
+
+Template Named(const std::string& name) {
+    return Template(name, [name](SceneObject* parent) -> SceneObject& { return SceneObject::Create(name, parent); });
+}
+
+TEST(VehicleList, FindsByExactNameAndPicksAnotherAtRandom) {
+    VehicleList list;
+    EXPECT_EQ(list.GetRandom(), nullptr);
+    list.vehicles = {Named("Car_Sedan")};
+    EXPECT_EQ(list.GetVehicleWithName("Car_Sedan"), &list.vehicles[0]);
+    EXPECT_EQ(list.GetVehicleWithName("car_sedan"), nullptr);
+    EXPECT_EQ(list.GetRandom(&list.vehicles[0]), nullptr);  // no other template
+    list.vehicles.push_back(Named("Truck_Box"));
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(list.GetRandom(&list.vehicles[0]), &list.vehicles[1]);
+}
+
+}  // namespace
