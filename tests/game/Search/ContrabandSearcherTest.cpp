@@ -276,6 +276,14 @@ TEST_F(ContrabandSearcherTest, TheSearcherRegistersOnItsFirstFrameAndLeavesWithI
     EXPECT_FALSE(light);
 }
 
+TEST_F(ContrabandSearcherTest, ASearcherThatNeverBeganLeavesWithItsFlashlightToo) {
+    engine::Ref<engine::SceneObject> light = &searcher->flashlight->sceneObject();
+    engine::World::Destroy(&searcher->sceneObject());
+    engine::World::ProcessDestroys();
+    EXPECT_FALSE(light);
+    EXPECT_EQ(GameState::searcher.get(), nullptr);
+}
+
 TEST_F(ContrabandSearcherTest, BeginOnTheVehiclesListSkipsPlacementsThatAreGone) {
     Contraband& bag = AddPlacement("Bag", Visibility::Visible);
     Contraband& gone = AddPlacement("Gone", Visibility::Visible, {3, 0, 5});
