@@ -1,8 +1,8 @@
 #include "Scenes/MainScene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Audio/AudioSystem.h"
 #include "Audio/MusicPlaylist.h"
