@@ -1,15 +1,23 @@
 #pragma once
-// Contraband: one placement where a piece of contraband can sit, on a vehicle or inside a cargo
-// object. Its scene-object name is its identity in the inspection record. The search drives the
-// rest of its life; here are the fields the vehicle and the cargo set up.
+// Contraband: one placement where a piece of contraband can sit, on a vehicle or in a cargo
+// object. Its scene-object name is its identity in the inspection's found and all lists.
+//
+// A visible placement is found by a tap; a hidden one behind its surface is revealed by the
+// flashlight, then broken with tools. The search state lives in `data`, the record shared with
+// the traveller, so it is saved with him.
 #include <memory>
 #include <string>
 
 #include "Contraband/ContrabandData.h"
+#include "Contraband/ContrabandSurface.h"
 #include "Contraband/ContrabandType.h"
 #include "engine/Cameras/VirtualCamera.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "engine/Scene/Template.h"
+
+class Item;
 
 class Contraband : public engine::Component {
 public:
@@ -18,8 +26,17 @@ public:
     std::string placementName;  // text key naming the place
     ContrabandType type = ContrabandType::None;
     Visibility visibility = Visibility::Visible;
-    engine::Ref<engine::VirtualCamera> visibleInCamera;  // the camera it can be found from
-    std::shared_ptr<ContrabandData> data;                // shared with the traveller record
+    engine::Ref<engine::VirtualCamera> visibleInCamera;  // the camera from which it can be found
+    engine::Template particlesPrefab;                    // optional, played on every tool hit
+    std::shared_ptr<const ContrabandSurface> surface;    // hidden placements only
+    std::shared_ptr<ContrabandData> data;                // runtime: set by the vehicle or cargo object
+    engine::Ref<engine::ParticleSystem> particles;       // runtime: made on the first hit
 
     void Init(std::shared_ptr<ContrabandData> record) { data = std::move(record); }
+
+    // One tool hit: health falls by the surface's multiplier for this tool times the level's
+    // baseDamage (it may go below 0), the tool wears by the surface's cost. Called through Item::Use.
+    void Damage(Item& item);
+
+    bool IsHidden() const { return visibility == Visibility::Hidden; }
 };

@@ -16,6 +16,7 @@
 
 class BaseView;
 class BuildingsController;
+class ContrabandSearcher;
 class CargoPlace;
 
 class GameState {
@@ -26,6 +27,7 @@ public:
     inline static BonusMultipliers bonusMultipliers;
     inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
     inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
+    inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
     // The tutorial manager registers itself here; a destroyed one reads as absent.
     inline static engine::Ref<engine::Component> tutorialManager;
     inline static engine::Ref<CargoPlace> cargoPlace;  // registered at its creation, never cleared
