@@ -13,15 +13,13 @@
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/Template.h"
 
-class NPCDataGenerator;
-
 class NPCObject : public engine::Component {
 public:
     static constexpr const char* AccessoryLayer = "NPC";
     using AccessoryList = std::vector<engine::Template>;
 
-    const NPCDataGenerator* generator = nullptr;  // the accessory names the traveller indices count
-    AccessoryList npcHairs;                       // the templates behind those names, in order
+    // The templates behind the generator's accessory names, in the same order.
+    AccessoryList npcHairs;
     AccessoryList npcBeards;
     AccessoryList npcGlasses;
     engine::Ref<engine::Transform> hairHolder;

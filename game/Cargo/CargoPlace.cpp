@@ -39,7 +39,7 @@ void CargoPlace::DestroySpawnedCargo() {
 }
 
 void CargoPlace::Init() {
-    CameraController::SetActiveCamera(camera.get());
+    if (camera) CameraController::SetActiveCamera(camera.get());
     dolly = camera && camera->HasDolly() ? camera : engine::Ref<engine::VirtualCamera>{};
     inputSubscription = InputSystem::InputEvent().Subscribe([this](const InputEventData& data) { HandleInput(data); });
 }

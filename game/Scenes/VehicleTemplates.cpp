@@ -18,6 +18,7 @@
 #include "Vehicles/VehicleSplineRider.h"
 #include "Vehicles/VehicleStash.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Audio/Mixer.h"
 #include "engine/Cameras/DollyTrack.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Resources/Resources.h"
@@ -297,6 +298,9 @@ Template Build(const Model& m) {
         rider.wheelRotationSpeed = 360.0f / (glm::pi<float>() * 0.7f);  // a 0.7 m wheel rolls without slipping
         vehicle.splineRider = &rider;
         vehicle.cameras = &root.AddComponent<VehicleCameras>();
+        // The cabin dims the game's sound only where the mixer exposes the parameter.
+        engine::AudioMixer& groups = engine::Mixer::Current().Groups();
+        if (float db = 0.0f; groups.GetFloat(VehicleCameras::AttenuationParameter, db)) vehicle.cameras->mixer = &groups;
         vehicle.type = m.type;
         vehicle.maxWeight = m.maxWeight;
         vehicle.colors = m.colors;

@@ -19,6 +19,7 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
+#include "engine/Scene3D/MeshFilter.h"
 #include "engine/UI/Image.h"
 
 using namespace engine;
@@ -269,6 +270,28 @@ TEST_F(Heap, EndStopsListeningAndKeepsTheProgress) {
     heap.Begin();
     InputSystem::InputEvent().Raise(Drag({0.2f, 0.0f}));
     EXPECT_FLOAT_EQ(heap.progress, 0.2f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeapMesh, TheSweptShapeFlattensTheDrawnMeshButNotTheSharedOne) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    mesh->AddBlendShapeFrame("Swept", 100.0f, {{0, 0, 0}, {0, -1, 0}, {0, 0, 0}});
+    auto& object = SceneObject::Create("Heap");
+    object.AddComponent<MeshFilter>().mesh = mesh;
+    auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
+
+    renderer.SetBlendShapeWeight(0, 50.0f);
+    const auto& drawn = object.GetComponent<MeshFilter>()->mesh;
+    ASSERT_NE(drawn, mesh);
+    EXPECT_FLOAT_EQ(drawn->Vertices()[1].y, 0.5f);
+    EXPECT_FLOAT_EQ(mesh->Vertices()[1].y, 1.0f);
+    renderer.SetBlendShapeWeight(0, 100.0f);
+    EXPECT_FLOAT_EQ(object.GetComponent<MeshFilter>()->mesh->Vertices()[1].y, 0.0f);
 }
 
 }  // namespace
