@@ -123,7 +123,7 @@ void GameState::ResetForTests() {
     bonusMultipliers = BonusMultipliers{};
     activeViews.clear();
     buildingsConroller = nullptr;
-    searcher = nullptr;
     tutorialManager = nullptr;
     cargoPlace = nullptr;
+    searcher = nullptr;
 }

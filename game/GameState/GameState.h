@@ -16,8 +16,8 @@
 
 class BaseView;
 class BuildingsController;
-class ContrabandSearcher;
 class CargoPlace;
+class ContrabandSearcher;
 
 class GameState {
 public:
@@ -27,10 +27,10 @@ public:
     inline static BonusMultipliers bonusMultipliers;
     inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
     inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
-    inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
     // The tutorial manager registers itself here; a destroyed one reads as absent.
     inline static engine::Ref<engine::Component> tutorialManager;
     inline static engine::Ref<CargoPlace> cargoPlace;  // registered at its creation, never cleared
+    inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached

@@ -1,23 +1,37 @@
 #include "Scenes/MainScene.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "Audio/AudioSystem.h"
 #include "Audio/MusicPlaylist.h"
+#include "Audio/SFXLibrary.h"
 #include "CameraController.h"
+#include "GameState/GameState.h"
 #include "InputSystem.h"
+#include "ProgressionHooks.h"
+#include "Scenes/CheckpointWorld.h"
 #include "Scenes/GameWideContent.h"
+#include "Scenes/HudTemplate.h"
 #include "Scenes/LeaderboardScreen.h"
+#include "Scenes/NotificationsTemplate.h"
 #include "Scenes/Primitives.h"
-#include "Scenes/ScreenStyle.h"
 #include "Scenes/SettingsScreen.h"
+#include "SerializationController.h"
+#include "Social/GamesService.h"
 #include "Social/GamesServicePump.h"
+#include "Social/IGamesService.h"
 #include "Social/LeaderboardOpener.h"
-#include "UI/BaseView.h"
-#include "UI/ButtonShowView.h"
+#include "UI/Notifications/InGameNotifications.h"
+#include "VehicleQueueControler.h"
 #include "engine/Audio/Mixer.h"
 #include "engine/AudioComponents/AudioListener.h"
 #include "engine/Cameras/CameraBrain.h"
 #include "engine/Cameras/VirtualCamera.h"
+#include "engine/Core/Log.h"
 #include "engine/Platform/Application.h"
+#include "engine/Resources/Resources.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
 #include "engine/Scene3D/Camera.h"
@@ -33,22 +47,56 @@ namespace {
 const Color Grass{0.35f, 0.5f, 0.3f, 1};
 const Color Asphalt{0.22f, 0.22f, 0.24f, 1};
 const Color Concrete{0.7f, 0.7f, 0.68f, 1};
-const Color Stripe{0.85f, 0.15f, 0.12f, 1};
 const Color BoothWall{0.82f, 0.78f, 0.62f, 1};
 
-void BuildCheckpoint() {
+// The platform's games service as the save controller asks it for the sign-in.
+class PlatformGamesService final : public IGamesService {
+public:
+    void Authenticate(std::function<void(bool success)> done) override {
+        GamesService::Authenticate([done = std::move(done)](SignInStatus status) {
+            if (done) done(status == SignInStatus::Success);
+        });
+    }
+    bool IsSignedIn() const override { return GamesService::IsSignedIn(); }
+    void Update() override {}  // the pump delivers the answers
+};
+
+template <class T>
+std::shared_ptr<T> Asset(const std::string& name) {
+    auto asset = engine::Resources::Load<T>(name);
+    if (!asset) engine::Log::Error("MAIN: no " + name + " in the content");
+    return asset;
+}
+
+// The first component of the scene: every other one reads the record it loads.
+void BuildSaveController(const std::shared_ptr<NPCDataGenerator>& generator) {
+    auto& controller = SceneObject::Create("SerializationController").AddComponent<SerializationController>();
+    controller.itemsList = Asset<ItemsList>("ItemsList");
+    controller.buildingsList = Asset<BuildingsList>("BuildingsList");
+    controller.contrabands = Asset<ContrabandTypesList>("ContrabandTypesList");
+    controller.smugglers = Asset<SmugglersList>("SmugglersList");
+    controller.npcGenerator = generator;
+    controller.shopCatalog = Asset<ShopCatalog>("ShopCatalog");
+    controller.gamesService = std::make_shared<PlatformGamesService>();
+    controller.playNotificationSound = [] { AudioSystem::PlayClip(SFXLibrary::Shared()->genericNotification); };
+}
+
+// Scenery around the checkpoint's working parts (roads, gates, cargo place), and the queue wired
+// to those parts and to the traveller generator.
+void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, VehicleQueueControler& queue) {
     auto& site = SceneObject::Create("Checkpoint");
     Primitives::Box("Ground", &site, {0, -0.1f, 0}, {80, 0.2f, 80}, Grass);
     Primitives::Box("Road", &site, {0, 0.01f, 0}, {7, 0.04f, 80}, Asphalt);
-    auto& gate = SceneObject::Create("Gate", &site);
-    Primitives::Box("GatePostLeft", &gate, {-4, 1.2f, 0}, {0.4f, 2.4f, 0.4f}, Concrete);
-    Primitives::Box("GatePostRight", &gate, {4, 1.2f, 0}, {0.4f, 2.4f, 0.4f}, Concrete);
-    Primitives::Box("GateBarrier", &gate, {0, 1.1f, 0}, {7.6f, 0.15f, 0.15f}, Stripe);
     auto& booth = SceneObject::Create("Booth", &site);
     booth.transform().localPosition = {6.5f, 0, 1.5f};
     Primitives::Box("BoothBody", &booth, {0, 1.4f, 0}, {3, 2.8f, 3}, BoothWall);
     Primitives::Box("BoothRoof", &booth, {0, 2.95f, 0}, {3.6f, 0.3f, 3.6f}, Concrete);
     Primitives::Box("BoothWindow", &booth, {-1.51f, 1.7f, 0}, {0.04f, 1, 2}, Color{0.5f, 0.7f, 0.85f, 1});
+
+    CheckpointWorld::Parts parts = CheckpointWorld::Build(&site);
+    CheckpointWorld::ConnectQueue(parts, queue);
+    queue.npcGenerator = generator;
+    if (generator) CheckpointWorld::FillGenerator(*generator);  // before the save controller draws the roster
 }
 
 void BuildLightAndCameras() {
@@ -99,21 +147,34 @@ void BuildServices() {
     service.musicClips = MusicPlaylist::Load(engine::Application::contentPath() + "/audio/music.json")->musicClips;
 }
 
-// Stands in for the checkpoint screen until it exists: the bottom of the view stack.
-void BuildHud() {
+void BuildHud(VehicleQueueControler& queue) {
     UiBuilder::EventSystem();
-    UiBuilder hud = ScreenStyle::ViewCanvas("CheckpointHUD", 0, nullptr);
-    UiBuilder settings = ScreenStyle::Button(hud, "SettingsButton", "hud_settings", {1, 1}, {-170, -70}, {300, 96});
-    settings.Add<ButtonShowView>().view = SettingsScreenTemplate();
-    hud.Add<BaseView>().viewName = "CheckpointHUD";
+    HudScreens screens;
+    screens.settings = SettingsScreenTemplate();
+    screens.speedUp = HudTemplate::SpeedUpPopup();
+    HudTemplate::Build(screens, &queue);
+}
+
+// Toasts sit on their own canvas at the scene root, above every view.
+void BuildNotifications() {
+    engine::Instantiate(NotificationsTemplate::Make());
+    ProgressionHooks::Current().showMessage = [](const std::string& text, bool showIcon) {
+        InGameNotifications::ShowMessage(text, showIcon);
+    };
 }
 
 }  // namespace
 
 void BuildMainScene() {
     EnsureGameWideContent();
-    BuildCheckpoint();
+    auto generator = Asset<NPCDataGenerator>("NPCDataGenerator");
+    BuildSaveController(generator);
+    auto& queue = SceneObject::Create("VehicleQueueControler").AddComponent<VehicleQueueControler>();
+    BuildCheckpoint(generator, queue);
     BuildLightAndCameras();
     BuildServices();
-    BuildHud();
+    BuildNotifications();
+    BuildHud(queue);
+    // There is no tutorial in the game yet: without its manager the game plays as after it.
+    if (!GameState::tutorialManager) GameState::tutorialFinished = true;
 }

@@ -1,4 +1,5 @@
 #pragma once
-// The main scene: a placeholder checkpoint of primitives, its cameras, light, sound and input
-// services, and a minimal HUD standing in for the checkpoint screen.
+// The main scene: the save controller first, then the checkpoint (scenery, roads, gates, cargo
+// place and the vehicle queue), the cameras, light, sound and input services, the toast canvas
+// and the checkpoint HUD at the bottom of the view stack.
 void BuildMainScene();

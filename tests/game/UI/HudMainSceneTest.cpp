@@ -1,0 +1,84 @@
+// The main scene's wiring around the HUD: the save loaded first, the HUD alone on the view
+// stack, the queue fed by the generator, toasts reachable from the progression rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameState/Events.h"
+#include "GameState/GameState.h"
+#include "Localization/LanguageController.h"
+#include "ProgressionHooks.h"
+#include "Scenes/MainScene.h"
+#include "UI/BaseView.h"
+#include "UI/Notifications/InGameNotifications.h"
+#include "VehicleQueueControler.h"
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Loop/Frame.h"
+#include "engine/Platform/Application.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/World.h"
+#include "engine/UI/Text.h"
+#include "game/UI/HudFixture.h"
+
+namespace {
+
+class HudMainScene : public testing::Test {
+protected:
+    void SetUp() override {
+        GameState::ResetForTests();
+        Events::ResetForTests();
+        engine::Log::SetEchoToStderr(false);
+        folder = std::filesystem::temp_directory_path() /
+                 ("hud-main-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder.string());
+        engine::Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
+        engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
+        engine::SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
+        engine::SceneManager::LoadScene("Main");
+        engine::Frame::Run(backend);  // the scene switches in at the end of this frame
+        engine::Frame::Run(backend);
+    }
+    void TearDown() override {
+        LanguageController::Shutdown();
+        Events::ResetForTests();
+        GameState::ResetForTests();
+        engine::Clock::UseSystemClock();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    OneSecondBackend backend;
+};
+
+TEST_F(HudMainScene, StartsAFirstGameWithTheHudAloneOnTheViewStack) {
+    ASSERT_EQ(GameState::activeViews.size(), 1u);
+    EXPECT_EQ(BaseView::Top()->sceneObject().name(), "CheckpointHUD");
+    EXPECT_EQ(GameState::saveData.money, 10000);
+    EXPECT_EQ(GameState::saveData.buildings.size(), 7u);
+    EXPECT_TRUE(GameState::tutorialFinished);  // no tutorial manager in the scene
+}
+
+TEST_F(HudMainScene, TheQueueGetsTheGeneratorWithItsVehicles) {
+    auto* queue = engine::World::FindObjectOfType<VehicleQueueControler>();
+    ASSERT_TRUE(queue);
+    ASSERT_TRUE(queue->npcGenerator);
+    EXPECT_FALSE(queue->npcGenerator->vehicles.empty());
+    EXPECT_FALSE(queue->vehicles.empty());
+    for (const auto& info : queue->npcGenerator->vehicles)
+        EXPECT_TRUE(queue->GetVehicleWithName(info.name)) << info.name;
+}
+
+TEST_F(HudMainScene, ProgressionMessagesReachTheToastPanel) {
+    InGameNotifications* toasts = InGameNotifications::Instance();
+    ASSERT_TRUE(toasts);
+    EXPECT_EQ(toasts->sceneObject().parent(), nullptr);  // never under a view
+    ProgressionHooks::ShowMessage("Upgrade finished", true);
+    ASSERT_TRUE(toasts->panel && toasts->panel->text);
+    EXPECT_EQ(toasts->panel->text->text(), "Upgrade finished");
+}
+
+}  // namespace
