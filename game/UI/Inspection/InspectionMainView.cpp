@@ -70,8 +70,12 @@ const std::shared_ptr<InspectionResult>& InspectionMainView::Record() const {
     return controller ? controller->Record() : GameState::saveData.inspectionResult;
 }
 
+ContrabandSearcher* InspectionMainView::Searcher() const {
+    return searcher ? searcher.get() : GameState::searcher.get();
+}
+
 void InspectionMainView::HandRecordToSearcher() {
-    if (giveRecordToSearcher && Record()) giveRecordToSearcher(Record());
+    if (ContrabandSearcher* search = Searcher(); search && Record()) search->inspectionResult = Record();
 }
 
 // --- Tabs -------------------------------------------------------------------------------------
@@ -172,7 +176,7 @@ void InspectionMainView::Play(const SFXLibrary::Clip& clip) const { AudioSystem:
 // --- IInspectionScreen ------------------------------------------------------------------------
 
 void InspectionMainView::DeactivateSearcher() {
-    if (searcher) searcher->SetActive(false);
+    if (ContrabandSearcher* search = Searcher()) search->sceneObject().SetActive(false);
 }
 
 void InspectionMainView::ShowResult(const std::shared_ptr<InspectionResult>& result) {

@@ -17,6 +17,7 @@
 
 #include "Audio/SFXLibrary.h"
 #include "Cargo/CargoTypesList.h"
+#include "ContrabandSearcher.h"
 #include "Inspection/IInspectionScreen.h"
 #include "Inspection/InspectionController.h"
 #include "Regulations/RegulationsList.h"
@@ -42,9 +43,8 @@ public:
     engine::Ref<SubView> searchView;
     engine::Ref<SubView> cargoView;
     engine::Ref<DocumentsView> documentsView;
-    engine::Ref<engine::SceneObject> searcher;  // the contraband searcher's object
-    // Hands the running record to the contraband searcher; wired by whoever builds the searcher.
-    std::function<void(const std::shared_ptr<InspectionResult>&)> giveRecordToSearcher;
+    // The contraband search of the vehicle and cargo tabs; unset, the one the game state registered.
+    engine::Ref<ContrabandSearcher> searcher;
     engine::Template journalView;
     engine::Ref<engine::SceneObject> choosingSubview;
     engine::Ref<engine::UI::Button> arrestButton;
@@ -97,6 +97,7 @@ private:
     void OpenTab(SubView* tab);
     bool IsSearchTab(const SubView* tab) const;
     void HandRecordToSearcher();
+    ContrabandSearcher* Searcher() const;
     void Play(const SFXLibrary::Clip& clip) const;
 
     GamesServiceLeaderboard gamesService;

@@ -43,6 +43,7 @@ protected:
             return recorder;
         };
         tabs.cargoTab = tabs.searchTab;
+        searcher = &engine::SceneObject::Create("Searcher").AddComponent<ContrabandSearcher>();
         result = engine::Template("ResultView", [](engine::SceneObject* parent) -> engine::SceneObject& {
             return engine::SceneObject::Create<engine::UI::RectTransform>("ResultView", parent);
         });
@@ -60,7 +61,7 @@ protected:
             resultRecord = record;
         };
         view->vehicleContrabands = [this] { return vehicleContrabands; };
-        view->giveRecordToSearcher = [this](const std::shared_ptr<InspectionResult>& record) { searcherRecord = record; };
+        view->searcher = searcher;
         Frames(frames);
         return *view;
     }
@@ -79,7 +80,7 @@ protected:
     InspectionMainView* view = nullptr;
     engine::SceneObject* resultShown = nullptr;
     std::shared_ptr<InspectionResult> resultRecord;
-    std::shared_ptr<InspectionResult> searcherRecord;
+    ContrabandSearcher* searcher = nullptr;
 };
 
 }  // namespace
@@ -90,13 +91,13 @@ TEST_F(InspectionScreen, StartsOverTwoFramesAndHandsTheRecordToTheSearcher) {
     ASSERT_NE(view->Record(), nullptr);
     EXPECT_EQ(GameState::saveData.inspectionResult, nullptr);  // not in the save before it is complete
     EXPECT_EQ(view->reportPanel->GetFieldsCount(), 3);        // two fields and the regulation
-    EXPECT_EQ(searcherRecord, nullptr);
+    EXPECT_EQ(searcher->inspectionResult, nullptr);
 
     Frames();
     EXPECT_TRUE(view->IsStarted());
     EXPECT_EQ(GameState::saveData.inspectionResult, view->Record());
     EXPECT_EQ(view->Record()->correctDecision, Decision::Arrest);
-    EXPECT_EQ(searcherRecord, view->Record());
+    EXPECT_EQ(searcher->inspectionResult, view->Record());
     EXPECT_EQ(view->ShownTab(), view->documentsView.get());
     EXPECT_FALSE(view->choosingSubview->activeSelf());
 }
@@ -185,12 +186,14 @@ TEST_F(InspectionScreen, EachDecisionButtonFinishesTheInspectionWithItsDecision)
         EXPECT_EQ(resultRecord, finished);
         EXPECT_NE(resultShown, nullptr);
         EXPECT_FALSE(view->choosingSubview->activeSelf());
+        EXPECT_FALSE(searcher->sceneObject().activeSelf());  // the search ends with the decision
         EXPECT_EQ(GameState::saveData.finishedInspectionsCount, 1);
         EXPECT_EQ(GameState::saveData.prisonStorage.size(), c.decision == Decision::Arrest ? 1u : 0u);
 
         c.press(*view);  // a second press pays nothing more
         EXPECT_EQ(GameState::saveData.finishedInspectionsCount, 1);
         resultShown = nullptr;
+        searcher->sceneObject().SetActive(true);
     }
 }
 
@@ -214,10 +217,10 @@ TEST_F(InspectionScreen, ASavedInspectionResumesWithItsMarksAndNoStartEvent) {
     analytics->events.clear();
 
     view = engine::Instantiate<InspectionMainView>(InspectionTemplates::InspectionScreen(tabs));
-    view->giveRecordToSearcher = [this](const std::shared_ptr<InspectionResult>& record) { searcherRecord = record; };
+    view->searcher = searcher;
     Frames();
     EXPECT_EQ(view->Record(), saved);
-    EXPECT_EQ(searcherRecord, saved);
+    EXPECT_EQ(searcher->inspectionResult, saved);
     EXPECT_FALSE(view->reportPanel->Row(0)->toggle->isOn);
     EXPECT_TRUE(analytics->events.empty());
 }
