@@ -51,7 +51,7 @@ engine::UI::Button& ActionButton(const UiBuilder& parent, const std::string& nam
 void DatePanel(const UiBuilder& hud, VehiclesQueueView& view) {
     UiBuilder panel = Backing(hud, "DatePanel", {0, 1}, {150, -90}, {260, 140});
     view.dateDayText = &TextAt(panel, "DateDay", {0, 0.5f}, {10, 0}, {100, 120}, 72, Gold);
-    view.dateText = &TextAt(panel, "Date", {1, 0.5f}, {-10, 0}, {140, 120}, 32);
+    view.dateText = &TextAt(panel, "Date", {1, 0.5f}, {-8, 0}, {150, 120}, 28);
 }
 
 // The queue panel opens the speed-up popup.

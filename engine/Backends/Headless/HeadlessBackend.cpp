@@ -9,10 +9,13 @@ namespace engine {
 
 bool HeadlessBackend::Init() {
     Log::Info("HEADLESS: started, fixed step 1/60 s");
-    return true;
+    return recorder.Init();
 }
 
-void HeadlessBackend::Shutdown() { Log::Info("HEADLESS: stopped after " + std::to_string(rendered) + " frames"); }
+void HeadlessBackend::Shutdown() {
+    recorder.Shutdown();
+    Log::Info("HEADLESS: stopped after " + std::to_string(rendered) + " frames");
+}
 
 void HeadlessBackend::NewFrame(FrameInput& frame) {
     frame = FrameInput{};
