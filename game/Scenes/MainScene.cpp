@@ -14,6 +14,7 @@
 #include "Scenes/CheckpointWorld.h"
 #include "Scenes/GameWideContent.h"
 #include "Scenes/HudTemplate.h"
+#include "Scenes/InspectionTemplates.h"
 #include "Scenes/LeaderboardScreen.h"
 #include "Scenes/NotificationsTemplate.h"
 #include "Scenes/Primitives.h"
@@ -152,6 +153,7 @@ void BuildHud(VehicleQueueControler& queue) {
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
+    screens.inspection = InspectionTemplates::InspectionScreen();
     HudTemplate::Build(screens, &queue);
 }
 
