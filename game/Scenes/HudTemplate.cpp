@@ -50,8 +50,8 @@ engine::UI::Button& ActionButton(const UiBuilder& parent, const std::string& nam
 
 void DatePanel(const UiBuilder& hud, VehiclesQueueView& view) {
     UiBuilder panel = Backing(hud, "DatePanel", {0, 1}, {150, -90}, {260, 140});
-    view.dateDayText = &TextAt(panel, "DateDay", {0, 0.5f}, {55, 0}, {100, 120}, 72, Gold);
-    view.dateText = &TextAt(panel, "Date", {1, 0.5f}, {-80, 0}, {150, 120}, 32);
+    view.dateDayText = &TextAt(panel, "DateDay", {0, 0.5f}, {10, 0}, {100, 120}, 72, Gold);
+    view.dateText = &TextAt(panel, "Date", {1, 0.5f}, {-10, 0}, {140, 120}, 32);
 }
 
 // The queue panel opens the speed-up popup.
@@ -60,12 +60,12 @@ void QueuePanel(const UiBuilder& hud, VehiclesQueueView& view, Ref<VehiclesQueue
     panel.Button([self] {
         if (self) self->SpeedUp();
     });
-    view.queueCounterText = &TextAt(panel, "QueueCounter", {0, 0.5f}, {90, 0}, {160, 120}, 64, Gold);
+    view.queueCounterText = &TextAt(panel, "QueueCounter", {0, 0.5f}, {30, 0}, {160, 120}, 64, Gold);
     UiBuilder timer = panel.Child("Timer");
-    timer.At({1, 0.5f}, {-170, 0}, {320, 120});
+    timer.At({1, 0.5f}, {-30, 0}, {300, 120});
     view.timerTextObj = &timer.object();
-    view.queueTimerText = &TextAt(timer, "QueueTimer", {0.5f, 0.5f}, {0, 0}, {320, 120}, 44);
-    view.timerStateText = &TextAt(panel, "TimerState", {1, 0.5f}, {-170, 0}, {320, 120}, 36);
+    view.queueTimerText = &TextAt(timer, "QueueTimer", {0.5f, 0.5f}, {0, 0}, {300, 120}, 44);
+    view.timerStateText = &TextAt(panel, "TimerState", {1, 0.5f}, {-30, 0}, {300, 120}, 36);
     view.timerStateText->sceneObject().SetActive(false);
 }
 

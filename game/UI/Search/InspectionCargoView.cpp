@@ -1,0 +1,55 @@
+#include "UI/Search/InspectionCargoView.h"
+
+#include "Audio/AudioSystem.h"
+#include "Cargo/CargoObject.h"
+#include "CameraController.h"
+#include "GameState/Events.h"
+#include "GameState/GameState.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+
+void InspectionCargoView::Open() {
+    SubView::Open();
+    cargoPlace = GameState::cargoPlace;
+    cam = engine::Camera::main();
+    // The searcher listens before the camera moves, so the change rebuilds the indicators of
+    // placements revealed at an earlier visit.
+    if (searcher) {
+        const std::vector<Contraband*> placements =
+            cargoPlace ? cargoPlace->GetContrabandsInCargo() : std::vector<Contraband*>{};
+        searcher->Begin(placements);
+    }
+    if (cargoPlace) cargoPlace->Init();
+    // Assigning replaces the subscription of an earlier opening, so taps are heard once.
+    input = InputSystem::InputEvent().Subscribe([this](const InputEventData& data) { HandleEvent(data); });
+}
+
+void InspectionCargoView::Close() {
+    SubView::Close();
+    CameraController::SetDefaultCamera();
+    if (searcher) searcher->End();
+    if (flashlightButton) flashlightButton->SetIsOnWithoutNotify(false);
+    if (cargoPlace) cargoPlace->Deinit();
+    input = {};
+}
+
+void InspectionCargoView::ToggleFlashlight() {
+    if (searcher) searcher->ToggleFlashlight();
+}
+
+void InspectionCargoView::SwitchCamera(int dir) {
+    if (cargoPlace) cargoPlace->SwitchCamera(dir);
+}
+
+void InspectionCargoView::HandleEvent(const InputEventData& data) {
+    if (data.type != InputEventType::Tap || !cam) return;
+    engine::RaycastHit hit;
+    const engine::Ray ray = cam->ScreenPointToRay(data.screenPosition);
+    if (!engine::Physics::Raycast(ray, engine::Physics::Infinity, engine::LayerMask{engine::LayerMask::Everything}, hit) ||
+        !hit.collider)
+        return;
+    auto* cargo = hit.collider->GetComponentInParent<CargoObject>();
+    if (!cargo || !cargo->ToggleOpen()) return;
+    if (sfx) AudioSystem::PlayClip(sfx->cargoOpen);
+    Events::CargoOpenned.Raise();
+}

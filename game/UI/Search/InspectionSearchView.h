@@ -1,0 +1,74 @@
+#pragma once
+// InspectionSearchView: the vehicle tab of the inspection screen. The player looks at the
+// vehicle through its camera groups (outside, inside, engine, other), opens stashes through
+// buttons placed over them, and searches with the contraband searcher. The flashlight's
+// intensity follows the camera mode, and the first camera of the other group starts the sweep
+// of a cargo heap.
+#include <optional>
+#include <vector>
+
+#include "Cargo/CargoInteraction.h"
+#include "ContrabandSearcher.h"
+#include "EnergyBar.h"
+#include "UI/Search/CameraFlashlightIntensity.h"
+#include "UI/Search/VehicleStashButton.h"
+#include "UI/SubView.h"
+#include "Utility/PrefabsPool.h"
+#include "Vehicles/VehicleCameras.h"
+#include "Vehicles/VehicleStash.h"
+#include "engine/Scene/Ref.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Template.h"
+#include "engine/Scene3D/Camera.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Toggle.h"
+
+class Vehicle;
+
+class InspectionSearchView : public SubView {
+public:
+    // --- Scene data ----------------------------------------------------------------------------
+    engine::Ref<EnergyBar> energyBar;  // hidden while this tab is open
+    std::vector<engine::Ref<engine::UI::Button>> directionButtons;  // previous and next camera
+    std::vector<CameraFlashlightIntensity> cameraLightIntensity;
+    engine::Ref<ContrabandSearcher> searcher;
+    std::vector<engine::Ref<engine::UI::Toggle>> topToggles;  // the camera-mode toggles
+    engine::Ref<engine::UI::Toggle> flashlightButton;
+    engine::Ref<engine::SceneObject> stashButtonsHolder;
+    engine::Template stashButton;  // VehicleStashButton
+
+    // --- Runtime -------------------------------------------------------------------------------
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<VehicleCameras> cameras;
+    std::vector<engine::Ref<VehicleStash>> stashes;
+    std::optional<PrefabsPool<VehicleStashButton>> stashButtons;  // made at the first opening
+    engine::Ref<CargoInteraction> cargoInteraction;              // the running heap sweep
+
+    void Open() override;
+    void Close() override;
+
+    // --- Buttons -------------------------------------------------------------------------------
+    void NextCamera();
+    void PreviousCamera();
+    void SwitchToOutsideCamera();
+    void SwitchToInsideCamera();  // a second press goes back outside
+    void SwitchToEngineCamera();  // a second press goes back outside
+    void SwitchToOtherCamera();   // a second press goes back outside
+    void ToggleFlashlight();      // while on, drags aim the light and the camera stays
+    void RemoveContraband() {}
+
+protected:
+    void Update() override;  // stash buttons follow their stashes on screen
+
+private:
+    void ResetFlashlightAndContraband();  // after opening and every camera change
+    void SwitchMode(CameraMode mode);
+    void ToggleMode(CameraMode mode, bool hidesDriver);
+    void ShowDirectionButtons();
+    void ApplyIntensity();
+    void ShowStashButtons();
+    void RestartHeap();
+    void EndHeap();
+    static Vehicle* InspectedVehicle();
+    static bool HasCargo();
+};
