@@ -18,6 +18,7 @@
 #include "Scenes/LeaderboardScreen.h"
 #include "Scenes/NotificationsTemplate.h"
 #include "Scenes/Primitives.h"
+#include "Scenes/SearchTemplates.h"
 #include "Scenes/SettingsScreen.h"
 #include "SerializationController.h"
 #include "Social/GamesService.h"
@@ -153,7 +154,7 @@ void BuildHud(VehicleQueueControler& queue) {
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
-    screens.inspection = InspectionTemplates::InspectionScreen();
+    screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
     HudTemplate::Build(screens, &queue);
 }
 
