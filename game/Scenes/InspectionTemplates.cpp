@@ -5,12 +5,16 @@
 
 #include "Audio/SFXLibrary.h"
 #include "Cargo/CargoTypesList.h"
+#include "Contraband/ContrabandTypesList.h"
+#include "ContrabandSearcher.h"
 #include "Documents/CountryDataList.h"
 #include "Documents/DocumentFieldTypeNames.h"
 #include "EnergyBar.h"
 #include "Localization/LanguageController.h"
 #include "Regulations/RegulationsList.h"
+#include "Scenes/ResultTemplates.h"
 #include "Scenes/ScreenStyle.h"
+#include "Scenes/SearchTemplates.h"
 #include "UI/Controls/MyLayout.h"
 #include "UI/Controls/TwoImageToggle.h"
 #include "UI/Documents/CargoFieldUI.h"
@@ -230,6 +234,30 @@ void TabBar(const UiBuilder& canvas, InspectionMainView& view, DocumentsView& do
     });
 }
 
+// The search of the vehicle and cargo tabs, with its markers above the tabs.
+ContrabandSearcher& Searcher(const UiBuilder& canvas) {
+    UiBuilder holder = canvas.Child("ContrabandIndicators");
+    holder.Stretch();
+    UiBuilder root = canvas.Child("ContrabandSearcher");
+    root.Stretch();
+    auto& searcher = root.Add<ContrabandSearcher>();
+    searcher.sfx = SFXLibrary::Shared();
+    searcher.contrabands = Asset<ContrabandTypesList>("ContrabandTypesList");
+    searcher.contrabandMask = engine::LayerMask::GetMask({"Contraband"});
+    searcher.indicatorsHolder = &holder.object();
+    searcher.indicator = SearchTemplates::Indicator();
+    return searcher;
+}
+
+// Each search tab runs the screen's searcher; the vehicle tab hides the energy bar.
+void WireSearchTabs(InspectionMainView& view, EnergyBar& energy) {
+    if (auto* search = dynamic_cast<InspectionSearchView*>(view.searchView.get())) {
+        search->searcher = view.searcher;
+        search->energyBar = &energy;
+    }
+    if (auto* cargo = dynamic_cast<InspectionCargoView*>(view.cargoView.get())) cargo->searcher = view.searcher;
+}
+
 // --- Document panels ---------------------------------------------------------------------------
 
 bool Has(const DocumentDefinition& definition, Type type) {
@@ -285,6 +313,10 @@ engine::Template InspectionTemplates::InspectionScreen(InspectionTabBuilders tab
             view.cargoView = tabs.cargoTab ? &tabs.cargoTab(cargoTab) : &PlainTab(cargoTab);
         }
         view.mainSubView = view.documentsView.get();
+        view.searcher = &Searcher(canvas);
+        WireSearchTabs(view, *energy);
+        view.resultViewPrefab = InspectionResultViewTemplate();
+        view.initResultView = InitResultView;
         view.reportPanel = &ReportPart(canvas);
         energy->reportPanel = view.reportPanel;
 

@@ -14,9 +14,11 @@
 #include "Scenes/CheckpointWorld.h"
 #include "Scenes/GameWideContent.h"
 #include "Scenes/HudTemplate.h"
+#include "Scenes/InspectionTemplates.h"
 #include "Scenes/LeaderboardScreen.h"
 #include "Scenes/NotificationsTemplate.h"
 #include "Scenes/Primitives.h"
+#include "Scenes/SearchTemplates.h"
 #include "Scenes/SettingsScreen.h"
 #include "SerializationController.h"
 #include "Social/GamesService.h"
@@ -152,6 +154,7 @@ void BuildHud(VehicleQueueControler& queue) {
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
+    screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
     HudTemplate::Build(screens, &queue);
 }
 

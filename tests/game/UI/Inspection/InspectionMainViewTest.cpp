@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Contraband/Contraband.h"
+#include "EnergyBar.h"
 #include "Scenes/InspectionTemplates.h"
+#include "Scenes/SearchTemplates.h"
 #include "UI/Documents/DocumentsView.h"
 #include "Vehicles/Vehicle.h"
 #include "engine/Scene/SceneObject.h"
@@ -244,4 +246,17 @@ TEST_F(InspectionScreen, WithoutHooksTheInspectedVehiclesPlacementsAndPortraitAr
 
     GameState::saveData.inspectedNpc->vehicleInstance = nullptr;
     EXPECT_EQ(DocumentsView::InspectedPortrait(), nullptr);
+}
+
+TEST_F(InspectionScreen, TheSearchTabsRunTheScreensOwnSearcher) {
+    npc = AtInspection(Honest());
+    auto* screen = engine::Instantiate<InspectionMainView>(InspectionTemplates::InspectionScreen(SearchTemplates::Tabs()));
+    ASSERT_NE(screen->searcher, nullptr);
+    auto* search = dynamic_cast<InspectionSearchView*>(screen->searchView.get());
+    auto* cargo = dynamic_cast<InspectionCargoView*>(screen->cargoView.get());
+    ASSERT_TRUE(search && cargo);
+    EXPECT_EQ(search->searcher.get(), screen->searcher.get());
+    EXPECT_EQ(cargo->searcher.get(), screen->searcher.get());
+    EXPECT_EQ(search->energyBar.get(), screen->sceneObject().GetComponentInChildren<EnergyBar>(true));
+    EXPECT_TRUE(screen->resultViewPrefab.IsValid());
 }
