@@ -9,55 +9,13 @@
 #include <sys/wait.h>
 
 #include "engine/Json/Json.h"
+#include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-class CheckpointRun : public testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("checkpoint-e2e-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        fs::path p = dir / name;
-        std::ofstream(p) << text;
-        return p;
-    }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    // The arguments are ours (paths under the temporary folder), quoted for the shell.
-    RunResult Run(const std::string& args) {
-        std::string command = std::string("'") + CHECKPOINT_BINARY + "' " + args + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-        int raw = pclose(pipe);
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return result;
-    }
-    std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-    std::string DataDir() { return "--data-dir " + Quoted(dir / "data"); }
-
-    fs::path dir;
-};
+using CheckpointRun = ProgramRun;
 
 }  // namespace
 

@@ -10,46 +10,21 @@
 #include <unistd.h>
 
 #include "engine/Json/Json.h"
+#include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class HudRun : public testing::Test {
+class HudRun : public ProgramRun {
 protected:
     // The first spawn interval of the shipped content is 20 s; the boot takes a few frames more.
     static constexpr int FramesForFirstVehicle = 60 * 20 + 240;
 
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("checkpoint-hud-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+    // A fixed time and seed (one that draws a wanted smuggler for later in the day).
+    int Run(const std::string& script, std::string& output) const {
+        return RunScript(script, output, "--seed 2 --time 2026-12-26T10:00:00Z");
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the program on a script at a fixed time and seed (one that draws a wanted smuggler
-    // for later in the day); the paths are our own, quoted.
-    int Run(const std::string& script, std::string& output) {
-        fs::path file = dir / "script.txt";
-        std::ofstream(file) << script;
-        std::string command = std::string("'") + CHECKPOINT_BINARY + "' --headless --seed 2 --time 2026-12-26T10:00:00Z" +
-                              " --data-dir '" + (dir / "data").string() + "' --script '" + file.string() + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        int raw = pclose(pipe);
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    static engine::Json ReadJson(const fs::path& p) {
-        std::ifstream in(p);
-        return engine::Json::parse(in, nullptr, false);
-    }
-    std::string D(const char* name) const { return (dir / name).string(); }
-
-    fs::path dir;
 };
 
 TEST_F(HudRun, FirstStartBringsAVehicleAndASecondStartLoadsTheSavedGame) {

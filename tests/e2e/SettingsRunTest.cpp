@@ -10,42 +10,15 @@
 #include <unistd.h>
 
 #include "engine/Json/Json.h"
+#include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class SettingsRun : public testing::Test {
+class SettingsRun : public ProgramRun {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("checkpoint-settings-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the program on a script; the arguments are our own temporary paths, quoted.
-    int Run(const std::string& script, std::string& output) {
-        fs::path file = dir / "script.txt";
-        std::ofstream(file) << script;
-        std::string command = std::string("'") + CHECKPOINT_BINARY + "' --headless --data-dir '" +
-                              (dir / "data").string() + "' --script '" + file.string() + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        int raw = pclose(pipe);
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    engine::Json ReadJson(const fs::path& p) {
-        std::ifstream in(p);
-        return engine::Json::parse(in, nullptr, false);
-    }
-    std::string D(const char* name) { return (dir / name).string(); }
-
-    fs::path dir;
+    int Run(const std::string& script, std::string& output) const { return RunScript(script, output); }
 };
 
 TEST_F(SettingsRun, TheSettingsButtonOpensTheSettingsScreenOverTheHud) {
