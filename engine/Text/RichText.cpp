@@ -104,9 +104,14 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8, Color baseColor, in
         }
         if (tag.starts_with("size=")) {
             std::string_view number = Unquote(tag.substr(5));
+            // "<size=200%>" scales the size in force; "<size=40>" sets it.
+            const bool percent = number.ends_with('%');
+            if (percent) number.remove_suffix(1);
             int size = 0;
             auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), size);
-            if (ec != std::errc() || end != number.data() + number.size() || size <= 0 || size > kMaxTagSize) return false;
+            if (ec != std::errc() || end != number.data() + number.size() || size <= 0) return false;
+            if (percent) size = static_cast<int>(static_cast<int64_t>(sizes.back()) * size / 100);
+            if (size <= 0 || size > kMaxTagSize) return false;
             sizes.push_back(size);
             return true;
         }

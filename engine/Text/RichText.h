@@ -1,5 +1,5 @@
 #pragma once
-// Rich text: UTF-8 text with <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name> and <size=N>
+// Rich text: UTF-8 text with <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>, <size=N> and <size=N%>
 // tags, each closed by </color> or </size>. A tag that is not one of these, or a closing tag
 // with nothing open, stays in the text as typed.
 #include <string_view>

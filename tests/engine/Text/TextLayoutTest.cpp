@@ -107,6 +107,8 @@ TEST(RichText, UnknownOrUnmatchedTagsStayAsText) {
         {"a < b", "a < b"},
         {"<color=#00FF00>x</color>", "x"},
         {"<size=20>x</size>", "x"},
+        {"<size=200%>x</size>", "x"},
+        {"<size=%>x", "<size=%>x"},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -115,6 +117,15 @@ TEST(RichText, UnknownOrUnmatchedTagsStayAsText) {
     }
     // Rich text off: every tag is text.
     EXPECT_EQ(ParseRichText("<size=20>x", Color::White(), 14, false).size(), 10u);
+}
+
+TEST(RichText, PercentSizeScalesTheSizeInForce) {
+    auto chars = ParseRichText("a<size=200%>b<size=50%>c</size></size>d", Color::White(), 14);
+    ASSERT_EQ(chars.size(), 4u);
+    EXPECT_EQ(chars[0].size, 14);
+    EXPECT_EQ(chars[1].size, 28);
+    EXPECT_EQ(chars[2].size, 14);
+    EXPECT_EQ(chars[3].size, 14);
 }
 
 TEST(RichText, DecodesUtf8AndColourForms) {
