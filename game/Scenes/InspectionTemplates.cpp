@@ -116,10 +116,10 @@ EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
     root.At({0, 0}, {330, 70}, {620, 110}).Image(SpriteFactory::RoundedRect(48, 48, 14), Bar).Sliced();
     auto& bar = root.Add<EnergyBar>();
     bar.sfx = SFXLibrary::Shared();
-    Label(root, "Title", Text("ins_energy_title"), {0, 1}, {100, -22}, {180, 40}, 26, TextAnchor::MiddleLeft,
+    Label(root, "Title", Text("ins_energy_title"), {0, 1}, {20, -8}, {180, 40}, 26, TextAnchor::MiddleLeft,
           Color::White());
     UiBuilder track = root.Child("Track");
-    track.At({0, 0.5f}, {160, -12}, {300, 34}).Image(SpriteFactory::RoundedRect(24, 24, 8), Color{0, 0, 0, 0.5f}).Sliced();
+    track.At({0, 0.5f}, {20, -16}, {300, 34}).Image(SpriteFactory::RoundedRect(24, 24, 8), Color{0, 0, 0, 0.5f}).Sliced();
     UiBuilder fill = track.Child("Fill");
     fill.Stretch(3, 3, 3, 3).Image(SpriteFactory::Solid(), Color{0.95f, 0.78f, 0.2f, 1}, false)
         .Filled(engine::UI::FillMethod::Horizontal, 1.0f);
@@ -128,7 +128,7 @@ EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
                               Color::White());
 
     UiBuilder use = root.Child("AutoCheckButton");
-    use.At({1, 0.5f}, {-110, 0}, {200, 90}).Image(SpriteFactory::RoundedRect(48, 48, 12), Color{0.25f, 0.45f, 0.7f, 1})
+    use.At({1, 0.5f}, {-20, 0}, {200, 90}).Image(SpriteFactory::RoundedRect(48, 48, 12), Color{0.25f, 0.45f, 0.7f, 1})
         .Sliced()
         .Button();
     bar.useButton = &use.Get<engine::UI::Button>();
@@ -275,11 +275,12 @@ DocumentFieldUI& Widget(const UiBuilder& object, Type type) {
 void TextField(const UiBuilder& panel, Type type, float x, float y, float width) {
     const std::string name = DocumentFieldTypeNames::Name(type);
     UiBuilder row = panel.Child(name);
-    row.At({0, 1}, {x + width * 0.5f, y}, {width, 42});
-    Label(row, "Caption", Text("Ins_" + name), {0, 0.5f}, {width * 0.2f, 0}, {width * 0.4f, 42}, 20,
+    // At() puts the pivot on the anchor, so each rect is placed by the edge it hangs from.
+    row.At({0, 1}, {x, y}, {width, 42});
+    Label(row, "Caption", Text("Ins_" + name), {0, 0.5f}, {0, 0}, {width * 0.4f, 42}, 20,
           TextAnchor::MiddleLeft, Faint);
     UiBuilder value = row.Child("Value");
-    value.At({1, 0.5f}, {-width * 0.3f, 0}, {width * 0.6f, 42}).Text("", 26, TextAnchor::MiddleLeft, Ink);
+    value.At({1, 0.5f}, {0, 0}, {width * 0.6f, 42}).Text("", 26, TextAnchor::MiddleLeft, Ink);
     Widget(value, type).text = &value.Get<engine::UI::Text>();
 }
 
