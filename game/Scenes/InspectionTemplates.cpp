@@ -134,9 +134,9 @@ EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
     bar.useButton = &use.Get<engine::UI::Button>();
     UiBuilder check = use.Child("Check");
     check.Stretch();
-    Label(check, "Label", Text("ins_autocheck"), {0.5f, 1}, {0, -26}, {200, 40}, 24, TextAnchor::MiddleCenter,
+    Label(check, "Label", Text("ins_autocheck"), {0.5f, 1}, {0, -6}, {200, 40}, 24, TextAnchor::MiddleCenter,
           Color::White());
-    bar.costText = &Label(check, "Cost", "", {0.5f, 0}, {0, 24}, {200, 36}, 26, TextAnchor::MiddleCenter,
+    bar.costText = &Label(check, "Cost", "", {0.5f, 0}, {0, 6}, {200, 36}, 26, TextAnchor::MiddleCenter,
                           Color{1, 0.85f, 0.3f, 1});
     bar.checkObj = &check.object();
     UiBuilder checked = use.Child("Checked");
@@ -443,7 +443,7 @@ engine::Template InspectionTemplates::DocumentPanel(const DocumentDefinition& de
         float x = 30;
         if (Has(def, Type::Photo)) {
             UiBuilder photo = panel.Child("Photo");
-            photo.At({0, 1}, {30 + 80, -80 - 100}, {160, 200}).RawImage(nullptr, Color{0.75f, 0.75f, 0.78f, 1});
+            photo.At({0, 1}, {30, -80}, {160, 200}).RawImage(nullptr, Color{0.75f, 0.75f, 0.78f, 1});
             Widget(photo, Type::Photo).rawImage = &photo.Get<engine::UI::RawImage>();
             x = 210;
         }
@@ -458,7 +458,7 @@ engine::Template InspectionTemplates::DocumentPanel(const DocumentDefinition& de
         if (Has(def, Type::CargoList)) {
             const float height = PanelHeight + y - 20;
             UiBuilder list = panel.Child("CargoList");
-            list.At({0.5f, 0}, {0, 20 + height * 0.5f}, {PanelWidth - 60, height});
+            list.At({0.5f, 0}, {0, 20}, {PanelWidth - 60, height});
             auto& layout = list.Add<MyLayout>();
             layout.layoutDirection = LayoutDirection::Vertical;
             layout.horizontalAligment = MyLayout::HorizontalAligment::Center;
