@@ -8,6 +8,7 @@
 #include "Cargo/CargoStack.h"
 #include "Cargo/CargoType.h"
 #include "Contraband/Contraband.h"
+#include "Scenes/SearchTemplates.h"
 #include "Scenes/Shapes.h"
 #include "UI/BaseView.h"
 #include "engine/Physics/BoxCollider.h"
@@ -150,7 +151,7 @@ Template HeapStack(const Heap& heap) {
         renderer.SetMaterial(Shapes::Lit(heap.stack, heap.color));
         auto& interaction = mound.AddComponent<CargoInteraction>();
         interaction.renderer = &renderer;
-        interaction.interactionView = CargoTemplates::HeapView();
+        interaction.interactionView = SearchTemplates::CargoInteractionPopup();
         auto& audio = mound.AddComponent<engine::AudioSourceComponent>();
         audio.SetClip(SweepClip());
         interaction.sweepAudio = &audio;

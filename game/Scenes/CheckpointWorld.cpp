@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Cargo/CargoPlace.h"
+#include "ContrabandSearcher.h"
+#include "GameState/GameState.h"
 #include "MainGateAnimation.h"
 #include "NPC/NPCDataGenerator.h"
 #include "Scenes/CargoTemplates.h"
@@ -53,6 +55,8 @@ CargoPlace& BuildCargoPlace(SceneObject& world) {
     auto& place = area.AddComponent<CargoPlace>();
     place.cargoList = engine::Resources::Load<CargoTypesList>("CargoTypesList");
     place.stackTemplates = CargoTemplates::Stacks();
+    // The beam's drag aims the flashlight, so it must not also move the camera.
+    place.flashlightOn = [] { return GameState::searcher && GameState::searcher->flashlightOn; };
     for (int i = 0; i < CheckpointWorld::CargoLines; ++i)
         place.spawnPoints.emplace_back(&Shapes::Empty("SpawnPoint" + std::to_string(i), area, {0, 0.04f, 2.5f - 2.5f * static_cast<float>(i)}).transform());
 

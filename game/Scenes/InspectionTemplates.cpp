@@ -10,6 +10,7 @@
 #include "Documents/CountryDataList.h"
 #include "Documents/DocumentFieldTypeNames.h"
 #include "EnergyBar.h"
+#include "Equipment/EquipmentItem_UI.h"
 #include "Localization/LanguageController.h"
 #include "Regulations/RegulationsList.h"
 #include "Scenes/ResultTemplates.h"
@@ -234,6 +235,66 @@ void TabBar(const UiBuilder& canvas, InspectionMainView& view, DocumentsView& do
     });
 }
 
+// One tool of the tools row: its icon, durability bar and broken mark.
+engine::Template ToolButton() {
+    return engine::Template("ToolButton", [](SceneObject* parent) -> SceneObject& {
+        UiBuilder button(SceneObject::Create<engine::UI::RectTransform>("ToolButton", parent));
+        button.Size(110, 110).Image(SpriteFactory::RoundedRect(48, 48, 12), Color{0.25f, 0.45f, 0.7f, 1}).Sliced().Button();
+        auto& tool = button.Add<EquipmentItem_UI>();
+        UiBuilder icon = button.Child("Icon");
+        icon.Stretch(18, 26, 18, 10).Image(SpriteFactory::Triangle(64), Color::White(), false);
+        tool.icon = &icon.Get<engine::UI::Image>();
+        UiBuilder bar = button.Child("Durability");
+        bar.At({0.5f, 0}, {0, 12}, {90, 12}).Image(SpriteFactory::Solid(), Good, false)
+            .Filled(engine::UI::FillMethod::Horizontal, 1.0f);
+        tool.durability = &bar.Get<engine::UI::Image>();
+        tool.goodDurabilityColor = Good;
+        tool.mediumDurabilityColor = Color{0.95f, 0.78f, 0.2f, 1};
+        tool.badDurabilityColor = Bad;
+        UiBuilder broken = button.Child("Broken");
+        broken.Stretch(20, 20, 20, 20).Image(SpriteFactory::Cross(64), Bad, false).Active(false);
+        tool.brokenIndicator = &broken.object();
+        return button.object();
+    });
+}
+
+// The row of tools over a revealed placement; the searcher moves it above the marker.
+void ToolsPanel(const UiBuilder& canvas, ContrabandSearcher& searcher) {
+    UiBuilder holder = canvas.Child("ToolsPanelHolder");
+    holder.Stretch();
+    UiBuilder panel = holder.Child("ToolsPanel");
+    panel.Size(380, 140).Pivot({0.5f, 0});
+    panel.Image(SpriteFactory::RoundedRect(48, 48, 14), Bar).Sliced();
+    UiBuilder row = panel.Child("Items");
+    row.Stretch(10, 10, 10, 10);
+    auto& layout = row.Add<MyLayout>();
+    layout.layoutDirection = LayoutDirection::Horizontal;
+    layout.horizontalAligment = MyLayout::HorizontalAligment::Center;
+    layout.verticalAligment = MyLayout::VerticalAligment::Middle;
+    layout.spacing = {10, 0};
+    searcher.toolsPanel = &panel.object();
+    searcher.itemsLayout = &layout;
+    searcher.item = ToolButton();
+}
+
+// The offer to take found contraband to the warehouse.
+void CollectPanel(const UiBuilder& canvas, ContrabandSearcher& searcher) {
+    UiBuilder panel = canvas.Child("CollectPanel");
+    panel.At({0.5f, 0}, {0, 330}, {640, 180}).Image(SpriteFactory::RoundedRect(48, 48, 14), Bar).Sliced();
+    UiBuilder icon = panel.Child("ContrabandIcon");
+    icon.At({0, 0.5f}, {70, 20}, {90, 90}).Image(SpriteFactory::Circle(64), Color{0.9f, 0.85f, 0.2f, 1}, false);
+    searcher.contrabandIcon = &icon.Get<engine::UI::Image>();
+    searcher.contrabandText = &Label(panel, "ContrabandName", "", {0.5f, 1}, {40, -40}, {460, 50}, 32,
+                                     TextAnchor::MiddleLeft, Color::White());
+    searcher.storageStateText = &Label(panel, "StorageState", "", {1, 1}, {-70, -40}, {120, 50}, 28,
+                                       TextAnchor::MiddleRight, Color::White());
+    Ref<ContrabandSearcher> self = &searcher;
+    Button(panel, "CollectButton", "search_collect", {0.5f, 0}, {0, 55}, {380, 80}, [self] {
+        if (self) self->CollectContraband();
+    });
+    searcher.collectPanel = &panel.object();
+}
+
 // The search of the vehicle and cargo tabs, with its markers above the tabs.
 ContrabandSearcher& Searcher(const UiBuilder& canvas) {
     UiBuilder holder = canvas.Child("ContrabandIndicators");
@@ -246,6 +307,8 @@ ContrabandSearcher& Searcher(const UiBuilder& canvas) {
     searcher.contrabandMask = engine::LayerMask::GetMask({"Contraband"});
     searcher.indicatorsHolder = &holder.object();
     searcher.indicator = SearchTemplates::Indicator();
+    ToolsPanel(canvas, searcher);
+    CollectPanel(canvas, searcher);
     return searcher;
 }
 

@@ -8,7 +8,9 @@
 #include "Audio/AudioContent.h"
 #include "Audio/SFXLibrary.h"
 #include "Cargo/CargoTypesList.h"
+#include "Contraband/ContrabandSurface.h"
 #include "Documents/CountryDataList.h"
+#include "Equipment/ItemDefinition.h"
 #include "Scenes/CargoTemplates.h"
 #include "Scenes/DriverTemplates.h"
 #include "Scenes/Shapes.h"
@@ -155,7 +157,23 @@ VirtualCamera* CameraOf(const VehicleCameras& cams, CameraMode mode) {
     return list->empty() ? nullptr : list->front().get();
 }
 
+// What covers a hidden placement: each of the three tools breaks it in a few strokes.
+std::shared_ptr<const ContrabandSurface> Panel() {
+    auto surface = std::make_shared<ContrabandSurface>();
+    surface->name = "Panel";
+    const std::pair<const char*, float> tools[] = {{"Knife", 25.0f}, {"Axe", 40.0f}, {"Blunt", 30.0f}};
+    for (const auto& [tool, multiplier] : tools) {
+        ContrabandSurface::ItemParams params;
+        params.item = engine::Resources::Load<ItemDefinition>(tool);
+        params.damageMultiplier = multiplier;
+        params.durabilityCost = 1.0f;
+        surface->itemParams.push_back(params);
+    }
+    return surface;
+}
+
 void AddPlacements(Built& b, const Model& m) {
+    const auto surface = Panel();
     auto& holder = Shapes::Empty("Contraband", b.root);
     b.vehicle.contrabandHolder = &holder.transform();
     const auto goods = Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1});
@@ -172,6 +190,7 @@ void AddPlacements(Built& b, const Model& m) {
             placement.visibility = place.visibility;
             placement.visibleInCamera = CameraOf(b.cameras, place.mode);
             placement.placementName = std::string("place_") + place.name;
+            if (place.visibility == Contraband::Visibility::Hidden) placement.surface = surface;
         }
     }
 }
