@@ -8,6 +8,7 @@
 #include "Automation/GameDump.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/Pressable.h"
+#include "engine/Input/ScriptedInput.h"
 #include "engine/Scene/World.h"
 
 namespace {
@@ -103,25 +104,20 @@ std::optional<Script> Script::Load(const std::string& path, std::string& error) 
     return script;
 }
 
-ScriptStep Script::Advance(engine::Backend& backend, engine::HeadlessBackend* headless, std::string& error) {
+ScriptStep Script::Advance(engine::Backend& backend, std::string& error) {
     while (framesToRun == 0) {
         if (next >= commands.size()) return ScriptStep::Ended;
         const ScriptCommand& c = commands[next++];
-        ScriptStep step = Execute(c, backend, headless, error);
+        ScriptStep step = Execute(c, backend, error);
         if (step != ScriptStep::RunFrame) return step;
     }
     --framesToRun;
     return ScriptStep::RunFrame;
 }
 
-ScriptStep Script::Execute(const ScriptCommand& c, engine::Backend& backend, engine::HeadlessBackend* headless,
-                           std::string& error) {
+ScriptStep Script::Execute(const ScriptCommand& c, engine::Backend& backend, std::string& error) {
     const std::string& a0 = c.args.empty() ? c.name : c.args[0];
-    bool input = c.name == "tap" || c.name == "drag" || c.name == "key" || c.name == "pause" || c.name == "focus";
-    if (input && !headless) {
-        error = Where(c) + "'" + c.name + "' needs the headless back end (--headless)";
-        return ScriptStep::Failed;
-    }
+    engine::ScriptedInput& input = backend.Scripted();
     // Input commands hold the script until their frames have been played, so the next command
     // sees their effect.
     if (c.name == "wait") {
@@ -129,19 +125,19 @@ ScriptStep Script::Execute(const ScriptCommand& c, engine::Backend& backend, eng
         Whole(a0, n);
         framesToRun = n;
     } else if (c.name == "tap") {
-        headless->QueueTap({F(c.args[0]), F(c.args[1])});
+        input.QueueTap({F(c.args[0]), F(c.args[1])});
         framesToRun = 2;
     } else if (c.name == "drag") {
         long long n = 0;
         Whole(c.args[4], n);
-        headless->QueueDrag({F(c.args[0]), F(c.args[1])}, {F(c.args[2]), F(c.args[3])}, static_cast<int>(n));
+        input.QueueDrag({F(c.args[0]), F(c.args[1])}, {F(c.args[2]), F(c.args[3])}, static_cast<int>(n));
         framesToRun = n + 2;
     } else if (c.name == "key") {
-        headless->QueueKey(a0);
+        input.QueueKey(a0);
         framesToRun = 1;
     } else if (c.name == "pause" || c.name == "focus") {
-        if (c.name == "pause") headless->QueuePause(a0 == "1");
-        else headless->QueueFocus(a0 == "1");
+        if (c.name == "pause") input.QueuePause(a0 == "1");
+        else input.QueueFocus(a0 == "1");
         framesToRun = 1;
     } else if (c.name == "click") {
         engine::SceneObject* target = engine::World::FindObject(a0);

@@ -20,12 +20,11 @@ public:
     static std::optional<Script> Load(const std::string& path, std::string& error);
 
     // Called before each frame: runs commands until one needs frames to pass. Scripted input goes
-    // to headless (null with a windowed back end: tap, drag and key are then refused).
-    ScriptStep Advance(engine::Backend& backend, engine::HeadlessBackend* headless, std::string& error);
+    // to the back end's scripted input, headless or in the window.
+    ScriptStep Advance(engine::Backend& backend, std::string& error);
 
 private:
-    ScriptStep Execute(const ScriptCommand& c, engine::Backend& backend, engine::HeadlessBackend* headless,
-                       std::string& error);
+    ScriptStep Execute(const ScriptCommand& c, engine::Backend& backend, std::string& error);
 
     std::vector<ScriptCommand> commands;
     size_t next = 0;

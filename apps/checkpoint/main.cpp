@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     bool scriptDone = !script;
     while (!options.frames || frames < *options.frames) {
         if (!scriptDone) {
-            ScriptStep step = script->Advance(backend, headless.get(), error);
+            ScriptStep step = script->Advance(backend, error);
             if (step == ScriptStep::Failed) {
                 std::fprintf(stderr, "checkpoint: %s\n", error.c_str());
                 status = ExitBadInput;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Input/InputRecord.h"
+#include "engine/Input/ScriptedInput.h"
 
 namespace engine {
 
@@ -26,6 +27,11 @@ public:
     virtual void Present() = 0;                  // shows the drawn frame
     virtual bool Screenshot(const std::string& pngPath) = 0;  // false when nothing can be captured
     virtual const char* Name() const = 0;
+    // Automation input; a back end plays one queued frame on top of each frame's platform input.
+    ScriptedInput& Scripted() { return scripted; }
+
+protected:
+    ScriptedInput scripted;
 };
 
 }  // namespace engine

@@ -98,3 +98,20 @@ TEST_F(WindowRun, ScriptedClickAndScreenshotsShowTheDrawnGame) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"top\": \"SettingsView(Clone)\""), std::string::npos) << text;
 }
+
+// Scripted taps reach the window's input like a mouse click: a tap on the settings button in the
+// top right corner opens the settings view (window pixels, origin bottom left).
+TEST_F(WindowRun, ScriptedTapPressesTheButtonUnderIt) {
+    fs::path dump = dir / "tap.json";
+    fs::path script = Write("tap.txt",
+                            "wait 120\n"
+                            "tap 1067 641\n"
+                            "wait 5\n"
+                            "dump " + dump.string() + "\n"
+                            "quit\n");
+    std::string output;
+    ASSERT_EQ(Run("--data-dir " + Quoted(dir / "data") + " --script " + Quoted(script), output), 0) << output;
+    std::ifstream in(dump);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"top\": \"SettingsView(Clone)\""), std::string::npos) << text;
+}

@@ -22,28 +22,18 @@ public:
     const char* Name() const override { return "headless"; }
 
     // Scripted input, played one frame per NewFrame in the order queued.
-    void QueueTap(glm::vec2 position);                            // press frame, release frame
-    void QueueDrag(glm::vec2 from, glm::vec2 to, int frames);     // press, `frames` moves, release
-    void QueueKey(const std::string& name);                       // held for one frame
-    void QueuePause(bool paused);
-    void QueueFocus(bool focused);
-    void QueueQuit();
-    size_t QueuedFrames() const { return script.size(); }         // frames of input still to play
+    void QueueTap(glm::vec2 position) { scripted.QueueTap(position); }
+    void QueueDrag(glm::vec2 from, glm::vec2 to, int frames) { scripted.QueueDrag(from, to, frames); }
+    void QueueKey(const std::string& name) { scripted.QueueKey(name); }
+    void QueuePause(bool paused) { scripted.QueuePause(paused); }
+    void QueueFocus(bool focused) { scripted.QueueFocus(focused); }
+    void QueueQuit() { scripted.QueueQuit(); }
+    size_t QueuedFrames() const { return scripted.QueuedFrames(); }
 
     int RenderedFrames() const { return rendered; }
     const RecordingRenderer& Recorder() const { return recorder; }  // what the last frame would draw
 
 private:
-    struct ScriptedFrame {
-        std::optional<Touch> touch;
-        std::optional<std::string> key;
-        std::optional<bool> paused;
-        std::optional<bool> focused;
-        bool quit = false;
-    };
-    void QueueTouch(TouchPhase phase, glm::vec2 position, glm::vec2 delta);
-
-    std::deque<ScriptedFrame> script;
     glm::vec2 mouse{0.0f};
     int rendered = 0;
     RecordingRenderer recorder;

@@ -90,6 +90,7 @@ void SdlBackend::NewFrame(FrameInput& frame) {
     events.Clear();
     platform->PollEvents(events);
     input.Translate(events, size.y, frame);
+    scripted.PlayNext(frame);
     if (audio) audio->Update(frame.deltaSeconds);
 }
 
