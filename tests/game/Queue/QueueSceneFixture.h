@@ -26,6 +26,7 @@
 #include "engine/Scene/World.h"
 #include "engine/Splines/Spline.h"
 #include "game/NPC/TravellerContentFixture.h"
+#include "support/FixedStepBackend.h"
 
 // Remembers the traveller each clone was dressed for.
 class RecordingVehicle : public VehicleObject {
@@ -38,15 +39,8 @@ public:
     int initCalls = 0;
 };
 
-class TenthSecondBackend final : public engine::Backend {
-public:
-    bool Init() override { return true; }
-    void Shutdown() override {}
-    void NewFrame(engine::FrameInput& frame) override { frame.deltaSeconds = 0.1f; }
-    void Render() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    const char* Name() const override { return "tenth-second"; }
+struct TenthSecondBackend : FixedStepBackend {
+    TenthSecondBackend() : FixedStepBackend(0.1f) {}
 };
 
 class QueueScene : public TravellerContentFixture {

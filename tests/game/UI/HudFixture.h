@@ -26,16 +26,10 @@
 #include "engine/Scene/World.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
+#include "support/FixedStepBackend.h"
 
-class OneSecondBackend final : public engine::Backend {
-public:
-    bool Init() override { return true; }
-    void Shutdown() override {}
-    void NewFrame(engine::FrameInput& frame) override { frame.deltaSeconds = 1.0f; }
-    void Render() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    const char* Name() const override { return "one-second"; }
+struct OneSecondBackend : FixedStepBackend {
+    OneSecondBackend() : FixedStepBackend(1.0f) {}
 };
 
 class HudFixture : public testing::Test {

@@ -9,20 +9,14 @@
 #include "engine/Backends/Backend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene/SceneObject.h"
+#include "support/FixedStepBackend.h"
 
 using namespace engine;
 
 namespace {
 
-class QuarterSecondBackend final : public Backend {
-public:
-    bool Init() override { return true; }
-    void Shutdown() override {}
-    void NewFrame(FrameInput& frame) override { frame.deltaSeconds = 0.25f; }
-    void Render() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    const char* Name() const override { return "quarter-second"; }
+struct QuarterSecondBackend : FixedStepBackend {
+    QuarterSecondBackend() : FixedStepBackend(0.25f) {}
 };
 
 // A gate with two barriers; each tween takes one second (four frames).

@@ -16,22 +16,15 @@
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Splines/Spline.h"
+#include "support/FixedStepBackend.h"
 
 using namespace engine;
 
 namespace {
 
 // Frames of a fixed step, so distances and speeds follow exactly from the frame count.
-class StepBackend final : public Backend {
-public:
-    float step = 0.05f;
-    bool Init() override { return true; }
-    void Shutdown() override {}
-    void NewFrame(FrameInput& frame) override { frame.deltaSeconds = step; }
-    void Render() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    const char* Name() const override { return "fixed-step"; }
+struct StepBackend : FixedStepBackend {
+    StepBackend() : FixedStepBackend(0.05f) {}
 };
 
 struct Arrival {

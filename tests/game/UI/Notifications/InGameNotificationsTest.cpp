@@ -16,21 +16,15 @@
 #include "engine/Scene/World.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UiBuilder.h"
+#include "support/FixedStepBackend.h"
 
 using namespace engine;
 
 namespace {
 
 // Frames of exactly a quarter second, so toast timings land on whole frames.
-class QuarterSecondBackend final : public Backend {
-public:
-    bool Init() override { return true; }
-    void Shutdown() override {}
-    void NewFrame(FrameInput& frame) override { frame.deltaSeconds = 0.25f; }
-    void Render() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    const char* Name() const override { return "quarter-second"; }
+struct QuarterSecondBackend : FixedStepBackend {
+    QuarterSecondBackend() : FixedStepBackend(0.25f) {}
 };
 
 // The toast canvas as the main scene has it, with timings that fit the quarter-second frames:

@@ -22,6 +22,7 @@
 #include "engine/Scene/World.h"
 #include "engine/UI/Button.h"
 #include "game/GameState/GameStateFixture.h"
+#include "support/FixedStepBackend.h"
 
 using engine::Ref;
 using engine::SceneObject;
@@ -29,15 +30,8 @@ using engine::SceneObject;
 namespace {
 
 // Frames of exactly a quarter second, so a one-second half of the fade is four frames.
-class QuarterSecondBackend final : public engine::Backend {
-public:
-    bool Init() override { return true; }
-    void Shutdown() override {}
-    void NewFrame(engine::FrameInput& frame) override { frame.deltaSeconds = 0.25f; }
-    void Render() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    const char* Name() const override { return "quarter-second"; }
+struct QuarterSecondBackend : FixedStepBackend {
+    QuarterSecondBackend() : FixedStepBackend(0.25f) {}
 };
 
 // A view with two stacked tabs: CloseView(false) would only pop a tab and leave it open.

@@ -16,22 +16,16 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "support/FixedStepBackend.h"
 
 using namespace engine;
 
 namespace {
 
 // Frames of exactly a quarter second, so the schedule below has no rounding in it.
-class QuarterSecondBackend final : public Backend {
-public:
+struct QuarterSecondBackend : FixedStepBackend {
     static constexpr float Step = 0.25f;
-    bool Init() override { return true; }
-    void Shutdown() override {}
-    void NewFrame(FrameInput& frame) override { frame.deltaSeconds = Step; }
-    void Render() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    const char* Name() const override { return "quarter-second"; }
+    QuarterSecondBackend() : FixedStepBackend(Step) {}
 };
 
 class Host : public Component {};
