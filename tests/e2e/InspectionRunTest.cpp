@@ -10,43 +10,19 @@
 #include <unistd.h>
 
 #include "engine/Json/Json.h"
+#include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class InspectionRun : public testing::Test {
+class InspectionRun : public ProgramRun {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("checkpoint-inspection-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Seed 5 at this time brings a box truck as the first vehicle, with a bottle of alcohol lying
-    // in the open on its cargo bed. The paths are our own, quoted.
-    int Run(const std::string& script, std::string& output) {
-        fs::path file = dir / "script.txt";
-        std::ofstream(file) << script;
-        std::string command = std::string("'") + CHECKPOINT_BINARY + "' --headless --seed 5 --time 2026-12-26T10:00:00Z" +
-                              " --data-dir '" + (dir / "data").string() + "' --script '" + file.string() + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        int raw = pclose(pipe);
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    // in the open on its cargo bed.
+    int Run(const std::string& script, std::string& output) const {
+        return RunScript(script, output, "--seed 5 --time 2026-12-26T10:00:00Z");
     }
-    static engine::Json ReadJson(const fs::path& p) {
-        std::ifstream in(p);
-        return engine::Json::parse(in, nullptr, false);
-    }
-    std::string D(const char* name) const { return (dir / name).string(); }
-
-    fs::path dir;
 };
 
 constexpr int Inmate = 2;      // SlotOccupation::Inmate
