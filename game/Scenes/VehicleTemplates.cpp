@@ -1,8 +1,11 @@
 #include "Scenes/VehicleTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "Audio/AudioContent.h"
@@ -33,34 +36,52 @@ using engine::VirtualCamera;
 
 namespace {
 
+// A vehicle seen from the side, front at +z: the engine bay under its bonnet, the cabin, and
+// behind it the boot (cars) or the cargo bed (trucks). Heights are above the ground.
 struct Model {
     const char* name;
     VehicleType type;
     int maxWeight;
-    glm::vec3 body;   // lower body box (trucks: the cab)
-    float cabinHeight;
-    float bedLength;  // trucks: length of the cargo bed behind the cab; 0 for cars
+    float width;
+    float noseLength, cabinLength, rearLength;
+    float floorHeight;  // top of the floor, the seats and the bed stand on it
+    float noseHeight;   // the closed bonnet
+    float beltHeight;   // top of the doors
+    float roofHeight;
+    float wheelSize;    // diameter
     std::vector<Color> colors;
+
+    float Length() const { return noseLength + cabinLength + rearLength; }
+    float Front() const { return Length() * 0.5f; }
+    float NoseBack() const { return Front() - noseLength; }  // the windscreen and the bonnet's hinge
+    float CabinBack() const { return NoseBack() - cabinLength; }
+    float Back() const { return -Length() * 0.5f; }
+    float RearMiddle() const { return (CabinBack() + Back()) * 0.5f; }
 };
 
 std::vector<Model> Models() {
     const Color red{0.7f, 0.1f, 0.1f, 1}, blue{0.15f, 0.25f, 0.6f, 1}, white{0.92f, 0.92f, 0.9f, 1},
         black{0.08f, 0.08f, 0.09f, 1}, green{0.2f, 0.45f, 0.25f, 1}, yellow{0.9f, 0.75f, 0.15f, 1};
     return {
-        {"Car_Sedan", VehicleType::Car, 1400, {1.8f, 0.7f, 4.4f}, 0.55f, 0.0f, {red, blue, white, black}},
-        {"Car_Hatchback", VehicleType::Car, 1100, {1.7f, 0.7f, 3.8f}, 0.6f, 0.0f, {green, yellow, white, blue}},
-        {"Truck_Box", VehicleType::Truck, 12000, {2.4f, 1.2f, 2.2f}, 1.0f, 6.0f, {white, blue, red}},
-        {"Truck_Flatbed", VehicleType::Truck, 9000, {2.3f, 1.1f, 2.0f}, 0.9f, 5.0f, {yellow, green, white}},
+        {"Car_Sedan", VehicleType::Car, 1400, 1.8f, 1.2f, 2.1f, 1.1f, 0.45f, 0.95f, 1.0f, 1.55f, 0.7f, {red, blue, white, black}},
+        {"Car_Hatchback", VehicleType::Car, 1100, 1.7f, 1.0f, 2.0f, 0.8f, 0.45f, 0.95f, 1.0f, 1.6f, 0.7f,
+         {green, yellow, white, blue}},
+        {"Truck_Box", VehicleType::Truck, 12000, 2.4f, 1.3f, 2.0f, 5.0f, 0.9f, 1.5f, 1.75f, 2.75f, 1.0f, {white, blue, red}},
+        {"Truck_Flatbed", VehicleType::Truck, 9000, 2.3f, 1.2f, 1.9f, 4.4f, 0.85f, 1.45f, 1.7f, 2.65f, 1.0f,
+         {yellow, green, white}},
     };
 }
 
-// Where a placement sits and which camera mode finds it.
+enum class Spot { BackSeat, Boot, DoorPanel, EngineBay };
+
+// Where a placement sits and which camera mode finds it; a hidden one lies behind a cover named
+// "Cover_<place>" and faces into its hiding place, the way the beam comes in.
 struct Place {
     const char* name;
+    Spot spot;
     CameraMode mode;
     Contraband::Visibility visibility;
-    glm::vec3 position;  // as a fraction of the body box, from its centre
-    glm::quat facing;    // forward axis into the hiding place
+    glm::quat facing;
 };
 
 const glm::quat Ahead{1, 0, 0, 0};
@@ -68,11 +89,15 @@ const glm::quat Down = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0))
 const glm::quat Leftward = glm::angleAxis(-glm::half_pi<float>(), glm::vec3(0, 1, 0));  // +z to -x
 
 const Place Places[] = {
-    {"BackSeat", CameraMode::Inside, Contraband::Visibility::Visible, {0.1f, 0.55f, -0.15f}, Ahead},
-    {"Boot", CameraMode::Other, Contraband::Visibility::Visible, {0.0f, 0.3f, -0.42f}, Ahead},
-    {"DoorPanel", CameraMode::Inside, Contraband::Visibility::Hidden, {-0.45f, 0.5f, 0.05f}, Leftward},
-    {"EngineBay", CameraMode::Engine, Contraband::Visibility::Hidden, {0.0f, 0.2f, 0.38f}, Down},
+    {"BackSeat", Spot::BackSeat, CameraMode::Inside, Contraband::Visibility::Visible, Ahead},
+    {"Boot", Spot::Boot, CameraMode::Other, Contraband::Visibility::Visible, Ahead},
+    {"DoorPanel", Spot::DoorPanel, CameraMode::Inside, Contraband::Visibility::Hidden, Leftward},
+    {"EngineBay", Spot::EngineBay, CameraMode::Engine, Contraband::Visibility::Hidden, Down},
 };
+
+constexpr float PieceSize = 0.1f;
+constexpr float PieceGap = 0.13f;  // between the centres of the pieces of one place
+constexpr float Wall = 0.06f;
 
 const ContrabandType Types[] = {ContrabandType::Cash, ContrabandType::Alcohol, ContrabandType::Tobacco,
                                 ContrabandType::Drugs};
@@ -87,12 +112,48 @@ const char* TypeName(ContrabandType type) {
     }
 }
 
+struct Materials {
+    std::shared_ptr<engine::Material> paint = nullptr;
+    std::shared_ptr<engine::Material> trim = Shapes::Lit("Trim", Color{0.16f, 0.16f, 0.18f, 1});
+    std::shared_ptr<engine::Material> seat = Shapes::Lit("Seat", Color{0.35f, 0.3f, 0.26f, 1});
+    std::shared_ptr<engine::Material> cover = Shapes::Lit("Cover", Color{0.45f, 0.45f, 0.48f, 1});
+    std::shared_ptr<engine::Material> engine = Shapes::Lit("Engine", Color{0.25f, 0.27f, 0.3f, 1});
+    std::shared_ptr<engine::Material> chrome = Shapes::Lit("Bumper", Color{0.55f, 0.56f, 0.58f, 1});
+    std::shared_ptr<engine::Material> lamp = Shapes::Lit("Lamp", Color{1.0f, 0.95f, 0.75f, 1});
+    std::shared_ptr<engine::Material> glass = Shapes::Lit("Glass", Color{0.55f, 0.7f, 0.85f, 0.3f});
+};
+
 struct Built {
     SceneObject& root;
     Vehicle& vehicle;
     VehicleCameras& cameras;
-    std::shared_ptr<engine::Material> paint;
+    const Model& m;
+    Materials mat;
 };
+
+// Centre of each place's row of pieces, and the direction the row runs.
+struct Row {
+    glm::vec3 centre;
+    glm::vec3 along;
+};
+
+Row RowOf(const Model& m, Spot spot) {
+    const float halfWidth = m.width * 0.5f;
+    switch (spot) {
+        case Spot::BackSeat:  // on the back bench's cushion (trucks: the bunk)
+            return {{-m.width * 0.12f, m.floorHeight + 0.3f + PieceSize * 0.5f, m.CabinBack() + 0.35f}, {1, 0, 0}};
+        case Spot::Boot:  // on the boot floor, or at the tail of the bed behind the cargo
+            return {{0.0f, m.floorHeight + PieceSize * 0.5f,
+                     m.type == VehicleType::Truck ? m.Back() + 0.4f : m.RearMiddle()},
+                    {1, 0, 0}};
+        case Spot::DoorPanel:  // inside the left door, behind its trim
+            return {{-halfWidth + 0.03f + PieceSize * 0.5f + 0.01f, m.floorHeight + 0.3f, m.CabinBack() + 0.65f}, {0, 0, 1}};
+        case Spot::EngineBay:  // low in the bay behind the grille, under the shroud
+        default: return {{0.0f, m.floorHeight + PieceSize * 0.5f, m.Front() - 0.45f}, {1, 0, 0}};
+    }
+}
+
+float FrontSeatZ(const Model& m) { return m.CabinBack() + m.cabinLength * 0.62f; }
 
 VirtualCamera& AddCamera(SceneObject& root, const std::string& name, glm::vec3 position, glm::vec3 lookAt) {
     auto& object = Shapes::Empty(name, root, position);
@@ -102,6 +163,7 @@ VirtualCamera& AddCamera(SceneObject& root, const std::string& name, glm::vec3 p
     return camera;
 }
 
+// A part turning about a hinge along x; the panel lies at offset from the hinge when closed.
 engine::Animator& AddHingedPart(SceneObject& parent, const std::string& name, glm::vec3 hingeAt, glm::vec3 size,
                                 glm::vec3 offset, float openDegrees, std::shared_ptr<engine::Material> material) {
     auto& hinge = Shapes::Empty(name, parent, hingeAt);
@@ -113,37 +175,55 @@ engine::Animator& AddHingedPart(SceneObject& parent, const std::string& name, gl
     return animator;
 }
 
-void AddCameras(Built& b, const Model& m) {
-    const glm::vec3 size = m.body;
-    const float length = size.z + m.bedLength;
+// A box between two corners, which reads better than centre and size for walls.
+SceneObject& Slab(const std::string& name, SceneObject& parent, glm::vec3 a, glm::vec3 b,
+                  std::shared_ptr<engine::Material> material) {
+    return Shapes::Box(name, parent, (a + b) * 0.5f, glm::abs(b - a), std::move(material));
+}
+
+void AddCameras(Built& b) {
+    const Model& m = b.m;
     auto& cams = b.cameras;
+    const float halfLength = m.Length() * 0.5f;
     // The first outside camera rides a half circle around the vehicle.
-    auto& orbit = AddCamera(b.root, "Outside_Orbit", {size.x * 2.0f, 2.0f, 0}, {0, 0.8f, 0});
+    auto& orbit = AddCamera(b.root, "Outside_Orbit", {m.width + 3.0f, m.roofHeight + 0.6f, 0}, {0, 0.8f, 0});
     auto& track = Shapes::Empty("OrbitTrack", b.root).AddComponent<engine::DollyTrack>();
     for (int i = 0; i <= 8; ++i) {
         const float a = glm::pi<float>() * static_cast<float>(i) / 8.0f;
-        track.waypoints.emplace_back(std::cos(a) * (size.x + 3.0f), 2.0f, std::sin(a) * (length * 0.5f + 3.0f));
+        track.waypoints.emplace_back(std::cos(a) * (m.width + 3.0f), m.roofHeight + 0.6f, std::sin(a) * (halfLength + 3.0f));
     }
     orbit.dollyTrack = &track;
-    orbit.lookAt = &b.root.transform();
-    cams.outsideCameras = {&orbit, &AddCamera(b.root, "Outside_Front", {0, 1.8f, length * 0.5f + 4.0f}, {0, 0.6f, 0}),
-                           &AddCamera(b.root, "Outside_Back", {0, 1.8f, -length * 0.5f - 4.0f}, {0, 0.6f, 0})};
-    cams.insideCameras = {&AddCamera(b.root, "Inside_Cabin", {0.3f, size.y + 0.5f, 0.3f}, {-0.5f, size.y + 0.3f, -0.6f})};
+    orbit.lookAt = &Shapes::Empty("OrbitTarget", b.root, {0, m.beltHeight * 0.6f, 0}).transform();
+    cams.outsideCameras = {&orbit,
+                           &AddCamera(b.root, "Outside_Front", {1.2f, m.roofHeight + 0.4f, halfLength + 4.0f}, {0, m.beltHeight * 0.7f, 0}),
+                           &AddCamera(b.root, "Outside_Back", {-1.2f, m.roofHeight + 0.4f, -halfLength - 4.5f}, {0, m.beltHeight * 0.7f, 0})};
 
-    auto& engineCam = AddCamera(b.root, "Engine_Bay", {0, size.y + 1.6f, size.z * 0.5f + 0.8f}, {0, size.y, size.z * 0.35f});
-    auto& hood = AddHingedPart(b.root, "Hood", {0, size.y + 0.02f, size.z * 0.15f}, {size.x * 0.95f, 0.05f, size.z * 0.35f},
-                               {0, 0, size.z * 0.175f}, -60.0f, b.paint);
-    engineCam.sceneObject().AddComponent<CameraAnimatorTarget>().target = &hood;
+    // Inside: behind the front seats towards the back bench and the left door, and between
+    // them towards the dashboard and its glove box.
+    const glm::vec3 bench = RowOf(m, Spot::BackSeat).centre, door = RowOf(m, Spot::DoorPanel).centre;
+    const float seatZ = FrontSeatZ(m), eye = std::min(m.roofHeight - 0.3f, m.beltHeight + 0.3f);
+    auto& back = AddCamera(b.root, "Inside_Back", {m.width * 0.3f, eye, seatZ - 0.5f}, (bench + door) * 0.5f);
+    auto& front = AddCamera(b.root, "Inside_Front", {0, eye, seatZ}, {m.width * 0.2f, m.beltHeight - 0.2f, m.NoseBack()});
+    cams.insideCameras = {&back, &front};
+
+    // Engine: above the grille looking down into the bay; the bonnet swings up towards the windscreen.
+    auto& engineCam = AddCamera(b.root, "Engine_Bay", {0, m.noseHeight + 1.5f, m.Front() + 0.6f},
+                                {0, m.floorHeight, m.Front() - m.noseLength * 0.45f});
+    auto& bonnet = AddHingedPart(b.root, "Bonnet", {0, m.noseHeight, m.NoseBack()}, {m.width - 0.04f, 0.04f, m.noseLength},
+                                 {0, 0.02f, m.noseLength * 0.5f}, -80.0f, b.mat.paint);
+    engineCam.sceneObject().AddComponent<CameraAnimatorTarget>().target = &bonnet;
     cams.engineCameras = {&engineCam};
 
     if (m.type == VehicleType::Truck) {
-        cams.otherCameras = {&AddCamera(b.root, "Other_CargoBed", {size.x + 1.5f, 3.5f, -size.z * 0.5f - m.bedLength * 0.5f},
-                                        {0, 1.0f, -size.z * 0.5f - m.bedLength * 0.5f})};
+        const glm::vec3 tail = RowOf(m, Spot::Boot).centre;
+        cams.otherCameras = {&AddCamera(b.root, "Other_CargoBed", {m.width * 0.5f + 1.2f, m.roofHeight + 1.6f, m.Back() - 2.2f},
+                                        {0, m.floorHeight, tail.z + 1.2f})};
     } else {
-        auto& bootCam = AddCamera(b.root, "Other_Boot", {0, size.y + 1.4f, -size.z * 0.5f - 1.6f}, {0, size.y * 0.5f, -size.z * 0.4f});
-        auto& boot = AddHingedPart(b.root, "BootLid", {0, size.y + 0.02f, -size.z * 0.3f}, {size.x * 0.95f, 0.05f, size.z * 0.2f},
-                                   {0, 0, -size.z * 0.1f}, 70.0f, b.paint);
-        bootCam.sceneObject().AddComponent<CameraAnimatorTarget>().target = &boot;
+        auto& bootCam = AddCamera(b.root, "Other_Boot", {0, m.beltHeight + 1.6f, m.Back() - 0.9f},
+                                  {0, m.floorHeight, m.RearMiddle()});
+        auto& lid = AddHingedPart(b.root, "BootLid", {0, m.beltHeight, m.CabinBack()}, {m.width - 0.04f, 0.04f, m.rearLength},
+                                  {0, 0.02f, -m.rearLength * 0.5f}, 80.0f, b.mat.paint);
+        bootCam.sceneObject().AddComponent<CameraAnimatorTarget>().target = &lid;
         cams.otherCameras = {&bootCam};
     }
     b.vehicle.cargoCamera = cams.otherCameras.front();
@@ -172,16 +252,16 @@ std::shared_ptr<const ContrabandSurface> Panel() {
     return surface;
 }
 
-void AddPlacements(Built& b, const Model& m) {
+void AddPlacements(Built& b) {
     const auto surface = Panel();
     auto& holder = Shapes::Empty("Contraband", b.root);
     b.vehicle.contrabandHolder = &holder.transform();
     const auto goods = Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1});
     for (const Place& place : Places) {
+        const Row row = RowOf(b.m, place.spot);
         for (size_t t = 0; t < std::size(Types); ++t) {
-            const glm::vec3 spread{(static_cast<float>(t) - 1.5f) * 0.12f, 0, 0};
-            auto& object = Shapes::Box(std::string(place.name) + "_" + TypeName(Types[t]), holder,
-                                       place.position * m.body + spread + glm::vec3(0, 0.35f, 0), glm::vec3(0.1f), goods);
+            const glm::vec3 at = row.centre + row.along * ((static_cast<float>(t) - 1.5f) * PieceGap);
+            auto& object = Shapes::Box(std::string(place.name) + "_" + TypeName(Types[t]), holder, at, glm::vec3(PieceSize), goods);
             object.SetLayer(VehicleTemplates::ContrabandLayer);
             object.transform().localRotation = place.facing;
             object.AddComponent<engine::BoxCollider>();
@@ -195,17 +275,19 @@ void AddPlacements(Built& b, const Model& m) {
     }
 }
 
-void AddStashes(Built& b, const Model& m) {
+void AddStashes(Built& b) {
+    const Model& m = b.m;
     const auto sfx = SFXLibrary::Shared();
-    const auto dash = Shapes::Lit("Dashboard", Color{0.2f, 0.2f, 0.22f, 1});
-    auto& glovebox = AddHingedPart(b.root, "GloveBox", {0.45f, m.body.y + 0.25f, m.body.z * 0.2f}, {0.4f, 0.2f, 0.04f},
-                                   {0, -0.1f, 0}, -80.0f, dash);
+    // The glove box hangs under the passenger's side of the dashboard and drops open.
+    auto& glovebox = AddHingedPart(b.root, "GloveBox", {m.width * 0.22f, m.beltHeight - 0.32f, m.NoseBack() - 0.42f},
+                                   {0.4f, 0.18f, 0.03f}, {0, 0.09f, 0}, -80.0f, b.mat.cover);
     auto& stash = glovebox.sceneObject().AddComponent<VehicleStash>();
-    stash.visibleInCamera = CameraOf(b.cameras, CameraMode::Inside);
+    stash.visibleInCamera = b.cameras.insideCameras.back();
     stash.sfx = sfx;
     if (m.type == VehicleType::Truck) {
-        auto& toolbox = AddHingedPart(b.root, "ToolBox", {-m.body.x * 0.5f - 0.1f, 0.6f, -m.body.z * 0.5f - 0.5f},
-                                      {0.1f, 0.4f, 0.8f}, {0, -0.2f, 0}, -90.0f, dash);
+        // A tool box under the bed on the side the first outside camera starts from.
+        auto& toolbox = AddHingedPart(b.root, "ToolBox", {m.width * 0.5f - 0.2f, m.floorHeight - 0.2f, m.CabinBack() - 1.0f},
+                                      {0.4f, 0.4f, 0.9f}, {0, -0.2f, 0}, -90.0f, b.mat.trim);
         auto& second = toolbox.sceneObject().AddComponent<VehicleStash>();
         second.visibleInCamera = CameraOf(b.cameras, CameraMode::Outside);
         second.sfx = sfx;
@@ -213,7 +295,8 @@ void AddStashes(Built& b, const Model& m) {
     }
 }
 
-void AddPlates(Built& b, const Model& m) {
+void AddPlates(Built& b) {
+    const Model& m = b.m;
     const auto countries = engine::Resources::Load<CountryDataList>("CountryDataList");
     std::map<std::string, std::shared_ptr<engine::Material>> materials;
     if (countries) {
@@ -226,11 +309,12 @@ void AddPlates(Built& b, const Model& m) {
             materials[country->licencePlateMatBg] = Shapes::Lit(country->licencePlateMatBg, Color{0.95f, 0.95f, 0.9f - hue * 0.2f, 1});
         }
     }
-    const float halfLength = (m.body.z + m.bedLength) * 0.5f;
-    const float frontZ = m.type == VehicleType::Truck ? m.body.z * 0.5f : halfLength;
-    const float backZ = m.type == VehicleType::Truck ? -m.body.z * 0.5f - m.bedLength : -halfLength;
-    for (const auto& [name, z] : {std::pair{"PlateFront", frontZ + 0.02f}, std::pair{"PlateBack", backZ - 0.02f}}) {
-        auto& plateObject = Shapes::Empty(name, b.root, {0, 0.45f, z});
+    // On the bumpers, just proud of them.
+    const float y = m.floorHeight - 0.1f;
+    for (const auto& [name, z, yaw] : {std::tuple{"PlateFront", m.Front() + 0.13f, 0.0f},
+                                       std::tuple{"PlateBack", m.Back() - 0.13f, 180.0f}}) {
+        auto& plateObject = Shapes::Empty(name, b.root, {0, y, z});
+        plateObject.transform().localRotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
         auto& plate = plateObject.AddComponent<LicencePlate>();
         plate.countries = countries;
         plate.materials = materials;
@@ -243,45 +327,118 @@ void AddPlates(Built& b, const Model& m) {
     }
 }
 
-void AddBodyAndWheels(Built& b, const Model& m, VehicleSplineRider& rider) {
-    const glm::vec3 size = m.body;
-    const auto glass = Shapes::Lit("Glass", Color{0.5f, 0.65f, 0.8f, 1});
+void AddChassis(Built& b, VehicleSplineRider& rider) {
+    const Model& m = b.m;
+    const float hw = m.width * 0.5f;
+    Slab("Floor", b.root, {-hw, m.floorHeight - 0.15f, m.Back()}, {hw, m.floorHeight, m.Front()}, b.mat.trim);
+    for (const auto& [name, z] : {std::pair{"BumperFront", m.Front() + 0.06f}, std::pair{"BumperBack", m.Back() - 0.06f}})
+        Shapes::Box(name, b.root, {0, m.floorHeight - 0.1f, z}, {m.width + 0.06f, 0.22f, 0.12f}, b.mat.chrome);
     const auto tyre = Shapes::Lit("Tyre", Color{0.08f, 0.08f, 0.08f, 1});
-    const float cabZ = m.type == VehicleType::Truck ? 0.0f : -size.z * 0.1f;
-    Shapes::Box("Body", b.root, {0, 0.35f + size.y * 0.5f, 0}, size, b.paint);
-    Shapes::Box("Cabin", b.root, {0, 0.35f + size.y + m.cabinHeight * 0.5f, cabZ},
-                {size.x * 0.9f, m.cabinHeight, size.z * (m.type == VehicleType::Truck ? 0.9f : 0.5f)}, glass);
-    if (m.type == VehicleType::Truck)
-        Shapes::Box("CargoBed", b.root, {0, 0.6f, -size.z * 0.5f - m.bedLength * 0.5f}, {size.x, 0.2f, m.bedLength},
-                    Shapes::Lit("Bed", Color{0.3f, 0.3f, 0.32f, 1}));
-    const float front = size.z * 0.35f;
-    const float back = m.type == VehicleType::Truck ? -size.z * 0.5f - m.bedLength * 0.7f : -size.z * 0.35f;
+    const float radius = m.wheelSize * 0.5f;
+    const float front = m.Front() - m.noseLength * 0.55f;
+    const float back = m.type == VehicleType::Truck ? m.Back() + 1.2f : m.Back() + m.rearLength * 0.6f;
     for (const auto& [name, x, z] : {std::tuple{"WheelFL", -1.0f, front}, std::tuple{"WheelFR", 1.0f, front},
                                      std::tuple{"WheelBL", -1.0f, back}, std::tuple{"WheelBR", 1.0f, back}}) {
-        auto& wheel = Shapes::Part(name, b.root, {x * size.x * 0.5f, 0.35f, z}, {0.25f, 0.7f, 0.7f}, Shapes::CylinderMesh(), tyre);
+        auto& wheel = Shapes::Part(name, b.root, {x * (hw - 0.1f), radius, z}, {0.25f, m.wheelSize, m.wheelSize},
+                                   Shapes::CylinderMesh(), tyre);
         (z == front ? rider.frontWheels : rider.backWheels).emplace_back(&wheel.transform());
     }
     rider.backAxis = &Shapes::Empty("BackAxis", b.root, {0, 0, back - front}).transform();
+    rider.wheelRotationSpeed = 360.0f / (glm::pi<float>() * m.wheelSize);  // rolls without slipping
 }
 
-void AddDriverSeat(Built& b, const Model& m) {
-    const float seatZ = 0.1f;
-    auto& seat = Shapes::Empty("DriverSeat", b.root, {-m.body.x * 0.22f, 0.35f + m.body.y * 0.6f, seatZ});
-    b.vehicle.characterHolder = &seat.transform();
-    auto& wheel = Shapes::Box("SteeringWheel", b.root, {-m.body.x * 0.22f, 0.35f + m.body.y + 0.15f, seatZ + 0.45f},
-                              {0.36f, 0.36f, 0.04f}, Shapes::Lit("Wheel", Color{0.1f, 0.1f, 0.1f, 1}));
-    b.vehicle.leftArmTarget = &Shapes::Empty("LeftArmTarget", wheel, {-0.45f, 0.1f, 0}).transform();
-    b.vehicle.rightArmTarget = &Shapes::Empty("RightArmTarget", wheel, {0.45f, 0.1f, 0}).transform();
+// The bay: fenders, grille with lamps, the firewall, the engine, and the shroud over the hidden row.
+void AddEngineBay(Built& b) {
+    const Model& m = b.m;
+    const float hw = m.width * 0.5f, floor = m.floorHeight, top = m.noseHeight;
+    for (float side : {-1.0f, 1.0f})
+        Slab(side < 0 ? "FenderL" : "FenderR", b.root, {side * hw, floor, m.NoseBack()}, {side * (hw - Wall), top, m.Front()},
+             b.mat.paint);
+    Slab("Grille", b.root, {-hw, floor, m.Front() - Wall}, {hw, top, m.Front()}, b.mat.trim);
+    for (float side : {-1.0f, 1.0f})
+        Shapes::Box(side < 0 ? "HeadlightL" : "HeadlightR", b.root, {side * (hw - 0.25f), top - 0.15f, m.Front() + 0.01f},
+                    {0.3f, 0.14f, 0.03f}, b.mat.lamp);
+    Slab("Firewall", b.root, {-hw, floor, m.NoseBack()}, {hw, top, m.NoseBack() + Wall}, b.mat.trim);
+    Shapes::Box("Engine", b.root, {0, (floor + top) * 0.5f - 0.05f, m.NoseBack() + m.noseLength * 0.3f},
+                {m.width * 0.5f, (top - floor) * 0.6f, m.noseLength * 0.35f}, b.mat.engine);
+    const Row row = RowOf(m, Spot::EngineBay);
+    Shapes::Box("Cover_EngineBay", b.root, row.centre + glm::vec3(0, PieceSize * 0.5f + 0.03f, 0), {0.7f, 0.03f, 0.25f},
+                b.mat.cover);
 }
 
-void AddCargoPoints(Built& b, const Model& m) {
+// The cabin: doors (the left one hollow behind its trim), pillars and roof, dashboard, steering
+// wheel, front seats and the back bench (trucks: a bunk), leaving the middle free to look around.
+void AddCabin(Built& b) {
+    const Model& m = b.m;
+    const float hw = m.width * 0.5f, floor = m.floorHeight, belt = m.beltHeight, roof = m.roofHeight;
+    const float front = m.NoseBack(), back = m.CabinBack();
+    Slab("DoorSkinL", b.root, {-hw, floor, back}, {-hw + 0.03f, belt, front}, b.mat.paint);
+    const Row door = RowOf(m, Spot::DoorPanel);
+    const float trimX = door.centre.x + PieceSize * 0.5f + 0.01f;
+    Slab("Cover_DoorPanel", b.root, {trimX, floor, back + Wall}, {trimX + 0.03f, belt, front - Wall}, b.mat.trim);
+    Slab("DoorR", b.root, {hw - Wall, floor, back}, {hw, belt, front}, b.mat.paint);
+    Slab("BackWall", b.root, {-hw, floor, back}, {hw, belt, back + Wall}, b.mat.paint);
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {front - 0.04f, back + 0.04f})
+            Shapes::Box("Pillar", b.root, {x * (hw - 0.04f), (belt + roof) * 0.5f, z}, {0.08f, roof - belt, 0.08f}, b.mat.paint);
+    Slab("Roof", b.root, {-hw, roof, back}, {hw, roof + 0.05f, front}, b.mat.paint);
+
+    Slab("Dashboard", b.root, {-hw + Wall, belt - 0.3f, front - 0.4f}, {hw - Wall, belt + 0.05f, front}, b.mat.trim);
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string name = side < 0 ? "SeatL" : "SeatR";
+        const float x = side * m.width * 0.24f, z = FrontSeatZ(m);
+        Shapes::Box(name, b.root, {x, floor + 0.2f, z}, {0.5f, 0.12f, 0.5f}, b.mat.seat);
+        Shapes::Box(name + "Back", b.root, {x, floor + 0.55f, z - 0.3f}, {0.5f, 0.6f, 0.1f}, b.mat.seat);
+    }
+    Slab("BackBench", b.root, {trimX + 0.04f, floor, back + Wall}, {hw - Wall, floor + 0.3f, back + 0.65f}, b.mat.seat);
+    Slab("BackBenchRest", b.root, {trimX + 0.04f, floor + 0.3f, back + Wall}, {hw - Wall, belt + 0.1f, back + 0.16f}, b.mat.seat);
+}
+
+// Glass last, so what lies behind it has been drawn when its half-clear panes are.
+void AddWindows(Built& b) {
+    const Model& m = b.m;
+    const float hw = m.width * 0.5f, belt = m.beltHeight, roof = m.roofHeight;
+    Slab("Windscreen", b.root, {-hw, belt, m.NoseBack()}, {hw, roof, m.NoseBack() + 0.02f}, b.mat.glass);
+    Slab("RearWindow", b.root, {-hw, belt, m.CabinBack()}, {hw, roof, m.CabinBack() + 0.02f}, b.mat.glass);
+    for (float side : {-1.0f, 1.0f})
+        Slab(side < 0 ? "WindowL" : "WindowR", b.root, {side * hw, belt, m.CabinBack()}, {side * (hw - 0.02f), roof, m.NoseBack()},
+             b.mat.glass);
+}
+
+// Behind the cabin: a car's boot with its walls (the lid is the boot camera's), a truck's bed
+// with low sides and a tailgate, and the places its cargo stands on.
+void AddRear(Built& b) {
+    const Model& m = b.m;
+    const float hw = m.width * 0.5f, floor = m.floorHeight;
+    const float top = m.type == VehicleType::Truck ? floor + 0.3f : m.beltHeight;
+    for (float side : {-1.0f, 1.0f})
+        Slab(side < 0 ? "RearSideL" : "RearSideR", b.root, {side * hw, floor, m.Back()}, {side * (hw - Wall), top, m.CabinBack()},
+             b.mat.paint);
+    Slab(m.type == VehicleType::Truck ? "Tailgate" : "BootBack", b.root, {-hw, floor, m.Back()}, {hw, top, m.Back() + Wall},
+         b.mat.paint);
     if (m.type != VehicleType::Truck) return;
-    const float bedCentre = -m.body.z * 0.5f - m.bedLength * 0.5f;
+    // Three stacks one behind the other, the last clear of the tail where loose goods lie.
+    const float first = m.CabinBack() - 0.7f, last = m.Back() + 1.3f;
     for (int i = 0; i < 3; ++i)
         b.vehicle.cargoSpawnPoints.emplace_back(
-            &Shapes::Empty("CargoPoint" + std::to_string(i), b.root, {0, 0.7f, bedCentre + (1.0f - static_cast<float>(i)) * m.bedLength / 3.0f})
+            &Shapes::Empty("CargoPoint" + std::to_string(i), b.root, {0, floor, first + (last - first) * static_cast<float>(i) / 2.0f})
                  .transform());
-    b.vehicle.bigCargoSpawnPoint = &Shapes::Empty("BigCargoPoint", b.root, {0, 0.7f, bedCentre}).transform();
+    b.vehicle.bigCargoSpawnPoint = &Shapes::Empty("BigCargoPoint", b.root, {0, floor, (first + last) * 0.5f}).transform();
+}
+
+void AddDriverSeat(Built& b) {
+    const Model& m = b.m;
+    const float x = -m.width * 0.24f, z = FrontSeatZ(m);
+    auto& seat = Shapes::Empty("DriverSeat", b.root, {x, m.floorHeight + 0.26f, z});
+    b.vehicle.characterHolder = &seat.transform();
+    // The column holds the hand targets unscaled; the rim is a flat cylinder facing the driver.
+    auto& column = Shapes::Empty("SteeringWheel", b.root, {x, m.beltHeight + 0.05f, m.NoseBack() - 0.5f});
+    column.transform().localRotation = glm::angleAxis(glm::radians(-20.0f), glm::vec3(1, 0, 0));
+    auto& rim = Shapes::Part("Rim", column, {0, 0, 0}, {0.04f, 0.36f, 0.36f}, Shapes::CylinderMesh(),
+                             Shapes::Lit("Wheel", Color{0.1f, 0.1f, 0.1f, 1}));
+    rim.transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
+    b.vehicle.leftArmTarget = &Shapes::Empty("LeftArmTarget", column, {-0.16f, 0.04f, 0}).transform();
+    b.vehicle.rightArmTarget = &Shapes::Empty("RightArmTarget", column, {0.16f, 0.04f, 0}).transform();
 }
 
 std::shared_ptr<const engine::AudioClip> EngineClip(VehicleType type) {
@@ -295,10 +452,10 @@ std::shared_ptr<const engine::AudioClip> EngineClip(VehicleType type) {
     return AudioContent::SynthesizeRecipe(recipe, "engine");
 }
 
-void AddSounds(Built& b, const Model& m, VehicleSplineRider& rider) {
+void AddSounds(Built& b, VehicleSplineRider& rider) {
     auto& sounds = b.root.AddComponent<VehicleSounds>();
     auto& source = b.root.AddComponent<engine::AudioSourceComponent>();
-    source.SetClip(EngineClip(m.type));
+    source.SetClip(EngineClip(b.m.type));
     source.source().loop = true;
     source.source().outputGroup = "Sounds";
     source.Play();
@@ -314,7 +471,6 @@ Template Build(const Model& m) {
         auto& rider = root.AddComponent<VehicleSplineRider>();
         rider.speed = m.type == VehicleType::Truck ? 6.0f : 8.0f;
         rider.acceleration = m.type == VehicleType::Truck ? 2.5f : 4.0f;
-        rider.wheelRotationSpeed = 360.0f / (glm::pi<float>() * 0.7f);  // a 0.7 m wheel rolls without slipping
         vehicle.splineRider = &rider;
         vehicle.cameras = &root.AddComponent<VehicleCameras>();
         // The cabin dims the game's sound only where the mixer exposes the parameter.
@@ -326,17 +482,21 @@ Template Build(const Model& m) {
         vehicle.npcObjs = DriverTemplates::Models();
         vehicle.cargoList = engine::Resources::Load<CargoTypesList>("CargoTypesList");
         vehicle.stackTemplates = CargoTemplates::Stacks();
-        Built b{root, vehicle, *vehicle.cameras, Shapes::Lit("Paint", m.colors.front())};
-        vehicle.bodyMaterials = {b.paint};
+        Built b{root, vehicle, *vehicle.cameras, m, Materials{}};
+        b.mat.paint = Shapes::Lit("Paint", m.colors.front());
+        vehicle.bodyMaterials = {b.mat.paint};
 
-        AddBodyAndWheels(b, m, rider);
-        AddCameras(b, m);
-        AddPlacements(b, m);
-        AddStashes(b, m);
-        AddPlates(b, m);
-        AddDriverSeat(b, m);
-        AddCargoPoints(b, m);
-        AddSounds(b, m, rider);
+        AddChassis(b, rider);
+        AddEngineBay(b);
+        AddCabin(b);
+        AddRear(b);
+        AddCameras(b);
+        AddPlacements(b);
+        AddStashes(b);
+        AddPlates(b);
+        AddDriverSeat(b);
+        AddSounds(b, rider);
+        AddWindows(b);
         return root;
     });
 }

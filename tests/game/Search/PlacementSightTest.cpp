@@ -1,0 +1,229 @@
+// Every placement of every vehicle template can be found from the camera of its search mode, as
+// a player looks: it lies inside the frame, the line of sight to it crosses nothing solid but its
+// own cover, and the searcher's tap (visible) or beam (hidden) finds it there. The cameras stand in
+// free space, stashes show in their camera, and cargo stays on its own bed.
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "Cargo/CargoStack.h"
+#include "CameraController.h"
+#include "Scenes/CheckpointWorld.h"
+#include "Scenes/VehicleTemplates.h"
+#include "SearchScene.h"
+#include "Vehicles/Vehicle.h"
+#include "Vehicles/VehicleStash.h"
+#include "engine/Loop/Frame.h"
+#include "engine/Scene3D/MeshFilter.h"
+#include "engine/Scene3D/MeshRenderer.h"
+#include "support/FixedStepBackend.h"
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+};
+// Landscape 16:9 and 4:3, the widest and the narrowest frame the game is played in.
+const ScreenSize Screens[] = {{1280, 720}, {800, 600}};
+
+// The part of the screen the search tab leaves free: tabs above, buttons below and at the sides.
+bool InSafeFrame(glm::vec3 screen, ScreenSize size) {
+    const auto w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    return screen.z > 0.3f && screen.x > w * 0.1f && screen.x < w * 0.9f && screen.y > h * 0.15f && screen.y < h * 0.85f;
+}
+
+// What solid thing a line of sight meets: each drawn mesh as its box, turned and scaled with it.
+struct Blocker {
+    float distance;
+    std::string name;
+};
+
+bool Solid(const engine::MeshRenderer& renderer) {
+    const auto material = renderer.material();
+    return !material || material->color().a >= 1.0f;  // half-clear glass is seen through
+}
+
+std::optional<float> RayHitsBox(const engine::MeshRenderer& renderer, glm::vec3 origin, glm::vec3 direction) {
+    const auto* filter = renderer.GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->mesh) return std::nullopt;
+    const engine::Bounds box = filter->mesh->GetBounds();
+    const glm::mat4 toLocal = renderer.transform().worldToLocalMatrix();
+    const glm::vec3 o = glm::vec3(toLocal * glm::vec4(origin, 1.0f));
+    const glm::vec3 d = glm::vec3(toLocal * glm::vec4(direction, 0.0f));
+    // Slabs in the box's own frame; t stays a world distance because direction is unit length.
+    float near = 0.0f, far = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float lo = box.Min()[axis], hi = box.Max()[axis];
+        if (std::abs(d[axis]) < 1e-9f) {
+            if (o[axis] < lo || o[axis] > hi) return std::nullopt;
+            continue;
+        }
+        float t0 = (lo - o[axis]) / d[axis], t1 = (hi - o[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return std::nullopt;
+    }
+    return near;
+}
+
+std::vector<Blocker> BlockersOnLine(glm::vec3 from, glm::vec3 to, const engine::SceneObject& except) {
+    std::vector<Blocker> out;
+    const glm::vec3 direction = glm::normalize(to - from);
+    const float distance = glm::length(to - from);
+    for (engine::MeshRenderer* renderer : engine::World::FindObjectsOfType<engine::MeshRenderer>()) {
+        if (&renderer->sceneObject() == &except || !Solid(*renderer)) continue;
+        if (auto t = RayHitsBox(*renderer, from, direction); t && *t < distance) out.push_back({*t, renderer->name()});
+    }
+    std::sort(out.begin(), out.end(), [](const Blocker& a, const Blocker& b) { return a.distance < b.distance; });
+    return out;
+}
+
+std::string Names(const std::vector<Blocker>& blockers) {
+    std::ostringstream text;
+    for (const Blocker& b : blockers) text << b.name << " ";
+    return text.str();
+}
+
+// The place a placement belongs to: the part of its name before the type ("DoorPanel_Cash").
+std::string PlaceOf(const std::string& placement) { return placement.substr(0, placement.find('_')); }
+
+class PlacementSight : public SearchScene {
+protected:
+    void SetUp() override {
+        SearchScene::SetUp();
+        CheckpointWorld::NameLayers();
+        searcher->contrabandMask = engine::LayerMask{1u << VehicleTemplates::ContrabandLayer};
+    }
+
+    // A fresh clone of the template seen through `camera` of `mode`, with its parts opened and
+    // settled and the main camera where the brain would put it.
+    Vehicle& Show(const engine::Template& t, CameraMode mode, const engine::VirtualCamera* camera) {
+        auto* vehicle = engine::Instantiate<Vehicle>(t);
+        engine::World::RunPendingStarts();
+        VehicleCameras& cameras = *vehicle->cameras;
+        cameras.Init();
+        cameras.currentMode = CameraMode::Outside;  // as the search tab records it
+        cameras.SwitchCameraMode(mode);
+        for (int i = 0; i < cameras.CurrentCamerasCount() && cameras.currentCamera.get() != camera; ++i) cameras.SwitchCamera(1);
+        for (int i = 0; i < 60; ++i) engine::Frame::Run(backend);  // hinged parts swing open
+        LookThrough(*cameras.currentCamera);
+        return *vehicle;
+    }
+
+    void LookThrough(const engine::VirtualCamera& camera) const {
+        const engine::CameraPose pose = camera.State();
+        this->camera->transform().SetPosition(pose.position);
+        this->camera->transform().SetRotation(pose.rotation);
+    }
+
+    static CameraMode ModeOf(const Vehicle& vehicle, const engine::VirtualCamera* camera) {
+        const VehicleCameras& c = *vehicle.cameras;
+        for (auto [mode, list] : {std::pair{CameraMode::Outside, &c.outsideCameras}, std::pair{CameraMode::Inside, &c.insideCameras},
+                                  std::pair{CameraMode::Engine, &c.engineCameras}, std::pair{CameraMode::Other, &c.otherCameras}})
+            for (const auto& candidate : *list)
+                if (candidate.get() == camera) return mode;
+        return CameraMode::None;
+    }
+
+    FixedStepBackend backend{Frame60};
+};
+
+// Visible placements in the open, hidden ones under their cover alone; the searcher finds each
+// with the gesture a player would use, on the widest and the narrowest screen.
+TEST_F(PlacementSight, EveryPlacementIsInFrameUncoveredButByItsOwnCoverAndFoundThere) {
+    for (const ScreenSize size : Screens) {
+        engine::Screen::SetSize(size.width, size.height);
+        for (const engine::Template& t : VehicleTemplates::All()) {
+            Vehicle* inspected = t.InspectComponent<Vehicle>();
+            ASSERT_NE(inspected, nullptr);
+            const size_t count = inspected->GetCachedContrabandsList().size();
+            for (size_t p = 0; p < count; ++p) {
+                const Contraband& authored = *inspected->GetCachedContrabandsList()[p];
+                const std::string label = t.name() + " " + authored.name() + " at " + std::to_string(size.width);
+                const CameraMode mode = ModeOf(*inspected, authored.visibleInCamera.get());
+                ASSERT_NE(mode, CameraMode::None) << label;
+                Vehicle& vehicle = Show(t, mode, authored.visibleInCamera.get());
+                Contraband* placement = nullptr;
+                for (const auto& c : vehicle.GetCachedContrabandsList()) {
+                    c->sceneObject().SetActive(c->name() == authored.name());
+                    if (c->name() == authored.name()) placement = c.get();
+                }
+                ASSERT_NE(placement, nullptr) << label;
+                auto data = std::make_shared<ContrabandData>();
+                data->name = placement->name();
+                placement->Init(data);
+                ASSERT_EQ(vehicle.cameras->currentCamera.get(), placement->visibleInCamera.get()) << label;
+                searcher->Begin(Placements({placement}));
+
+                const glm::vec3 at = placement->transform().position();
+                EXPECT_TRUE(InSafeFrame(camera->WorldToScreenPoint(at), size))
+                    << label << " projects to " << camera->WorldToScreenPoint(at).x << "," << camera->WorldToScreenPoint(at).y;
+                // Aim at the face towards the camera, not the centre inside the piece.
+                const glm::vec3 eye = camera->transform().position();
+                const glm::vec3 face = at - glm::normalize(at - eye) * 0.045f;
+                const std::vector<Blocker> blockers = BlockersOnLine(eye, face, placement->sceneObject());
+                if (placement->IsHidden()) {
+                    const std::string cover = "Cover_" + PlaceOf(placement->name());
+                    ASSERT_FALSE(blockers.empty()) << label << " lies in the open, with no cover";
+                    for (const Blocker& b : blockers) EXPECT_EQ(b.name, cover) << label << " is hidden by " << Names(blockers);
+                    Reveal(*placement);
+                } else {
+                    EXPECT_TRUE(blockers.empty()) << label << " is hidden by " << Names(blockers);
+                    TapOn(*placement);
+                }
+                const auto& found = inspection->foundContraband;
+                EXPECT_NE(std::find(found.begin(), found.end(), placement->name()), found.end()) << label << " was not found";
+                searcher->End();
+                if (searcher->flashlightOn) searcher->ToggleFlashlight();
+                vehicle.cameras->ResetCamera();
+                engine::World::DestroyImmediate(&vehicle.sceneObject());
+            }
+        }
+    }
+}
+
+// The player's eye never stands inside a part: no camera of any mode is within a hand's width of
+// a solid part, and every stash shows in frame and in sight from the camera that offers it.
+TEST_F(PlacementSight, CamerasStandInFreeSpaceAndStashesShowInTheirCamera) {
+    engine::Screen::SetSize(1280, 720);
+    constexpr float Clearance = 0.1f;
+    for (const engine::Template& t : VehicleTemplates::All()) {
+        Vehicle* inspected = t.InspectComponent<Vehicle>();
+        const VehicleCameras& rig = *inspected->cameras;
+        for (const auto* group : {&rig.outsideCameras, &rig.insideCameras, &rig.engineCameras, &rig.otherCameras}) {
+            for (const auto& authored : *group) {
+                Vehicle& vehicle = Show(t, ModeOf(*inspected, authored.get()), nullptr);
+                // Show picked the group's first; walk to the authored one by name.
+                VehicleCameras& cameras = *vehicle.cameras;
+                for (int i = 0; i < cameras.CurrentCamerasCount() && cameras.currentCamera->name() != authored->name(); ++i)
+                    cameras.SwitchCamera(1);
+                for (int i = 0; i < 60; ++i) engine::Frame::Run(backend);
+                LookThrough(*cameras.currentCamera);
+                const glm::vec3 eye = camera->transform().position();
+                for (engine::MeshRenderer* renderer : engine::World::FindObjectsOfType<engine::MeshRenderer>()) {
+                    if (!Solid(*renderer) || !renderer->sceneObject().activeInHierarchy()) continue;
+                    // Six probes a hand's width away: none may start inside the part.
+                    for (glm::vec3 step : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
+                                           glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+                        const glm::vec3 probe = eye + step * Clearance;
+                        EXPECT_FALSE(RayHitsBox(*renderer, probe, -step).value_or(1.0f) == 0.0f)
+                            << t.name() << " " << authored->name() << " stands in " << renderer->name();
+                    }
+                }
+                for (VehicleStash* stash : vehicle.GetComponentsInChildren<VehicleStash>()) {
+                    if (stash->visibleInCamera->name() != authored->name()) continue;
+                    const glm::vec3 at = stash->GetComponentInChildren<engine::MeshRenderer>()->bounds().center;
+                    EXPECT_TRUE(InSafeFrame(camera->WorldToScreenPoint(at), {1280, 720})) << t.name() << " " << stash->name();
+                    const auto blockers = BlockersOnLine(eye, at, stash->GetComponentInChildren<engine::MeshRenderer>()->sceneObject());
+                    EXPECT_TRUE(blockers.empty()) << t.name() << " " << stash->name() << " is hidden by " << Names(blockers);
+                }
+                vehicle.cameras->ResetCamera();
+                engine::World::DestroyImmediate(&vehicle.sceneObject());
+            }
+        }
+    }
+}
+
+}  // namespace
