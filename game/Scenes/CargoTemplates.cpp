@@ -27,13 +27,14 @@ struct Crate {
     glm::vec3 size;
 };
 
+// Small crates, five abreast and two deep, so a stack fits across a truck's bed.
 const Crate Crates[] = {
-    {"CargoStack_Apples", Color{0.75f, 0.2f, 0.15f, 1}, {0.6f, 0.45f, 0.4f}},
-    {"CargoStack_Potatoes", Color{0.6f, 0.5f, 0.3f, 1}, {0.6f, 0.45f, 0.4f}},
-    {"CargoStack_CannedFish", Color{0.5f, 0.6f, 0.7f, 1}, {0.5f, 0.35f, 0.4f}},
-    {"CargoStack_Bricks", Color{0.65f, 0.3f, 0.2f, 1}, {0.7f, 0.4f, 0.45f}},
-    {"CargoStack_Tires", Color{0.15f, 0.15f, 0.15f, 1}, {0.7f, 0.5f, 0.7f}},
-    {"CargoStack_Textiles", Color{0.55f, 0.4f, 0.65f, 1}, {0.6f, 0.5f, 0.45f}},
+    {"CargoStack_Apples", Color{0.75f, 0.2f, 0.15f, 1}, {0.4f, 0.32f, 0.45f}},
+    {"CargoStack_Potatoes", Color{0.6f, 0.5f, 0.3f, 1}, {0.4f, 0.32f, 0.45f}},
+    {"CargoStack_CannedFish", Color{0.5f, 0.6f, 0.7f, 1}, {0.4f, 0.28f, 0.4f}},
+    {"CargoStack_Bricks", Color{0.65f, 0.3f, 0.2f, 1}, {0.4f, 0.32f, 0.45f}},
+    {"CargoStack_Tires", Color{0.15f, 0.15f, 0.15f, 1}, {0.4f, 0.36f, 0.45f}},
+    {"CargoStack_Textiles", Color{0.55f, 0.4f, 0.65f, 1}, {0.4f, 0.34f, 0.42f}},
 };
 
 struct Heap {
@@ -47,19 +48,24 @@ const Heap Heaps[] = {
     {"CargoStack_Machinery", Color{0.45f, 0.48f, 0.5f, 1}},
 };
 
+constexpr float CrateWall = 0.02f;
+constexpr float PieceSize = 0.1f;
+constexpr float Gap = 0.03f;  // between neighbouring crates
+
 struct Hiding {
     ContrabandType type;
     Contraband::Visibility visibility;
-    glm::vec3 position;  // inside the crate, as a fraction of its size
+    float x;  // across the crate, as a fraction of its width
 };
 
-// Cash and alcohol lie loose on top; tobacco and drugs sit in the crate's double floor, found
-// with the flashlight from above (their forward axis points down into the floor).
+// Cash and alcohol lie loose on the crate's false floor ("Cover_Floor"), just under the rim;
+// tobacco and drugs sit right under it, found with the flashlight from above (their forward axis
+// points down into the floor).
 const Hiding Inside[] = {
-    {ContrabandType::Cash, Contraband::Visibility::Visible, {-0.2f, 0.1f, 0.0f}},
-    {ContrabandType::Alcohol, Contraband::Visibility::Visible, {0.2f, 0.1f, 0.0f}},
-    {ContrabandType::Tobacco, Contraband::Visibility::Hidden, {-0.2f, -0.4f, 0.0f}},
-    {ContrabandType::Drugs, Contraband::Visibility::Hidden, {0.2f, -0.4f, 0.0f}},
+    {ContrabandType::Cash, Contraband::Visibility::Visible, -0.22f},
+    {ContrabandType::Alcohol, Contraband::Visibility::Visible, 0.22f},
+    {ContrabandType::Tobacco, Contraband::Visibility::Hidden, 0.0f},
+    {ContrabandType::Drugs, Contraband::Visibility::Hidden, 0.22f},
 };
 
 const char* TypeName(ContrabandType type) {
@@ -72,27 +78,47 @@ const char* TypeName(ContrabandType type) {
     }
 }
 
-void AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 crateSize) {
-    auto& object = Shapes::Box(TypeName(hiding.type), crate, hiding.position * crateSize, glm::vec3(0.12f),
+// Top of the false floor, from the crate's centre: a loose piece on it stays under the lid.
+float FalseFloor(glm::vec3 size) { return size.y * 0.5f - PieceSize - 0.005f; }
+
+void AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
+    const bool hidden = hiding.visibility == Contraband::Visibility::Hidden;
+    const float y = FalseFloor(size) + (hidden ? -0.015f - PieceSize * 0.5f : PieceSize * 0.5f);
+    auto& object = Shapes::Box(TypeName(hiding.type), crate, {hiding.x * size.x, y, 0}, glm::vec3(PieceSize),
                                Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1}));
     object.SetLayer(CargoTemplates::ContrabandLayer);
-    if (hiding.visibility == Contraband::Visibility::Hidden)
-        object.transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));  // +z to -y
+    if (hidden) object.transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));  // +z to -y
     object.AddComponent<engine::BoxCollider>();
     auto& placement = object.AddComponent<Contraband>();
     placement.type = hiding.type;
     placement.visibility = hiding.visibility;
-    placement.placementName = hiding.visibility == Contraband::Visibility::Hidden ? "place_crateFloor" : "place_crate";
+    placement.placementName = hidden ? "place_crateFloor" : "place_crate";
+}
+
+// An open-topped crate: bottom, four walls, the goods, and the false floor over the hidden row.
+void AddCrateBody(SceneObject& crate, const Crate& kind) {
+    const glm::vec3 s = kind.size, h = s * 0.5f;
+    const auto wood = Shapes::Lit(kind.stack, kind.color);
+    const auto inner = Shapes::Lit("Goods", kind.color * Color{0.7f, 0.7f, 0.7f, 1});
+    Shapes::Box("Bottom", crate, {0, -h.y + CrateWall * 0.5f, 0}, {s.x, CrateWall, s.z}, wood);
+    for (float side : {-1.0f, 1.0f}) {
+        Shapes::Box("Side", crate, {side * (h.x - CrateWall * 0.5f), 0, 0}, {CrateWall, s.y, s.z}, wood);
+        Shapes::Box("End", crate, {0, 0, side * (h.z - CrateWall * 0.5f)}, {s.x - 2 * CrateWall, s.y, CrateWall}, wood);
+    }
+    const glm::vec3 inside{s.x - 2 * CrateWall, 0, s.z - 2 * CrateWall};
+    const float floor = FalseFloor(s), goods = floor - 0.02f - PieceSize;
+    Shapes::Box("Cover_Floor", crate, {0, floor - 0.005f, 0}, {inside.x, 0.01f, inside.z}, inner);
+    Shapes::Box("Goods", crate, {0, (goods - h.y + CrateWall) * 0.5f, 0}, {inside.x, goods + h.y - CrateWall, inside.z}, inner);
 }
 
 void AddCrate(SceneObject& stack, const Crate& crate, int index) {
-    const float x = (static_cast<float>(index % 5) - 2.0f) * (crate.size.x + 0.1f);
-    const float z = (index < 5 ? -0.5f : 0.5f) * (crate.size.z + 0.1f);
+    const float x = (static_cast<float>(index % 5) - 2.0f) * (crate.size.x + Gap);
+    const float z = (index < 5 ? -0.5f : 0.5f) * (crate.size.z + Gap);
     auto& object = Shapes::Empty("Crate" + std::to_string(index), stack, {x, crate.size.y * 0.5f, z});
-    Shapes::Box("Body", object, {0, 0, 0}, crate.size, Shapes::Lit(crate.stack, crate.color));
+    AddCrateBody(object, crate);
     // The lid hinges on its back edge and swings up when the crate is opened.
     auto& hinge = Shapes::Empty("LidHinge", object, {0, crate.size.y * 0.5f, -crate.size.z * 0.5f});
-    Shapes::Box("Lid", hinge, {0, 0.02f, crate.size.z * 0.5f}, {crate.size.x, 0.04f, crate.size.z},
+    Shapes::Box("Lid", hinge, {0, 0.015f, crate.size.z * 0.5f}, {crate.size.x, 0.03f, crate.size.z},
                 Shapes::Lit("Lid", crate.color * Color{0.8f, 0.8f, 0.8f, 1}));
     auto& cargo = object.AddComponent<CargoObject>();
     AnimationDef lid;
@@ -144,8 +170,9 @@ Template HeapStack(const Heap& heap) {
     return Template(heap.stack, [heap](SceneObject* parent) -> SceneObject& {
         auto& root = SceneObject::Create(heap.stack, parent);
         root.AddComponent<CargoStack>();
-        auto& mound = Shapes::Empty("Heap", root, {0, 0.5f, 0});
-        mound.transform().localScale = {2.2f, 1.0f, 3.5f};
+        // Sized to lie within the narrower bed, clear of the loose goods at its tail.
+        auto& mound = Shapes::Empty("Heap", root, {0, CargoTemplates::HeapSize.y * 0.5f, 0});
+        mound.transform().localScale = CargoTemplates::HeapSize;
         mound.AddComponent<engine::MeshFilter>().mesh = HeapMesh();
         auto& renderer = mound.AddComponent<engine::SkinnedMeshRenderer>();
         renderer.SetMaterial(Shapes::Lit(heap.stack, heap.color));

@@ -61,8 +61,9 @@ CargoPlace& BuildCargoPlace(SceneObject& world) {
         place.spawnPoints.emplace_back(&Shapes::Empty("SpawnPoint" + std::to_string(i), area, {0, 0.04f, 2.5f - 2.5f * static_cast<float>(i)}).transform());
 
     auto& track = Shapes::Empty("CameraTrack", area).AddComponent<engine::DollyTrack>();
-    track.waypoints = {{-6, 3.5f, 4}, {-6, 3.5f, 0}, {-6, 3.5f, -4}};
-    auto& camera = Shapes::Empty("CargoCamera", area, {-6, 3.5f, 0}).AddComponent<engine::VirtualCamera>();
+    // High and steep enough to see into the open crates over their walls.
+    track.waypoints = {{-3.5f, 7, 4}, {-3.5f, 7, 0}, {-3.5f, 7, -4}};
+    auto& camera = Shapes::Empty("CargoCamera", area, {-3.5f, 7, 0}).AddComponent<engine::VirtualCamera>();
     camera.priority = 0;
     camera.dollyTrack = &track;
     camera.pathPosition = 0.5f;
