@@ -30,6 +30,7 @@
 #include "UI/Inspection/ReportPanelField.h"
 #include "engine/Render/Texture2D.h"
 #include "engine/Resources/Resources.h"
+#include "engine/Scene3D/Light.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RawImage.h"
 #include "engine/UI/SpriteFactory.h"
@@ -307,6 +308,15 @@ ContrabandSearcher& Searcher(const UiBuilder& canvas) {
     searcher.contrabandMask = engine::LayerMask::GetMask({"Contraband"});
     searcher.indicatorsHolder = &holder.object();
     searcher.indicator = SearchTemplates::Indicator();
+    // The beam hidden pieces are found with; Begin carries it under the main camera.
+    auto& beam = engine::SceneObject::Create("Flashlight", &root.object());
+    auto& light = beam.AddComponent<engine::Light>();
+    light.type = engine::LightType::Spot;
+    light.intensity = 2.5f;
+    light.range = 8.0f;
+    light.spotAngle = 35.0f;
+    beam.SetActive(false);
+    searcher.flashlight = &light;
     ToolsPanel(canvas, searcher);
     CollectPanel(canvas, searcher);
     return searcher;

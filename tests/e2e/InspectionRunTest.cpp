@@ -19,7 +19,7 @@ namespace {
 class InspectionRun : public ProgramRun {
 protected:
     // Seed 5 at this time brings a box truck as the first vehicle, with a bottle of alcohol lying
-    // in the open on its cargo bed.
+    // in the open at the tail of its cargo bed.
     int Run(const std::string& script, std::string& output) const {
         return RunScript(script, output, "--seed 5 --time 2026-12-26T10:00:00Z");
     }
@@ -34,8 +34,8 @@ bool Cleared(const engine::Json& record) { return record.is_null() || !record.va
 TEST_F(InspectionRun, FindingTheContrabandAndArrestingPaysAndFillsPrisonAndWarehouse) {
     std::string output;
     // The tap point is the cargo bed's alcohol placement as the cargo-bed camera shows it on the
-    // 1920x1080 headless screen (origin bottom left): found once with Camera::WorldToScreenPoint
-    // on the placement's position after the camera had settled (180 frames), at about (1631, 887).
+    // 1080x1920 headless screen (origin bottom left): found once with Camera::WorldToScreenPoint
+    // on the placement's position from the settled camera (180 frames), at about (302, 769).
     int status = Run("wait 2400\n"
                      "click OpenGateButton\n"
                      "wait 600\n"
@@ -46,7 +46,7 @@ TEST_F(InspectionRun, FindingTheContrabandAndArrestingPaysAndFillsPrisonAndWareh
                      "wait 30\n"
                      "click OtherToggle\n"
                      "wait 180\n"
-                     "tap 1631 887\n"
+                     "tap 302 769\n"
                      "wait 10\n"
                      "dump " + D("found.json") + "\n"
                      "click CollectButton\n"
