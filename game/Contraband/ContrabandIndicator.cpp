@@ -35,6 +35,9 @@ void ContrabandIndicator::UpdateVisuals(Contraband* contraband) {
     if (canvasGroup) canvasGroup->alpha = 1.0f;
     if (!contraband || !contraband->data) return;
     const ContrabandData& data = *contraband->data;
+    // Until revealed the marker only shows progress: the beam's press on the hiding place must
+    // reach the world under it, not count as a press on the interface.
+    if (canvasGroup) canvasGroup->blocksRaycasts = data.foundPercent >= 1.0f;
     if (data.foundPercent < 1.0f) {
         ShowDamage(false, 0.0f);
         // Untouched placements keep an invisible marker, so progress can show without a rebuild.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SearchScene.h"
+#include "engine/UI/EventSystem.h"
 
 namespace {
 
@@ -209,6 +210,28 @@ TEST_F(ContrabandSearcherTest, APartlySearchedIndicatorSurvivesACameraSwitchAway
     ASSERT_NE(searcher->FindIndicator(&untouched), nullptr);
     EXPECT_EQ(searcher->FindIndicator(&untouched)->canvasGroup->alpha, 0.0f);  // mapped but invisible
     EXPECT_EQ(searcher->FindIndicator(&elsewhere), nullptr);
+}
+
+// The marker sits right on the hiding place: until it is revealed, a press there must reach the
+// world (the beam), not the marker, or the flashlight could never start on the piece.
+TEST_F(ContrabandSearcherTest, AnIndicatorTakesPressesOnlyOnceItsPlacementIsRevealed) {
+    auto& events = engine::SceneObject::Create("EventSystem").AddComponent<engine::UI::EventSystem>();
+    Contraband& stash = AddPlacement("Stash", Visibility::Hidden);
+    searcher->Begin(Placements({&stash}));
+    searcher->ToggleFlashlight();
+    const struct {
+        int frames;  // of beam, added to those before
+        bool takesPresses;
+    } steps[] = {{1, false}, {29, false}, {30, true}};
+    for (const auto& step : steps) {
+        BeamOn(stash, step.frames);
+        ContrabandIndicator* marker = searcher->FindIndicator(&stash);
+        ASSERT_NE(marker, nullptr);
+        bool hit = false;
+        for (const auto& result : events.RaycastAll(ScreenPointOf(stash.transform().position())))
+            hit = hit || result.object == &marker->sceneObject();
+        EXPECT_EQ(hit, step.takesPresses) << stash.data->foundPercent;
+    }
 }
 
 // --- Lifecycle ---------------------------------------------------------------------------------
