@@ -50,13 +50,8 @@ TEST_F(InspectionRun, FindingTheContrabandAndArrestingPaysAndFillsPrisonAndWareh
                      "wait 10\n"
                      "dump " + D("found.json") + "\n"
                      "click CollectButton\n"
-                     "wait 10\n"
-                     "click InspectionBackButton\n"
-                     "wait 30\n"
-                     "click DecideButton\n"
-                     "wait 10\n"
-                     "click ArrestButton\n"
-                     "wait 30\n"
+                     "wait 10\n" +
+                     ArrestFromSearch() +
                      "dump " + D("result.json") + "\n"
                      "click ResultCloseButton\n"
                      "wait 60\n"

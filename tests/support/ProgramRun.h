@@ -70,5 +70,15 @@ protected:
         return result.status;
     }
 
+    // Script lines from a search tab to the result screen: back to the documents, decide, arrest.
+    static std::string ArrestFromSearch() {
+        return "click InspectionBackButton\n"
+               "wait 30\n"
+               "click DecideButton\n"
+               "wait 10\n"
+               "click ArrestButton\n"
+               "wait 30\n";
+    }
+
     std::filesystem::path dir;
 };
