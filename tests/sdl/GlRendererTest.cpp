@@ -137,6 +137,66 @@ TEST_F(GlRendererTest, LitMeshesFollowTheSunAndTheSpotLight) {
     EXPECT_GT(spotOnly, away + 40);
 }
 
+TEST_F(GlRendererTest, EachShaderNameDrawsWithItsVariant) {
+    auto centre = [&](const char* shader, Color materialColor, Color vertexColor) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({vertexColor, vertexColor, vertexColor, vertexColor});
+        mesh->RecalculateNormals();
+        pass.meshes[0].mesh = mesh;
+        auto material = std::make_shared<Material>(shader);
+        material->SetMainColor(materialColor);
+        pass.meshes[0].material = material;
+        pass.sun.direction = {0, 0, 1};  // lights the back only
+        pass.sun.ambient = Color{0.2f, 0.2f, 0.2f, 1};
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    struct Case {
+        const char* shader;
+        Color material, vertex;
+        glm::ivec3 expected;  // the centre pixel
+    };
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    const Case cases[] = {
+        {ShaderName::Unlit, Color::Green(), Color::White(), {0, 255, 0}},  // full colour, no light
+        {"UI/Default", Color::Green(), Color::White(), {0, 255, 0}},
+        {"Sprites/Default", Color::Green(), Color::White(), {0, 255, 0}},
+        {ShaderName::VertexColor, Color::White(), Color::Blue(), {0, 0, 255}},
+        {"Custom/VertexColor", Color::White(), Color::Blue(), {0, 0, 255}},
+        {ShaderName::Lit, grey, Color::White(), {26, 26, 26}},  // the ambient only: 0.5 x 0.2
+    };
+    for (const Case& c : cases) {
+        glm::ivec3 got = centre(c.shader, c.material, c.vertex);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.expected[i], 3) << c.shader << " channel " << i;
+    }
+}
+
+TEST_F(GlRendererTest, SeeThroughMeshesBlendOverWhatLiesBehindWhateverTheOrder) {
+    // The glass comes first in the list, in front of the wall: the wall must still show through.
+    DrawList frame = Frame();
+    ScenePass& pass = frame.passes[0];
+    pass.lines.clear();
+    pass.meshes.clear();
+    auto quad = ColouredQuad();
+    quad->SetColors({});
+    auto glass = std::make_shared<Material>(ShaderName::Unlit);
+    glass->SetMainColor(Color{1, 0, 0, 0.5f});
+    auto wall = std::make_shared<Material>(ShaderName::Unlit);
+    wall->SetMainColor(Color::Blue());
+    pass.meshes.push_back({quad, glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 1)), glass, -1});
+    pass.meshes.push_back({quad, glm::mat4(1.0f), wall, -1});
+    renderer->Render(frame);
+    Image image = renderer->ReadPixels();
+    const uint8_t* centre = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+    EXPECT_NEAR(centre[0], 128, 3);
+    EXPECT_NEAR(centre[2], 128, 3);
+}
+
 TEST_F(GlRendererTest, DesktopCoreContextRunsTheSameShaders) {
     renderer.reset();
     window.reset();

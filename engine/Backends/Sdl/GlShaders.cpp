@@ -29,13 +29,13 @@ void main() {
 }
 )";
 
+// Built as three variants (see MeshVariant): LIT, UNLIT or VERTEX_COLOR is defined in front.
 const char* const MeshFragment = R"(
 precision mediump float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-uniform int uMode;  // 0 lit, 1 unlit, 2 vertex colour
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec3 uSunDirection;
@@ -50,12 +50,12 @@ uniform float uSpotCosOuter;
 uniform float uSpotCosInner;
 out vec4 fragColor;
 void main() {
+#ifdef VERTEX_COLOR
     vec4 albedo = uColor * vColor;
-    if (uMode != 2) albedo *= texture(uMainTex, vUv);
-    if (uMode != 0) {
-        fragColor = albedo;
-        return;
-    }
+#else
+    vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
+#endif
+#ifdef LIT
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
     if (uSpotEnabled != 0) {
@@ -67,6 +67,9 @@ void main() {
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
     fragColor = vec4(albedo.rgb * light, albedo.a);
+#else
+    fragColor = albedo;
+#endif
 }
 )";
 
@@ -133,6 +136,15 @@ GlObject Compile(GLenum type, const std::string& source, std::string& error) {
 }
 
 }  // namespace
+
+const char* Define(MeshVariant variant) {
+    switch (variant) {
+        case MeshVariant::Lit: return "#define LIT 1\n";
+        case MeshVariant::Unlit: return "#define UNLIT 1\n";
+        case MeshVariant::VertexColor: return "#define VERTEX_COLOR 1\n";
+    }
+    return "";
+}
 
 GlObject Build(const std::string& header, const char* vertex, const char* fragment, std::string& error) {
     GlObject vs = Compile(GL_VERTEX_SHADER, header + vertex, error);
