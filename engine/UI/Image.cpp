@@ -52,7 +52,28 @@ void Image::SetNativeSize() {
     rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, native.y);
 }
 
-void Image::Populate(UiMeshBuilder& builder) const {
+bool Image::MeshInputsChanged() const {
+    Inputs now;
+    if (const Sprite* s = sprite.get()) {
+        now.sprite = s;
+        now.texture = s->texture.get();
+        now.textureVersion = s->texture ? s->texture->Version() : 0;
+        now.spriteRect = s->rect;
+        now.border = s->border;
+        now.pixelsPerUnit = s->pixelsPerUnit;
+    }
+    now.type = type;
+    now.fillMethod = fillMethod;
+    now.fillAmount = fillAmount;
+    now.fillOrigin = fillOrigin;
+    now.fillClockwise = fillClockwise;
+    // A NaN fill never equals itself; it draws nothing either way.
+    if (now == last) return false;
+    last = now;
+    return true;
+}
+
+void Image::PopulateMesh(UiMeshBuilder& builder) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->rect();
