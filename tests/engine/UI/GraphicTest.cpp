@@ -13,6 +13,7 @@
 #include "engine/UI/SpriteFactory.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/UiMeshBuilder.h"
+#include "engine/UI/DrawGraphic.h"
 
 namespace engine::UI {
 namespace {
@@ -30,11 +31,7 @@ protected:
 };
 
 std::vector<UiQuad> Draw(const Graphic& graphic, const glm::mat4& matrix = glm::mat4(1.0f), float alpha = 1.0f) {
-    std::vector<UiQuad> quads;
-    UiMeshBuilder builder(quads, 100.0f);
-    builder.Begin(matrix, alpha);
-    graphic.Populate(builder);
-    return quads;
+    return DrawGraphic(graphic, matrix, alpha);
 }
 
 bool SameQuads(const std::vector<UiQuad>& a, const std::vector<UiQuad>& b) {

@@ -11,6 +11,7 @@
 #include "engine/UI/SpriteFactory.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/UiMeshBuilder.h"
+#include "engine/UI/DrawGraphic.h"
 
 namespace engine::UI {
 namespace {
@@ -45,11 +46,7 @@ protected:
     }
     std::vector<UiQuad> Draw(std::shared_ptr<const Sprite> sprite) const {
         image->sprite = std::move(sprite);
-        std::vector<UiQuad> quads;
-        UiMeshBuilder builder(quads, 100.0f);
-        builder.Begin(glm::mat4(1.0f), 1.0f);
-        image->Populate(builder);
-        return quads;
+        return DrawGraphic(*image);
     }
     Image* image = nullptr;
 };
