@@ -176,6 +176,36 @@ TEST_F(GlRendererTest, EachShaderNameDrawsWithItsVariant) {
     }
 }
 
+TEST_F(GlRendererTest, LightAddsUpInLinearSpace) {
+    struct Case {
+        const char* name;
+        glm::vec3 sunDirection;
+        Color ambient;
+        int expected;  // the centre of a white quad facing the camera
+    };
+    const Case cases[] = {
+        {"sun head-on", {0, 0, -1}, Color::Black(), 255},
+        {"sun at 60 degrees: half the light", {-0.8660254f, 0, -0.5f}, Color::Black(), 186},  // not 128
+        {"ambient only, as picked", {0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}, 128},
+    };
+    for (const Case& c : cases) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({});
+        mesh->RecalculateNormals();
+        pass.meshes[0].mesh = mesh;
+        pass.meshes[0].material = std::make_shared<Material>(ShaderName::Lit);
+        pass.sun.direction = c.sunDirection;
+        pass.sun.ambient = c.ambient;
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        int red = image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+        EXPECT_NEAR(red, c.expected, 3) << c.name;
+    }
+}
+
 TEST_F(GlRendererTest, SeeThroughMeshesBlendOverWhatLiesBehindWhateverTheOrder) {
     // The glass comes first in the list, in front of the wall: the wall must still show through.
     DrawList frame = Frame();

@@ -52,6 +52,12 @@ bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object
     return !cached.owner_before(object) && !object.owner_before(cached);
 }
 
+// Light colours are picked in sRGB; the lit shader adds light in linear space.
+glm::vec3 Linear(const Color& c) {
+    auto channel = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
 void SetColor(float* out, const Color& c) {
     out[0] = c.r;
     out[1] = c.g;
@@ -207,13 +213,13 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const SunLight& sun = pass.sun;
     glUniform3fv(p.sunDirection, 1, glm::value_ptr(sun.direction));
-    glUniform3f(p.sunColor, sun.color.r * sun.intensity, sun.color.g * sun.intensity, sun.color.b * sun.intensity);
-    glUniform3f(p.ambient, sun.ambient.r, sun.ambient.g, sun.ambient.b);
+    glUniform3fv(p.sunColor, 1, glm::value_ptr(Linear(sun.color) * sun.intensity));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(Linear(sun.ambient)));
     const SpotLight& spot = pass.spot;
     glUniform1i(p.spotEnabled, spot.enabled ? 1 : 0);
     glUniform3fv(p.spotPosition, 1, glm::value_ptr(spot.position));
     glUniform3fv(p.spotDirection, 1, glm::value_ptr(spot.direction));
-    glUniform3f(p.spotColor, spot.color.r * spot.intensity, spot.color.g * spot.intensity, spot.color.b * spot.intensity);
+    glUniform3fv(p.spotColor, 1, glm::value_ptr(Linear(spot.color) * spot.intensity));
     glUniform1f(p.spotRange, std::max(spot.range, 0.001f));
     float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
     glUniform1f(p.spotCosOuter, std::cos(half));

@@ -39,7 +39,7 @@ in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
+uniform vec3 uSunColor;  // light colours in linear space, times the intensity
 uniform vec3 uAmbient;
 uniform int uSpotEnabled;
 uniform vec3 uSpotPosition;
@@ -49,6 +49,8 @@ uniform float uSpotRange;
 uniform float uSpotCosOuter;
 uniform float uSpotCosInner;
 out vec4 fragColor;
+vec3 SrgbToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 LinearToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
 void main() {
 #ifdef VERTEX_COLOR
     vec4 albedo = uColor * vColor;
@@ -56,6 +58,8 @@ void main() {
     vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
 #endif
 #ifdef LIT
+    // Light adds up in linear space; colours are authored, and shown, in sRGB.
+    vec3 base = SrgbToLinear(albedo.rgb);
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
     if (uSpotEnabled != 0) {
@@ -66,7 +70,7 @@ void main() {
         float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
-    fragColor = vec4(albedo.rgb * light, albedo.a);
+    fragColor = vec4(LinearToSrgb(base * light), albedo.a);
 #else
     fragColor = albedo;
 #endif
