@@ -206,6 +206,35 @@ TEST_F(GlRendererTest, LightAddsUpInLinearSpace) {
     }
 }
 
+TEST_F(GlRendererTest, FarSurfacesFadeIntoTheClearColour) {
+    struct Case {
+        float distance;  // from the eye, metres
+        glm::ivec3 expected;
+    };
+    const Case cases[] = {
+        {5.0f, {255, 0, 0}},                         // near: its own colour
+        {GlRenderer::FogEnd + 50.0f, {0, 0, 255}},   // past the fog's end: the backdrop
+    };
+    for (const Case& c : cases) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        pass.camera.clearColor = Color::Blue();
+        pass.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 1000.0f);
+        auto quad = ColouredQuad();
+        quad->SetColors({});
+        auto red = std::make_shared<Material>(ShaderName::Unlit);
+        red->SetMainColor(Color::Red());
+        // The eye is at z = 3 looking down -z; the quad is scaled to fill the view.
+        glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3 - c.distance));
+        pass.meshes = {{quad, glm::scale(model, glm::vec3(c.distance)), red, -1}};
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], c.expected[i], 3) << c.distance << " channel " << i;
+    }
+}
+
 TEST_F(GlRendererTest, SeeThroughMeshesBlendOverWhatLiesBehindWhateverTheOrder) {
     // The glass comes first in the list, in front of the wall: the wall must still show through.
     DrawList frame = Frame();

@@ -114,6 +114,9 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         p.spotRange = at("uSpotRange");
         p.spotCosOuter = at("uSpotCosOuter");
         p.spotCosInner = at("uSpotCosInner");
+        p.eye = at("uEye");
+        p.fogColor = at("uFogColor");
+        p.fog = at("uFog");
     }
     lineProgram.program = GlShaders::Build(header, GlShaders::LineVertex, GlShaders::LineFragment, error);
     if (!lineProgram.program) return false;
@@ -225,6 +228,11 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     glUniform1f(p.spotCosOuter, std::cos(half));
     glUniform1f(p.spotCosInner, std::cos(half * 0.8f));
     glUniform1i(p.mainTex, 0);
+    glm::vec3 eye = glm::inverse(pass.camera.view)[3];
+    glUniform3fv(p.eye, 1, glm::value_ptr(eye));
+    const Color& fog = pass.camera.clearColor;
+    glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
+    glUniform2f(p.fog, FogStart, FogEnd);
 }
 
 void GlRenderer::SortMeshes(const ScenePass& pass) {

@@ -4,7 +4,8 @@
 // Meshes draw lit (one sun + the spot light), unlit or with vertex colours by their material's
 // shader name, each a shader variant of its own. Opaque meshes draw first, sorted by variant,
 // texture and material, then near to far; see-through ones (colour alpha below 1) follow, far to
-// near. Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
+// near. Surfaces fade into the pass's clear colour between FogStart and FogEnd metres from the
+// eye. Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
 // texture and clip (UiBatch). GPU copies of meshes and textures are kept by resource id and
 // uploaded again when the version changes; copies of freed resources are dropped at the end of
 // each frame. Needs a current GL context from Init to Shutdown.
@@ -22,6 +23,9 @@ namespace engine {
 
 class GlRenderer final : public Renderer {
 public:
+    static constexpr float FogStart = 35.0f;  // metres from the eye
+    static constexpr float FogEnd = 110.0f;
+
     explicit GlRenderer(std::string glslHeader);  // SdlWindow::GlslHeader()
     ~GlRenderer() override;
 
@@ -46,6 +50,7 @@ private:
         GLint sunDirection = -1, sunColor = -1, ambient = -1;
         GLint spotEnabled = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
         GLint spotCosOuter = -1, spotCosInner = -1;
+        GLint eye = -1, fogColor = -1, fog = -1;
     };
     struct LineProgram {
         GlObject program;

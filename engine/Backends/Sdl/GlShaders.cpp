@@ -48,6 +48,9 @@ uniform vec3 uSpotColor;
 uniform float uSpotRange;
 uniform float uSpotCosOuter;
 uniform float uSpotCosInner;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start and end distance in metres
 out vec4 fragColor;
 vec3 SrgbToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec3 LinearToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
@@ -74,6 +77,9 @@ void main() {
 #else
     fragColor = albedo;
 #endif
+    // Far surfaces fade into the backdrop, so the ground's edge does not cut the horizon.
+    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
+    fragColor.rgb = mix(fragColor.rgb, uFogColor, fog);
 }
 )";
 
