@@ -206,6 +206,29 @@ TEST_F(GlRendererTest, LightAddsUpInLinearSpace) {
     }
 }
 
+TEST_F(GlRendererTest, AmbientIsBrighterFromTheSkyThanFromTheGround) {
+    auto ambientOnly = [&](float tilt) {  // degrees the quad's face turns up
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({});
+        mesh->RecalculateNormals();
+        pass.meshes[0].mesh = mesh;
+        pass.meshes[0].model = glm::rotate(glm::mat4(1.0f), glm::radians(-tilt), glm::vec3(1, 0, 0));
+        pass.meshes[0].material = std::make_shared<Material>(ShaderName::Lit);
+        pass.sun.direction = {0, 0, 1};  // lights the back only
+        pass.sun.ambient = Color{0.5f, 0.5f, 0.5f, 1};
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        return static_cast<int>(image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4]);
+    };
+    int up = ambientOnly(60), upright = ambientOnly(0), down = ambientOnly(-60);
+    EXPECT_NEAR(upright, 128, 3);  // the ambient as picked
+    EXPECT_GT(up, upright + 10);
+    EXPECT_LT(down, upright - 10);
+}
+
 TEST_F(GlRendererTest, FarSurfacesFadeIntoTheClearColour) {
     struct Case {
         float distance;  // from the eye, metres

@@ -106,7 +106,8 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         p.mainTex = at("uMainTex");
         p.sunDirection = at("uSunDirection");
         p.sunColor = at("uSunColor");
-        p.ambient = at("uAmbient");
+        p.skyAmbient = at("uSkyAmbient");
+        p.groundAmbient = at("uGroundAmbient");
         p.spotEnabled = at("uSpotEnabled");
         p.spotPosition = at("uSpotPosition");
         p.spotDirection = at("uSpotDirection");
@@ -217,7 +218,9 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     const SunLight& sun = pass.sun;
     glUniform3fv(p.sunDirection, 1, glm::value_ptr(sun.direction));
     glUniform3fv(p.sunColor, 1, glm::value_ptr(Linear(sun.color) * sun.intensity));
-    glUniform3fv(p.ambient, 1, glm::value_ptr(Linear(sun.ambient)));
+    glm::vec3 ambient = Linear(sun.ambient);
+    glUniform3fv(p.skyAmbient, 1, glm::value_ptr(ambient * SkyAmbient));
+    glUniform3fv(p.groundAmbient, 1, glm::value_ptr(ambient * GroundAmbient));
     const SpotLight& spot = pass.spot;
     glUniform1i(p.spotEnabled, spot.enabled ? 1 : 0);
     glUniform3fv(p.spotPosition, 1, glm::value_ptr(spot.position));

@@ -1,7 +1,8 @@
 #pragma once
 // GlRenderer: the OpenGL ES 3.0 forward renderer behind the Renderer seam.
 //
-// Meshes draw lit (one sun + the spot light), unlit or with vertex colours by their material's
+// Meshes draw lit (one sun, the spot light and an ambient brighter from the sky than from the
+// ground, equal to the sun's ambient on upright faces), unlit or with vertex colours by their material's
 // shader name, each a shader variant of its own. Opaque meshes draw first, sorted by variant,
 // texture and material, then near to far; see-through ones (colour alpha below 1) follow, far to
 // near. Surfaces fade into the pass's clear colour between FogStart and FogEnd metres from the
@@ -25,6 +26,8 @@ class GlRenderer final : public Renderer {
 public:
     static constexpr float FogStart = 35.0f;  // metres from the eye
     static constexpr float FogEnd = 110.0f;
+    static constexpr float SkyAmbient = 1.4f;     // times the ambient, on faces turned up
+    static constexpr float GroundAmbient = 0.6f;  // on faces turned down
 
     explicit GlRenderer(std::string glslHeader);  // SdlWindow::GlslHeader()
     ~GlRenderer() override;
@@ -47,7 +50,7 @@ private:
     struct MeshProgram {
         GlObject program;
         GLint viewProjection = -1, model = -1, normalMatrix = -1, flipV = -1, color = -1, mainTex = -1;
-        GLint sunDirection = -1, sunColor = -1, ambient = -1;
+        GLint sunDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1;
         GLint spotEnabled = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
         GLint spotCosOuter = -1, spotCosInner = -1;
         GLint eye = -1, fogColor = -1, fog = -1;

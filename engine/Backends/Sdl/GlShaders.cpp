@@ -40,7 +40,8 @@ uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;  // light colours in linear space, times the intensity
-uniform vec3 uAmbient;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 uniform int uSpotEnabled;
 uniform vec3 uSpotPosition;
 uniform vec3 uSpotDirection;
@@ -64,7 +65,9 @@ void main() {
     // Light adds up in linear space; colours are authored, and shown, in sRGB.
     vec3 base = SrgbToLinear(albedo.rgb);
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+    // The ambient comes from a sky above and the ground below, blended by the way a surface faces.
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 light = ambient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
     if (uSpotEnabled != 0) {
         vec3 toPoint = vWorld - uSpotPosition;
         float distance = length(toPoint);
