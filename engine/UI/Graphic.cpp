@@ -33,6 +33,12 @@ void Graphic::Populate(UiMeshBuilder& builder) const {
     meshDirty = false;
 }
 
+void Graphic::OnDisable() {
+    lastQuads.clear();
+    lastQuads.shrink_to_fit();
+    meshDirty = true;
+}
+
 bool Graphic::Raycast(glm::vec2 worldPoint) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
     const RectTransform* rt = rectTransform();

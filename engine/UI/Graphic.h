@@ -39,6 +39,8 @@ public:
     Color DrawColor() const { return color * stateTint; }
 
 protected:
+    void OnDisable() override;  // lets go of the last quads and the textures they hold
+
     // Builds the quads in local space.
     virtual void PopulateMesh(UiMeshBuilder& builder) const = 0;
     // Compares the graphic's own fields with those of the last build, and remembers them.

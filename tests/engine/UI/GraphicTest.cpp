@@ -105,6 +105,18 @@ TEST_F(GraphicMesh, EveryChangeBuildsAgainAndShowsAsAFreshBuildWould) {
     }
 }
 
+TEST_F(GraphicMesh, ADisabledGraphicLetsGoOfItsTextures) {
+    auto texture = std::make_shared<RenderTexture>(8, 8);
+    auto& raw = image->sceneObject().AddComponent<RawImage>();
+    raw.texture = texture;
+    Draw(raw);
+    raw.texture = nullptr;  // replaced while hidden: the old quads must not keep the photo alive
+    raw.SetEnabled(false);
+    std::weak_ptr<RenderTexture> watch = texture;
+    texture.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(GraphicMeshText, TextAndRawImageBuildOnlyOnChange) {
     SceneObject& o = SceneObject::Create<RectTransform>("Label");
     o.GetTransform<RectTransform>()->sizeDelta = {300, 40};
