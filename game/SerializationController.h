@@ -16,6 +16,7 @@
 #include "NPC/NPCDataGenerator.h"
 #include "Smugglers/SmugglersList.h"
 #include "Social/IGamesService.h"
+#include "engine/Json/Json.h"
 #include "engine/Scene/Component.h"
 #include "shop/ShopCatalog.h"
 
@@ -51,7 +52,9 @@ protected:
 
 private:
     void StartUpLoad();
-    void AdoptSavedRecord();
+    void AdoptSavedRecord(const engine::JsonProblems& problems);
+    void ReportDamage(const engine::JsonProblems& problems);
+    void RestoreFirstStartValues(const engine::JsonProblems& problems);
     void RelinkBuildings();
     void RelinkEquipment();
     void RequestSignIn();

@@ -30,7 +30,7 @@ void Load(PrefsState& s) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        Json parsed = Json::parse(text.str());
+        Json parsed = ParseJson(text.str());
         if (!parsed.is_object()) throw JsonError("expected an object, found " + std::string(parsed.type_name()));
         s.values = std::move(parsed);
     } catch (const std::exception& e) {

@@ -69,7 +69,7 @@ std::shared_ptr<ScriptableObject> ReadAsset(const std::string& file, const std::
     }
     Json json;
     try {
-        json = Json::parse(text);
+        json = ParseJson(text);
     } catch (const std::exception& e) {
         Skip(file, std::string("not valid JSON (") + e.what() + ")");
         return nullptr;

@@ -51,7 +51,7 @@ std::filesystem::path LeaderboardPath() {
 engine::Json ReadBoards() {
     std::ifstream in(LeaderboardPath());
     if (!in) return engine::Json::object();
-    engine::Json json = engine::Json::parse(in, nullptr, false);
+    engine::Json json = engine::TryParseJson(in);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning("SOCIAL: " + LeaderboardPath().string() + " is not a leaderboard file; starting anew");
         return engine::Json::object();

@@ -44,7 +44,7 @@ TEST_F(CheckpointRun, ScriptThatWaitsPausesFocusesDumpsAndQuits) {
                             "wait 1000000\n");
     RunResult r = Run("--headless --seed 7 --time 2026-12-26T10:00:00Z " + DataDir() + " --script " + Quoted(script));
     ASSERT_EQ(r.status, 0) << r.output;
-    engine::Json json = engine::Json::parse(Read(dump));
+    engine::Json json = engine::ParseJson(Read(dump));
     ASSERT_TRUE(json.is_object());
     EXPECT_TRUE(json.contains("views"));
     EXPECT_TRUE(json.contains("top"));
