@@ -169,6 +169,7 @@ int Resources::LoadFolder(const std::string& path) {
     int added = 0;
     for (auto& entry : pending) {
         if (entry.dropped) continue;
+        entry.asset->sourceFile = entry.file;
         State().assets.push_back(std::move(entry.asset));
         ++added;
     }
