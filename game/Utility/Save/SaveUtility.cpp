@@ -1,41 +1,21 @@
 #include "Utility/Save/SaveUtility.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <system_error>
 
 #include "Utility/TimeUtility.h"
 #include "engine/Core/Context.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A POSIX descriptor, closed when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd; }
-    bool Close() {  // the error of a close matters for a file we wrote
-        int closing = fd;
-        fd = -1;
-        return ::close(closing) == 0;
-    }
-
-private:
-    int fd;
-};
 
 // Files that could not be read at start: writing them would destroy what is still in them.
 struct SaveUtilityState {
@@ -44,29 +24,16 @@ struct SaveUtilityState {
 
 SaveUtilityState& State() { return engine::Context::Current().Get<SaveUtilityState>(); }
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
 std::string SystemReason() { return std::strerror(errno); }
 
 bool Fail(std::string* cause, std::string reason) {
     if (cause) *cause = std::move(reason);
     return false;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// Flushes the folder's entries, so that a rename in it survives a power cut.
-void SyncFolder(const std::string& folder) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (dir.Get() < 0 || ::fsync(dir.Get()) != 0)
-        engine::Log::Warning("SAVE: could not flush the folder " + folder + " (" + SystemReason() +
-                             "); a power cut now may bring back the previous file");
 }
 
 }  // namespace
@@ -75,7 +42,7 @@ std::string SaveUtility::GetPath(std::string_view fileName) {
     return engine::Application::persistentDataPath() + "/" + std::string(fileName);
 }
 
-std::string SaveUtility::TemporaryPath(std::string_view fileName) { return GetPath(fileName) + ".tmp"; }
+std::string SaveUtility::TemporaryPath(std::string_view fileName) { return engine::AtomicFile::TemporaryPath(GetPath(fileName)); }
 
 bool SaveUtility::SaveFileExists(std::string_view fileName) { return FileExists(fileName); }
 
@@ -90,23 +57,11 @@ void SaveUtility::DeleteSaveFile(std::string_view fileName) {
 }
 
 bool SaveUtility::WriteTemporary(std::string_view fileName, std::string_view text, std::string* cause) {
-    std::string path = TemporaryPath(fileName);
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.Get() < 0) return Fail(cause, "cannot create " + path + ": " + SystemReason());
-    if (!WriteAll(file.Get(), text)) return Fail(cause, "cannot write " + path + ": " + SystemReason());
-    // Flushed to the disk before the rename, so the renamed file is never a torn one.
-    if (::fsync(file.Get()) != 0) return Fail(cause, "cannot flush " + path + ": " + SystemReason());
-    if (!file.Close()) return Fail(cause, "cannot close " + path + ": " + SystemReason());
-    return true;
+    return engine::AtomicFile::WriteTemporary(GetPath(fileName), text, cause);
 }
 
 bool SaveUtility::ReplaceWithTemporary(std::string_view fileName, std::string* cause) {
-    std::error_code error;
-    fs::rename(TemporaryPath(fileName), GetPath(fileName), error);
-    if (error) return Fail(cause, "cannot rename " + TemporaryPath(fileName) + " to " + GetPath(fileName) + ": " +
-                                      error.message());
-    SyncFolder(engine::Application::persistentDataPath());
-    return true;
+    return engine::AtomicFile::ReplaceWithTemporary(GetPath(fileName), cause);
 }
 
 void SaveUtility::RemoveStaleTemporary(std::string_view fileName) {
@@ -132,9 +87,8 @@ bool SaveUtility::WriteText(std::string_view fileName, std::string_view text) {
     std::error_code ignored;
     fs::create_directories(engine::Application::persistentDataPath(), ignored);
     std::string cause;
-    if (!WriteTemporary(fileName, text, &cause) || !ReplaceWithTemporary(fileName, &cause)) {
+    if (!engine::AtomicFile::Write(GetPath(fileName), text, &cause)) {
         engine::Log::Error("SAVE: could not write " + GetPath(fileName) + " (" + cause + "); the previous file is kept");
-        fs::remove(TemporaryPath(fileName), ignored);
         return false;
     }
     engine::Log::Info(GetPath(fileName));
@@ -142,17 +96,12 @@ bool SaveUtility::WriteText(std::string_view fileName, std::string_view text) {
 }
 
 bool SaveUtility::ReadText(std::string_view fileName, std::string& text, std::string* cause) {
-    FileDescriptor file(::open(GetPath(fileName).c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) return Fail(cause, SystemReason());
+    FileHandle file(std::fopen(GetPath(fileName).c_str(), "rb"));
+    if (!file) return Fail(cause, SystemReason());
     std::string content;
     char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Fail(cause, SystemReason());
-        if (n == 0) break;
-        content.append(buffer, static_cast<size_t>(n));
-    }
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) content.append(buffer, n);
+    if (std::ferror(file.get())) return Fail(cause, SystemReason());
     text = std::move(content);
     return true;
 }
