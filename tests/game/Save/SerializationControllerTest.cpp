@@ -266,19 +266,34 @@ TEST_F(SerializationTest, SaveInterruptedBeforeTheRenameLeavesTheLastGoodFile) {
     EXPECT_EQ(GameState::saveData.money, 333);
 }
 
-TEST_F(SerializationTest, FailedWriteIsAnErrorAndKeepsThePreviousFile) {
-    StartScene();
-    GameState::saveData.money = 111;
-    ASSERT_TRUE(SerializationController::Save());
-    std::string before = ReadFile(SavePath());
-    fs::create_directories(SaveUtility::TemporaryPath("save.dat"));  // the temporary file cannot be made
-    log.clear();
+TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePreviousFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& temporary)> block;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"the temporary file cannot be made", [](const fs::path& t) { fs::create_directories(t); }, "Is a directory"},
+        {"the disk is full", [](const fs::path& t) { fs::create_symlink("/dev/full", t); }, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartScene();
+        GameState::saveData.money = 111;
+        ASSERT_TRUE(SerializationController::Save());
+        std::string before = ReadFile(SavePath());
+        const fs::path temporary = SaveUtility::TemporaryPath("save.dat");
+        c.block(temporary);
+        log.clear();
 
-    GameState::saveData.money = 222;
-    EXPECT_FALSE(SerializationController::Save());
-    EXPECT_EQ(ReadFile(SavePath()), before);
-    EXPECT_EQ(Count(engine::LogType::Error, "could not write"), 1);
-    EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 0);
+        GameState::saveData.money = 222;
+        EXPECT_FALSE(SerializationController::Save());
+        EXPECT_EQ(ReadFile(SavePath()), before);
+        EXPECT_EQ(Count(engine::LogType::Error, "could not write"), 1);
+        EXPECT_EQ(Count(engine::LogType::Error, c.cause), 1);
+        EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 0);
+        fs::remove_all(temporary);
+    }
 }
 
 // ---- Re-linking ------------------------------------------------------------------------------
