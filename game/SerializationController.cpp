@@ -298,8 +298,8 @@ void SerializationController::ArriveTransportIfDue(int64_t now) {
 
 void SerializationController::RegenerateEnergy(int64_t now) {
     SaveData& save = GameState::saveData;
-    int64_t due = save.prevEnergyTickTime + TimeUtility::ToTimestamp(GameConfig::Instance().energyTickDuration);
-    if (now < due) return;
+    // Compared as the time since the last step: a sum with a long tick duration could overflow.
+    if (now - save.prevEnergyTickTime < TimeUtility::ToTimestamp(GameConfig::Instance().energyTickDuration)) return;
     float rate = GameState::EnergyPerSecond();
     float elapsed = TimeUtility::ToSeconds(now - save.prevEnergyTickTime);
     save.prevEnergyTickTime = now;

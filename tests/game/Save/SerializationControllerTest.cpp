@@ -722,3 +722,13 @@ TEST_F(SerializationTest, FirstStartWithTheShippedContent) {
     }
     EXPECT_FALSE(spawnIndices.empty());
 }
+
+TEST_F(SerializationTest, EnergyTickLongerThanTheCalendarNeverOverflows) {
+    GameConfig::Instance().energyTickDuration = 1e30f;
+    StartScene();
+    GameState::saveData.energy = 10.0f;
+    engine::Clock::SetFixed(Start + 3600 * Second);
+    Frame();
+    EXPECT_EQ(GameState::saveData.energy, 10.0f);
+    EXPECT_EQ(GameState::saveData.prevEnergyTickTime, Start);
+}
