@@ -135,8 +135,9 @@ inline double ShortestFloat(float value) {
 }
 
 [[noreturn]] inline void Fail(const std::string& path, const char* expected, const Json& json) {
+    // A number of the right kind but out of range is shown as itself.
     throw JsonError((path.empty() ? std::string("value") : path) + ": expected " + expected + ", found " +
-                    json.type_name());
+                    (json.is_number() ? json.dump() : std::string(json.type_name())));
 }
 
 }  // namespace detail
@@ -192,7 +193,7 @@ void FromJson(const Json& json, T& value, const std::string& path, JsonProblems*
         double raw = json.get<double>();
         // Converting a double beyond the float range is undefined; it is no value of ours either.
         if (!std::isfinite(raw) || std::fabs(raw) > static_cast<double>(std::numeric_limits<U>::max()))
-            detail::Fail(path, "a number in range", json);
+            detail::Fail(path, "a number in the float range", json);
         value = static_cast<U>(raw);
     } else if constexpr (std::is_integral_v<U>) {
         if (json.is_number_unsigned()) {

@@ -90,12 +90,12 @@ TEST(Json, WrongKindsAndBrokenTextAreReportedWithTheirPath) {
         const char* message;
     } cases[] = {
         {R"({"zebra": "four"})", "zebra: expected an integer"},
-        {R"({"zebra": 3000000000})", "zebra: expected a smaller integer"},
+        {R"({"zebra": 3000000000})", "zebra: expected a smaller integer, found 3000000000"},
         {R"({"inners": [{"a": true}]})", "inners[0].a: expected an integer"},
         {R"({"names": {}})", "names: expected an array"},
         {R"({"zebra": )", "parse error"},
         {R"([1])", "expected an object"},
-        {R"({"ratio": 1e39})", "ratio: expected a number in range"},
+        {R"({"ratio": 1e39})", "ratio: expected a number in the float range, found 1e+39"},
     };
     for (const auto& c : cases) {
         Record back;
