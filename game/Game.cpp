@@ -25,7 +25,7 @@ bool InitGame() {
     engine::Log::Info("GAME: " + std::to_string(LoadGameContent(content.string())) + " data assets loaded");
     Date::SetGameYearSource([] { return GameConfig::Instance().gameYear; });
     LanguageController::Init(content / "localization");
-    InitDeveloperTools();
+    InitDeveloperTools(content.string());
 
     AnalyticsSettings settings;
     AnalyticsSettings::Load((content / "services.json").string(), settings);

@@ -13,11 +13,11 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Template.h"
 
-void InitDeveloperTools() {
+int InitDeveloperTools(const std::string& contentDir) {
     engine::Resources::RegisterType<CheatsNPCList>("CheatsNPCList");
-    std::filesystem::path folder = std::filesystem::path(engine::Application::contentPath()) / "cheats";
+    std::filesystem::path folder = std::filesystem::path(contentDir) / "cheats";
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) engine::Resources::LoadFolder(folder.string());
+    return std::filesystem::is_directory(folder, error) ? engine::Resources::LoadFolder(folder.string()) : 0;
 }
 
 void AddDeveloperTools() {

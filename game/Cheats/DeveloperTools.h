@@ -5,10 +5,13 @@ namespace engine {
 class SceneObject;
 }
 
+#include <string>
+
 #if CHECKPOINT_DEVELOPER_TOOLS
-void InitDeveloperTools();  // registers the recorded-traveller asset and loads content/cheats
-void AddDeveloperTools();   // the console and the cheats in the scene being built
+// Registers the recorded-traveller asset and loads contentDir/cheats; the number of assets loaded.
+int InitDeveloperTools(const std::string& contentDir);
+void AddDeveloperTools();  // the console and the cheats in the scene being built
 #else
-inline void InitDeveloperTools() {}
+inline int InitDeveloperTools(const std::string&) { return 0; }
 inline void AddDeveloperTools() {}
 #endif
