@@ -19,19 +19,12 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::optional<int> ParseInt(const std::string& text) {
+// A whole text as one number of type T, blanks around it and a leading plus allowed.
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
     std::string t = Trimmed(text);
     if (!t.empty() && t.front() == '+') t.erase(0, 1);
-    int value = 0;
-    auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || error != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseFloat(const std::string& text) {
-    std::string t = Trimmed(text);
-    if (!t.empty() && t.front() == '+') t.erase(0, 1);
-    float value = 0;
+    T value{};
     auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (t.empty() || error != std::errc() || end != t.data() + t.size()) return std::nullopt;
     return value;
@@ -105,10 +98,10 @@ ConsoleValue ConsoleParameterSpec::TypeDefault() const {
 std::optional<ConsoleValue> ConsoleParameterSpec::Convert(const std::string& text) const {
     switch (type) {
         case ConsoleParameterType::Int:
-            if (auto v = ParseInt(text)) return *v;
+            if (auto v = ParseNumber<int>(text)) return *v;
             return std::nullopt;
         case ConsoleParameterType::Float:
-            if (auto v = ParseFloat(text)) return *v;
+            if (auto v = ParseNumber<float>(text)) return *v;
             return std::nullopt;
         case ConsoleParameterType::Bool: {
             std::string t = Lower(Trimmed(text));
@@ -121,7 +114,7 @@ std::optional<ConsoleValue> ConsoleParameterSpec::Convert(const std::string& tex
             std::string t = Lower(Trimmed(text));
             for (size_t i = 0; i < enumNames.size(); ++i)
                 if (Lower(enumNames[i]) == t) return static_cast<int>(i);
-            if (auto v = ParseInt(text); v && *v >= 0 && static_cast<size_t>(*v) < enumNames.size()) return *v;
+            if (auto v = ParseNumber<int>(text); v && *v >= 0 && static_cast<size_t>(*v) < enumNames.size()) return *v;
             return std::nullopt;
         }
     }

@@ -35,6 +35,17 @@ void Column(const UiBuilder& holder, float spacing) {
     layout.autoRefresh = true;
 }
 
+// A wide labelled button at the top right (right: true) or top left of its parent's bottom row.
+void ActionButton(const UiBuilder& parent, const std::string& name, const std::string& label, bool right, Color color,
+                  std::function<void()> action) {
+    glm::vec2 corner = right ? glm::vec2{1, 1} : glm::vec2{0, 1};
+    UiBuilder button = parent.Child(name);
+    button.Anchors(corner, corner).Pivot(corner).Pos(0, -410).Size(250, 70)
+        .Image(SpriteFactory::RoundedRect(32, 32, 8), color).Sliced()
+        .Button(std::move(action));
+    button.Child("Label").Stretch().Text(label, 32, TextAnchor::MiddleCenter, LightText);
+}
+
 }  // namespace
 
 engine::Template DevConsoleTemplate::CommandButton() {
@@ -100,20 +111,12 @@ engine::Template DevConsoleTemplate::Make() {
         Column(params, 8);
         console.paramsHolder = &params.object();
         Ref<DevConsole> self = &console;
-        UiBuilder run = selected.Child("ConsoleRunButton");
-        run.Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(0, -410).Size(250, 70)
-            .Image(SpriteFactory::RoundedRect(32, 32, 8), Color{0.2f, 0.55f, 0.3f, 1}).Sliced()
-            .Button([self] {
-                if (self) self->ExecuteSelectedCommand();
-            });
-        run.Child("Label").Stretch().Text("Run", 32, TextAnchor::MiddleCenter, LightText);
-        UiBuilder close = selected.Child("ConsoleCloseButton");
-        close.Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(0, -410).Size(250, 70)
-            .Image(SpriteFactory::RoundedRect(32, 32, 8), Color{0.5f, 0.25f, 0.25f, 1}).Sliced()
-            .Button([self] {
-                if (self) self->ToggleConsole();
-            });
-        close.Child("Label").Stretch().Text("Close", 32, TextAnchor::MiddleCenter, LightText);
+        ActionButton(selected, "ConsoleRunButton", "Run", false, Color{0.2f, 0.55f, 0.3f, 1}, [self] {
+            if (self) self->ExecuteSelectedCommand();
+        });
+        ActionButton(selected, "ConsoleCloseButton", "Close", true, Color{0.5f, 0.25f, 0.25f, 1}, [self] {
+            if (self) self->ToggleConsole();
+        });
 
         UiBuilder logWindow = panel.Child("Logs");
         logWindow.Stretch(920, 24, 24, 24).Image(SpriteFactory::RoundedRect(32, 32, 8), Color{0, 0, 0, 0.6f}).Sliced();
