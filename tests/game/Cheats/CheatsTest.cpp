@@ -30,6 +30,8 @@ namespace {
 class CheatsTest : public testing::Test {
 protected:
     void SetUp() override {
+        GameState::ResetForTests();
+        Events::ResetForTests();
         engine::Log::SetEchoToStderr(false);
         folder = std::filesystem::temp_directory_path() /
                  ("cheats-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -48,6 +50,8 @@ protected:
     }
     void TearDown() override {
         LanguageController::Shutdown();
+        Events::ResetForTests();
+        GameState::ResetForTests();
         engine::Clock::UseSystemClock();
         std::filesystem::remove_all(folder);
     }
