@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Cheats/DeveloperTools.h"
 #include "GameState/GameAssets.h"
 #include "GameState/GameContentCheck.h"
 #include "GameState/GameConfig.h"
@@ -32,6 +33,7 @@ bool InitGame() {
     }
     Date::SetGameYearSource([] { return GameConfig::Instance().gameYear; });
     LanguageController::Init(content / "localization");
+    InitDeveloperTools(content.string());
 
     AnalyticsSettings settings;
     AnalyticsSettings::Load((content / "services.json").string(), settings);

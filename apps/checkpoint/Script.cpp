@@ -7,6 +7,7 @@
 #include "engine/Input/Pressable.h"
 #include "engine/Input/ScriptedInput.h"
 #include "engine/Scene/World.h"
+#include "engine/UI/InputField.h"
 
 namespace {
 
@@ -76,6 +77,17 @@ ScriptStep Script::Execute(const ScriptCommand& c, engine::Backend& backend, std
         }
         engine::Log::Info("SCRIPT: click " + a0);
         pressable->Press();
+    } else if (c.name == "type") {
+        engine::SceneObject* target = engine::World::FindObject(a0);
+        auto* field = target ? target->GetComponentInChildren<engine::UI::InputField>() : nullptr;
+        if (!field) {
+            error = Where(c) + "no active text field named '" + a0 + "' to type into";
+            return ScriptStep::Failed;
+        }
+        std::string text;
+        for (size_t i = 1; i < c.args.size(); ++i) text += (i > 1 ? " " : "") + c.args[i];
+        field->SetText(text);
+        engine::Log::Info("SCRIPT: type into " + a0);
     } else if (c.name == "screenshot") {
         backend.Screenshot(a0);
     } else if (c.name == "dump") {

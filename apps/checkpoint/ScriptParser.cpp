@@ -50,6 +50,11 @@ std::string Check(const ScriptCommand& c) {
         if (c.args[0] != "0" && c.args[0] != "1") return "'" + c.name + "' takes 0 or 1, got '" + c.args[0] + "'";
         return "";
     }
+    if (c.name == "type") {
+        if (c.args.size() >= 2) return "";
+        return "'type' takes an object name and the text to type, got " + std::to_string(c.args.size()) + " argument" +
+               (c.args.size() == 1 ? "" : "s");
+    }
     if (c.name == "quit") return count(0);
     return "unknown command '" + c.name + "'";
 }
