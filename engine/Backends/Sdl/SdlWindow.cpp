@@ -59,7 +59,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
         return nullptr;
     }
     SDL_GL_MakeCurrent(self->window, self->context);
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0 && settings.vsync)
+        Log::Info(std::string("SDL: no vsync (") + SDL_GetError() + "); frames are paced by the clock alone");
     Log::Info(std::string("SDL: ") + (self->gles ? "OpenGL ES " : "OpenGL core ") +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return self;
