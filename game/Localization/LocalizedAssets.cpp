@@ -30,7 +30,8 @@ std::shared_ptr<engine::Font> LocalizedAssets::Font(const LocalizedAssetReferenc
     const std::string* file = Value(reference);
     if (!file) return nullptr;
     if (!IsPlainFileName(*file)) {
-        engine::Log::Warning("LOC: font \"" + *file + "\" of entry \"" + reference.entry + "\" is not a file name; ignored");
+        engine::Log::Warning("LOC: font \"" + *file + "\" of entry \"" + reference.entry +
+                             "\" is not a file name; ignored");
         return nullptr;
     }
     if (*file == "DejaVuSans.ttf") return engine::UI::Text::DefaultFont();  // one atlas for the common case

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "Localization/LocalizedAssets.h"
+#include "UI/LocalizedComponent.h"
 #include "engine/Core/Signal.h"
-#include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Text.h"
 
-class LocalizedFont : public engine::Component {
+class LocalizedFont : public LocalizedComponent {
 public:
     LocalizedAssetReference font{"Assets", "Font"};
     engine::Signal<> fontChanges;  // after each font change
@@ -19,12 +19,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void Refresh() { FontChanged(LocalizedAssets::Font(font)); }
+    void Refresh() override { FontChanged(LocalizedAssets::Font(font)); }
 
     engine::Ref<engine::UI::Text> text;
-    engine::Subscription subscription;
 };

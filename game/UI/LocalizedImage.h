@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "Localization/LocalizedAssets.h"
+#include "UI/LocalizedComponent.h"
 #include "engine/Core/Signal.h"
-#include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Image.h"
 
-class LocalizedImage : public engine::Component {
+class LocalizedImage : public LocalizedComponent {
 public:
     LocalizedAssetReference sprite;  // set the entry before the image is enabled
 
@@ -18,12 +18,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void Refresh() { Sprite(LocalizedAssets::Sprite(sprite)); }
+    void Refresh() override { Sprite(LocalizedAssets::Sprite(sprite)); }
 
     engine::Ref<engine::UI::Image> image;
-    engine::Subscription subscription;
 };

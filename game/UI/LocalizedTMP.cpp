@@ -10,13 +10,6 @@ void LocalizedTMP::Awake() {
     if (stringID.empty() && text) stringID = text->text();
 }
 
-void LocalizedTMP::OnEnable() {
-    subscription = LanguageChanged().Subscribe([this] { Refresh(); });
-    Refresh();
-}
-
-void LocalizedTMP::OnDisable() { subscription.Reset(); }
-
 void LocalizedTMP::Refresh() {
     FontChanged(LocalizedAssets::Font(font));
     UpdateString(LanguageController::GetString(stringID));

@@ -41,20 +41,13 @@ protected:
 
     // Output (stdout and stderr) and exit status of one windowed run; the arguments are ours.
     int Run(const std::string& args, std::string& output) {
-        std::string command = "DISPLAY=" + display.Name() + " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy '" +
-                              std::string(CHECKPOINT_BINARY) + "' " + args + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        int raw = pclose(pipe);
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        const std::string environment =
+            "DISPLAY=" + display.Name() + " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ";
+        return RunWithoutWindow(args, output, environment);
     }
-
-    // Runs without a display: for runs that must stop before any window opens.
-    int RunWithoutWindow(const std::string& args, std::string& output) {
-        std::string command = "'" + std::string(CHECKPOINT_BINARY) + "' " + args + " 2>&1";
+    // The same without the display: for runs that stop before any window opens, or headless.
+    static int RunWithoutWindow(const std::string& args, std::string& output, const std::string& environment = "") {
+        std::string command = environment + "'" + std::string(CHECKPOINT_BINARY) + "' " + args + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
         char buffer[4096];

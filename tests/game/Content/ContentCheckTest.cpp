@@ -100,10 +100,12 @@ void ExpectEveryKeyInEveryLocale(const std::set<std::string>& keys, const char* 
 // the months and the reward tiers.
 std::set<std::string> BuiltKeys() {
     std::set<std::string> keys;
-    for (auto decision : {InspectionDecision::LetIn, InspectionDecision::TurnBack, InspectionDecision::Arrest})
+    const InspectionDecision decisions[] = {InspectionDecision::LetIn, InspectionDecision::TurnBack,
+                                            InspectionDecision::Arrest};
+    for (auto decision : decisions)
         for (int reasons = 0; reasons < 8; ++reasons)
             for (bool smuggler : {false, true})
-                for (auto correct : {InspectionDecision::LetIn, InspectionDecision::TurnBack, InspectionDecision::Arrest}) {
+                for (auto correct : decisions) {
                     InspectionResult result;
                     result.playerDecision = decision;
                     result.correctDecision = correct;
@@ -310,7 +312,8 @@ TEST_F(ContentCheckTest, EveryScreenLabelIsInEveryLocale) {
             const engine::SceneObject& root = screen.Inspect();
             for (const engine::UI::Text* label : root.GetComponentsInChildren<engine::UI::Text>(true)) {
                 EXPECT_FALSE(ShowsMissingKey(label->text()))
-                    << locale << ": " << screen.name() << " / " << label->sceneObject().name() << " shows " << label->text();
+                    << locale << ": " << screen.name() << " / " << label->sceneObject().name() << " shows "
+                    << label->text();
                 const LocalizedTMP* localized = label->GetComponent<LocalizedTMP>();
                 if (!localized) continue;
                 // Inert trees run no hooks: an empty key is the label's own text, as at creation.
