@@ -103,7 +103,11 @@ void SdlBackend::Render() {
 void SdlBackend::Present() {
     if (!window) return;
     window->Swap();
-    pacer.Wait(Application::targetFrameRate());
+    // Vsync at or below the target rate already holds each frame long enough; sleeping as well
+    // could miss the next refresh.
+    const int target = Application::targetFrameRate();
+    const int vsyncRate = window->VsyncRate();
+    if (vsyncRate == 0 || vsyncRate > target) pacer.Wait(target);
 }
 
 bool SdlBackend::Screenshot(const std::string& pngPath) {
