@@ -34,7 +34,7 @@ const char* UsageText() {
            "  --window WxH         window size, e.g. 1920x1080 (default 1280x720); the window can be resized\n"
            "  --frames N           stop after N frames\n"
            "  --data-dir DIR       persistent data folder, created if missing\n"
-           "                       (headless default: ./checkpoint-data)\n"
+           "                       (default: the per-user data folder; headless: ./checkpoint-data)\n"
            "  --content-dir DIR    content folder (default: the source tree's content/)\n"
            "  --seed S             seed the global random generator\n"
            "  --time ISO-8601      fix the wall clock, e.g. 2026-12-26T10:00:00Z; it then moves with game time\n"
