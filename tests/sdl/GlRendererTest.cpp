@@ -56,6 +56,22 @@ protected:
         return frame;
     }
 
+    // The red channel at the centre of a white lit quad facing the camera, turned by `model`.
+    int LitCentre(const glm::mat4& model, glm::vec3 sunDirection, Color ambient) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({});
+        mesh->RecalculateNormals();
+        pass.meshes[0] = {mesh, model, std::make_shared<Material>(ShaderName::Lit), -1};
+        pass.sun.direction = sunDirection;
+        pass.sun.ambient = ambient;
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        return image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+    }
+
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderer> renderer;
 };
@@ -188,40 +204,13 @@ TEST_F(GlRendererTest, LightAddsUpInLinearSpace) {
         {"sun at 60 degrees: half the light", {-0.8660254f, 0, -0.5f}, Color::Black(), 186},  // not 128
         {"ambient only, as picked", {0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}, 128},
     };
-    for (const Case& c : cases) {
-        DrawList frame = Frame();
-        ScenePass& pass = frame.passes[0];
-        pass.lines.clear();
-        auto mesh = ColouredQuad();
-        mesh->SetColors({});
-        mesh->RecalculateNormals();
-        pass.meshes[0].mesh = mesh;
-        pass.meshes[0].material = std::make_shared<Material>(ShaderName::Lit);
-        pass.sun.direction = c.sunDirection;
-        pass.sun.ambient = c.ambient;
-        renderer->Render(frame);
-        Image image = renderer->ReadPixels();
-        int red = image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
-        EXPECT_NEAR(red, c.expected, 3) << c.name;
-    }
+    for (const Case& c : cases) EXPECT_NEAR(LitCentre(glm::mat4(1.0f), c.sunDirection, c.ambient), c.expected, 3) << c.name;
 }
 
 TEST_F(GlRendererTest, AmbientIsBrighterFromTheSkyThanFromTheGround) {
-    auto ambientOnly = [&](float tilt) {  // degrees the quad's face turns up
-        DrawList frame = Frame();
-        ScenePass& pass = frame.passes[0];
-        pass.lines.clear();
-        auto mesh = ColouredQuad();
-        mesh->SetColors({});
-        mesh->RecalculateNormals();
-        pass.meshes[0].mesh = mesh;
-        pass.meshes[0].model = glm::rotate(glm::mat4(1.0f), glm::radians(-tilt), glm::vec3(1, 0, 0));
-        pass.meshes[0].material = std::make_shared<Material>(ShaderName::Lit);
-        pass.sun.direction = {0, 0, 1};  // lights the back only
-        pass.sun.ambient = Color{0.5f, 0.5f, 0.5f, 1};
-        renderer->Render(frame);
-        Image image = renderer->ReadPixels();
-        return static_cast<int>(image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4]);
+    auto ambientOnly = [&](float tilt) {  // degrees the quad's face turns up; the sun lights its back
+        glm::mat4 model = glm::rotate(glm::mat4(1.0f), glm::radians(-tilt), glm::vec3(1, 0, 0));
+        return LitCentre(model, {0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1});
     };
     int up = ambientOnly(60), upright = ambientOnly(0), down = ambientOnly(-60);
     EXPECT_NEAR(upright, 128, 3);  // the ambient as picked
