@@ -140,7 +140,7 @@ TEST_F(BuildingTest, FinishUpgradeRaisesItsNoticesInOrder) {
     for (Case c : std::vector<Case>{{BuildingBonusType::QueueCapacity, true},
                                     {BuildingBonusType::DailyQueueLimit, true},
                                     {BuildingBonusType::StorageSlot, false}}) {
-        GameState::ResetForTests();
+        GameState::Reset();
         toasts.clear();
         analytics->events.clear();
         auto def = MakeBuildingDefinition(1, "bld_parking_name", c.type, 3);

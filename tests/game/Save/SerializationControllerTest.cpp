@@ -65,7 +65,7 @@ protected:
     // The main scene's first component, as the scene builder makes it.
     SerializationController& StartScene() {
         if (owner) engine::World::DestroyImmediate(owner);
-        GameState::ResetForTests();
+        GameState::Reset();
         engine::World::BuildScope build;
         owner = &engine::SceneObject::Create("SerializationController");
         auto& controller = owner->AddComponent<SerializationController>();
@@ -499,7 +499,7 @@ TEST_F(SerializationTest, LoadWithoutTheListsKeepsTheSavedRecords) {
 }
 
 TEST_F(SerializationTest, LoadRunsBeforeEveryOtherComponentOfTheScene) {
-    GameState::ResetForTests();
+    GameState::Reset();
     ReadsMoneyAtCreation* reader = nullptr;
     {
         engine::World::BuildScope build;

@@ -174,7 +174,7 @@ TEST_F(InspectionScreen, EachDecisionButtonFinishesTheInspectionWithItsDecision)
         {[](InspectionMainView& v) { v.Finish_Arrest(); }, Decision::Arrest},
     };
     for (const Case& c : cases) {
-        GameState::ResetForTests();
+        GameState::Reset();
         vehicleContrabands = {"SeatStash"};
         std::shared_ptr<InspectionResult> finished;
         auto sub = Events::OnInspectionFinished.Subscribe([&](std::shared_ptr<InspectionResult> r) { finished = r; });
