@@ -26,7 +26,7 @@ void EnergyBar::RefreshUI() {
     if (costText) costText->SetText(std::to_string(Cost()));
     if (currentValue) currentValue->SetText(EnergyMeter::BarText());
     if (slider) slider->fillAmount = EnergyMeter::FillAmount();
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     if (!entry || !entry->npcData) return;
     const bool available = AutoCheck::IsAvailable(*entry->npcData);
     if (checkObj) checkObj->SetActive(available);
@@ -36,7 +36,7 @@ void EnergyBar::RefreshUI() {
 
 void EnergyBar::UseEnergy() {
     if (sfx) AudioSystem::PlayClip(sfx->energyUsed);
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     if (!entry || !entry->npcData || !reportPanel) {
         engine::Log::Warning("ENERGY: no inspection to auto-check");
         return;

@@ -35,14 +35,14 @@ void SerializationController::Awake() { StartUpLoad(); }
 
 void SerializationController::StartUpLoad() {
     if (shopCatalog) {
-        GameState::bonusMultipliers = shopCatalog->bonusMultipliers;
+        GameState::bonusMultipliers() = shopCatalog->bonusMultipliers;
     } else {
         engine::Log::Error("SAVE: no shop catalogue set; the default bonus multipliers stay in effect");
     }
 
     auto saved = SaveUtility::GetSavedData<SaveData>(SaveFileName);
     if (saved.ok) {
-        GameState::saveData = std::move(saved.data);
+        GameState::saveData() = std::move(saved.data);
         AdoptSavedRecord();
     } else {
         InitSaveData();
@@ -51,7 +51,7 @@ void SerializationController::StartUpLoad() {
 }
 
 void SerializationController::AdoptSavedRecord() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     if (save.inspectedNpc && !save.inspectedNpc->isInit) save.inspectedNpc = nullptr;
     if (save.inspectionResult && !save.inspectionResult->isInit) save.inspectionResult = nullptr;
     RelinkBuildings();
@@ -64,7 +64,7 @@ void SerializationController::RelinkBuildings() {
         engine::Log::Error("SAVE: no building list set; the saved buildings stay unlinked");
         return;
     }
-    auto& buildings = GameState::saveData.buildings;
+    auto& buildings = GameState::saveData().buildings;
     std::erase_if(buildings, [&](const std::shared_ptr<Building>& building) {
         if (!building) return true;
         auto def = buildingsList->Get(building->definitionId);
@@ -93,7 +93,7 @@ void SerializationController::RelinkEquipment() {
         engine::Log::Error("SAVE: no tool list set; the saved tools stay unlinked");
         return;
     }
-    auto& equipment = GameState::saveData.equipment;
+    auto& equipment = GameState::saveData().equipment;
     std::erase_if(equipment, [&](const std::shared_ptr<Item>& item) {
         if (!item) return true;
         auto def = itemsList->Get(item->definitionId);
@@ -121,12 +121,12 @@ void SerializationController::RelinkEquipment() {
 }
 
 void SerializationController::InitSaveData() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     const GameConfig& config = GameConfig::Instance();
     save.money = config.startMoney;
     save.premiumMoney = config.startPremium;
     save.energy = static_cast<float>(config.maxEnergy);
-    GameState::isNewDay = true;
+    GameState::isNewDay() = true;
     save.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(config.NextSpawnInterval());
     if (itemsList) {
         itemsList->FillEquipment();
@@ -169,7 +169,7 @@ void SerializationController::RequestSignIn() {
 // ---- Day cycle -------------------------------------------------------------------------------
 
 void SerializationController::NewDayStep() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     Date today = Date::Now();
     if (today == save.lastPlayedDate) return;
     save.lastPlayedDate = today;
@@ -177,16 +177,16 @@ void SerializationController::NewDayStep() {
     save.dailyCheckedCount = 0;
     save.daysPlayed += 1;
     CreateNewSmugglers();
-    GameState::isNewDay = true;
+    GameState::isNewDay() = true;
 }
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-bool SerializationController::Save() { return SaveUtility::SaveData(SaveFileName, GameState::saveData); }
+bool SerializationController::Save() { return SaveUtility::SaveData(SaveFileName, GameState::saveData()); }
 
 void SerializationController::SaveAfterTutorial() {
     // During the tutorial the record is written only at each sequence start.
-    if (GameState::tutorialFinished) Save();
+    if (GameState::tutorialFinished()) Save();
 }
 
 void SerializationController::OnApplicationPause(bool) { SaveAfterTutorial(); }
@@ -209,7 +209,7 @@ void SerializationController::RunTimers() {
 }
 
 void SerializationController::FinishDueUpgrades(int64_t now) {
-    auto buildings = GameState::saveData.buildings;  // handlers may not change the walk
+    auto buildings = GameState::saveData().buildings;  // handlers may not change the walk
     for (const auto& building : buildings) {
         if (!building || !building->isUpgrading || now < building->upgradeEndTimestamp) continue;
         building->FinishUpgrade();
@@ -218,7 +218,7 @@ void SerializationController::FinishDueUpgrades(int64_t now) {
 }
 
 void SerializationController::FinishDueRepairs(int64_t now) {
-    auto equipment = GameState::saveData.equipment;
+    auto equipment = GameState::saveData().equipment;
     for (const auto& item : equipment) {
         if (!item || !item->isRepairing || now < item->repairEndTimestamp) continue;
         item->FinishRepair();
@@ -227,7 +227,7 @@ void SerializationController::FinishDueRepairs(int64_t now) {
 }
 
 void SerializationController::ArriveTransportIfDue(int64_t now) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     if (!save.storageInTransport || now < save.transportEndTimestamp) return;
     save.storageInTransport = false;
 
@@ -259,7 +259,7 @@ void SerializationController::ArriveTransportIfDue(int64_t now) {
 }
 
 void SerializationController::RegenerateEnergy(int64_t now) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     int64_t due = save.prevEnergyTickTime + TimeUtility::ToTimestamp(GameConfig::Instance().energyTickDuration);
     if (now < due) return;
     float rate = GameState::EnergyPerSecond();

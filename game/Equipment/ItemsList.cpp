@@ -14,7 +14,7 @@ void ItemsList::FillEquipment() const {
         item->durability = def->levels.empty() ? 0.0f : static_cast<float>(def->levels.front().maxDurability);
         equipment.push_back(std::move(item));
     }
-    GameState::saveData.equipment = std::move(equipment);
+    GameState::saveData().equipment = std::move(equipment);
 }
 
 std::vector<std::pair<std::shared_ptr<ItemDefinition>, int>> ItemsList::GetItemsUnlockedAtLevel(int level) const {

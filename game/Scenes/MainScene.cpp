@@ -179,5 +179,5 @@ void BuildMainScene() {
     BuildNotifications();
     BuildHud(queue);
     // There is no tutorial in the game yet: without its manager the game plays as after it.
-    if (!GameState::tutorialManager) GameState::tutorialFinished = true;
+    if (!GameState::tutorialManager()) GameState::tutorialFinished() = true;
 }

@@ -63,7 +63,7 @@ void DocumentFieldUI::ShowBackground(const DocumentDefinition& definition, const
 }
 
 void DocumentFieldUI::ShowCargo(const DocumentField& field) {
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     if (!cargoFieldPrefab || !entry || !entry->npcData) return;
     const auto& lines = entry->npcData->cargoData;
     cargoRows.clear();

@@ -33,7 +33,7 @@ std::string DocumentsView::DateText(const Date& d) {
 }
 
 void DocumentsView::BuildPanels() {
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     if (!entry || !entry->npcData) {
         engine::Log::Warning("DOCUMENTS: no traveller at the inspection point");
         return;
@@ -61,7 +61,7 @@ void DocumentsView::BuildPanels() {
 }
 
 std::shared_ptr<const engine::Texture> DocumentsView::InspectedPortrait() {
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     auto* vehicle = entry ? dynamic_cast<Vehicle*>(entry->vehicleInstance.get()) : nullptr;
     if (!vehicle || !vehicle->photoMaker) return nullptr;
     return vehicle->photoMaker->texture;

@@ -14,7 +14,7 @@ namespace {
 // The placements of the inspected vehicle, by object name.
 std::vector<std::string> VehiclePlacementNames() {
     std::vector<std::string> names;
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     auto* vehicle = entry ? dynamic_cast<Vehicle*>(entry->vehicleInstance.get()) : nullptr;
     if (!vehicle) return names;
     for (const auto& placement : vehicle->activeContrabands)
@@ -25,8 +25,8 @@ std::vector<std::string> VehiclePlacementNames() {
 // The placements in the unloaded cargo, by object name.
 std::vector<std::string> CargoPlacementNames() {
     std::vector<std::string> names;
-    if (!GameState::cargoPlace) return names;
-    for (const Contraband* placement : GameState::cargoPlace->GetContrabandsInCargo())
+    if (!GameState::cargoPlace()) return names;
+    for (const Contraband* placement : GameState::cargoPlace()->GetContrabandsInCargo())
         if (placement) names.push_back(placement->name());
     return names;
 }
@@ -41,7 +41,7 @@ void InspectionMainView::Awake() {
 void InspectionMainView::Start() {
     controller.emplace(*this, leaderboard);
     startFrame = engine::Time::frameCount();
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     std::shared_ptr<NPCData> npc = entry ? entry->npcData : nullptr;
     if (cargoButton) cargoButton->SetInteractable(npc && !npc->cargoData.empty());
 
@@ -67,11 +67,11 @@ void InspectionMainView::Update() {
 }
 
 const std::shared_ptr<InspectionResult>& InspectionMainView::Record() const {
-    return controller ? controller->Record() : GameState::saveData.inspectionResult;
+    return controller ? controller->Record() : GameState::saveData().inspectionResult;
 }
 
 ContrabandSearcher* InspectionMainView::Searcher() const {
-    return searcher ? searcher.get() : GameState::searcher.get();
+    return searcher ? searcher.get() : GameState::searcher().get();
 }
 
 void InspectionMainView::HandRecordToSearcher() {

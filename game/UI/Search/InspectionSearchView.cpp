@@ -168,11 +168,11 @@ void InspectionSearchView::Update() {
 // --- The inspected traveller -------------------------------------------------------------------
 
 Vehicle* InspectionSearchView::InspectedVehicle() {
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     return entry ? dynamic_cast<Vehicle*>(entry->vehicleInstance.get()) : nullptr;
 }
 
 bool InspectionSearchView::HasCargo() {
-    const auto& entry = GameState::saveData.inspectedNpc;
+    const auto& entry = GameState::saveData().inspectedNpc;
     return entry && entry->npcData && !entry->npcData->cargoData.empty();
 }

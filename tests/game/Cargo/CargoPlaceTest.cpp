@@ -104,7 +104,7 @@ protected:
     VirtualCamera& camera = SceneObject::Create("CargoCamera", &area).AddComponent<VirtualCamera>();
 };
 
-TEST_F(Unloading, ThePlaceRegistersItself) { EXPECT_EQ(GameState::cargoPlace.get(), &place); }
+TEST_F(Unloading, ThePlaceRegistersItself) { EXPECT_EQ(GameState::cargoPlace().get(), &place); }
 
 TEST_F(Unloading, ABigLineStaysOnTheTruckAndLeavesItsSpawnPointEmpty) {
     place.SpawnCargo({Line(2, 1), Line(1, 4)});

@@ -48,9 +48,9 @@ TEST_F(EventsTest, ADestroyedSubscriberNoLongerHears) {
 }
 
 TEST_F(EventsTest, MoneyChangesWithoutAnyListener) {
-    GameState::saveData.money = 10;
+    GameState::saveData().money = 10;
     GameState::AddMoney(5);
-    EXPECT_EQ(GameState::saveData.money, 15);
+    EXPECT_EQ(GameState::saveData().money, 15);
 }
 
 TEST_F(EventsTest, ListArgumentsArriveWhole) {

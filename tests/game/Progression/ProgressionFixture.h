@@ -65,7 +65,7 @@ protected:
         for (int i = 1; i <= 30; ++i) table.levelData.push_back(LevelData{i * 100, 0, 0, ""});
         return table;
     }
-    static void SetPlayerLevel(int shownLevel) { GameState::saveData.experience = (shownLevel - 1) * 100; }
+    static void SetPlayerLevel(int shownLevel) { GameState::saveData().experience = (shownLevel - 1) * 100; }
 
     static std::shared_ptr<BuildingDefinition> MakeBuildingDefinition(int id, const std::string& key,
                                                                       BuildingBonusType type, int levels) {
@@ -89,7 +89,7 @@ protected:
         building->definitionId = def->id;
         building->definition = engine::AssetRef<BuildingDefinition>(def);
         building->currentLevel = level;
-        GameState::saveData.buildings.push_back(building);
+        GameState::saveData().buildings.push_back(building);
         return building;
     }
 
@@ -117,7 +117,7 @@ protected:
         item->definition = engine::AssetRef<ItemDefinition>(def);
         item->level = level;
         item->durability = static_cast<float>(def->levels[static_cast<size_t>(level)].maxDurability);
-        GameState::saveData.equipment.push_back(item);
+        GameState::saveData().equipment.push_back(item);
         return item;
     }
 

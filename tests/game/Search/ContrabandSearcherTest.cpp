@@ -265,14 +265,14 @@ TEST_F(ContrabandSearcherTest, BeginningOrEndingTwiceListensOnce) {
 }
 
 TEST_F(ContrabandSearcherTest, TheSearcherRegistersOnItsFirstFrameAndLeavesWithItsFlashlight) {
-    EXPECT_EQ(GameState::searcher.get(), searcher);
+    EXPECT_EQ(GameState::searcher().get(), searcher);
     EXPECT_FALSE(searcher->toolsPanel->activeSelf());
     EXPECT_FALSE(searcher->collectPanel->activeSelf());
     engine::Ref<engine::SceneObject> light = &searcher->flashlight->sceneObject();
     searcher->Begin(Placements({}));
     engine::World::DestroyImmediate(&searcher->sceneObject());
     engine::World::ProcessDestroys();
-    EXPECT_EQ(GameState::searcher.get(), nullptr);
+    EXPECT_EQ(GameState::searcher().get(), nullptr);
     EXPECT_FALSE(light);
 }
 
@@ -281,7 +281,7 @@ TEST_F(ContrabandSearcherTest, ASearcherThatNeverBeganLeavesWithItsFlashlightToo
     engine::World::Destroy(&searcher->sceneObject());
     engine::World::ProcessDestroys();
     EXPECT_FALSE(light);
-    EXPECT_EQ(GameState::searcher.get(), nullptr);
+    EXPECT_EQ(GameState::searcher().get(), nullptr);
 }
 
 TEST_F(ContrabandSearcherTest, BeginOnTheVehiclesListSkipsPlacementsThatAreGone) {

@@ -25,7 +25,7 @@ protected:
         return stash;
     }
     std::shared_ptr<Item> Axe() const { return GameState::GetItem(ItemType::Axe); }
-    std::vector<StorageSlot>& Storage() const { return GameState::saveData.contrabandStorage; }
+    std::vector<StorageSlot>& Storage() const { return GameState::saveData().contrabandStorage; }
     void FillStorage(int slots) const {
         for (int i = 0; i < slots; ++i) Storage().push_back({SlotOccupation::Contraband, ContrabandType::Cash});
     }

@@ -76,7 +76,7 @@ protected:
         knife = MakeTool("Knife", ItemType::Knife);
         surface = std::make_shared<ContrabandSurface>();
         surface->itemParams.push_back({axe, 2.0f, 3.0f, nullptr});
-        GameState::saveData.equipment.push_back(MakeItem(axe));
+        GameState::saveData().equipment.push_back(MakeItem(axe));
 
         searcher = engine::Instantiate(SearcherTemplate()).GetComponent<ContrabandSearcher>();
         engine::World::RunPendingStarts();

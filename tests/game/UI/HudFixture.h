@@ -49,7 +49,7 @@ protected:
         config.queueUpgradeAmount = 2;
         config.queueUpgradeCost = 300;
         config.queueUpgradeCostMultiplier = 1.5f;
-        GameState::saveData.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3600.0f);
+        GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3600.0f);
     }
     void TearDown() override {
         EventAnalytics::Shutdown();
@@ -77,7 +77,7 @@ protected:
         return entry;
     }
     static void Queue(int length) {
-        auto& queue = GameState::saveData.npcQueue;
+        auto& queue = GameState::saveData().npcQueue;
         queue.clear();
         for (int i = 0; i < length; ++i) queue.push_back(Waiting());
     }

@@ -55,11 +55,11 @@ protected:
 };
 
 TEST_F(HudMainScene, StartsAFirstGameWithTheHudAloneOnTheViewStack) {
-    ASSERT_EQ(GameState::activeViews.size(), 1u);
+    ASSERT_EQ(GameState::activeViews().size(), 1u);
     EXPECT_EQ(BaseView::Top()->sceneObject().name(), "CheckpointHUD");
-    EXPECT_EQ(GameState::saveData.money, 10000);
-    EXPECT_EQ(GameState::saveData.buildings.size(), 7u);
-    EXPECT_TRUE(GameState::tutorialFinished);  // no tutorial manager in the scene
+    EXPECT_EQ(GameState::saveData().money, 10000);
+    EXPECT_EQ(GameState::saveData().buildings.size(), 7u);
+    EXPECT_TRUE(GameState::tutorialFinished());  // no tutorial manager in the scene
 }
 
 TEST_F(HudMainScene, TheQueueGetsTheGeneratorWithItsVehicles) {

@@ -65,7 +65,7 @@ protected:
         entry->npcData = std::make_shared<NPCData>();
         entry->npcData->cargoData.emplace_back();
         entry->vehicleInstance = vehicle;
-        GameState::saveData.inspectedNpc = entry;
+        GameState::saveData().inspectedNpc = entry;
 
         hud = &SceneObject::Create("HUD").AddComponent<BaseView>();
         energyBar = &SceneObject::Create("EnergyBar").AddComponent<EnergyBar>();
@@ -95,7 +95,7 @@ protected:
     }
     VirtualCamera* ActiveCamera() const { return CameraController::Instance()->activeCamera.get(); }
     static bool HeapPopupOpen() {
-        for (const auto& view : GameState::activeViews)
+        for (const auto& view : GameState::activeViews())
             if (view && dynamic_cast<CargoInteractionView*>(view.get())) return true;
         return false;
     }
@@ -329,7 +329,7 @@ TEST_F(VehicleTab, LeavingTheTabOnTheHeapCameraEndsTheSweep) {
 }
 
 TEST_F(VehicleTab, WithoutCargoLinesThereIsNoSweep) {
-    GameState::saveData.inspectedNpc->npcData->cargoData.clear();
+    GameState::saveData().inspectedNpc->npcData->cargoData.clear();
     tab->Open();
     tab->SwitchToOtherCamera();
     EXPECT_FALSE(tab->cargoInteraction);
@@ -337,7 +337,7 @@ TEST_F(VehicleTab, WithoutCargoLinesThereIsNoSweep) {
 }
 
 TEST_F(VehicleTab, OpeningWithoutAnInspectedVehicleDoesNothingHarmful) {
-    GameState::saveData.inspectedNpc = nullptr;
+    GameState::saveData().inspectedNpc = nullptr;
     tab->Open();
     EXPECT_FALSE(searcher->IsSearching());
     tab->NextCamera();
