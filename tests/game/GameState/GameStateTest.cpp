@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Core/Context.h"
 #include "game/GameState/GameStateFixture.h"
 
 namespace {
@@ -244,21 +245,33 @@ TEST_F(GameStateRules, SmugglerBySpawnIndex) {
     EXPECT_EQ(GameState::GetSmugglerNPCBySpawnIndex(0), nullptr);
 }
 
-TEST_F(GameStateRules, ResetForTestsRestoresFirstUse) {
+TEST_F(GameStateRules, ResetAndAFreshContextRestoreFirstUse) {
+    auto expectFirstUse = [] {
+        EXPECT_EQ(GameState::saveData().money, 0);
+        EXPECT_EQ(GameState::saveData().currentCareerIndex, -1);
+        EXPECT_FALSE(GameState::isNewDay());
+        EXPECT_FALSE(GameState::tutorialFinished());
+        EXPECT_EQ(GameState::bonusMultipliers().expMultiplier, 1.0f);
+        EXPECT_EQ(GameState::bonusMultipliers().energyMultiplier, 1.0f);
+        EXPECT_EQ(GameState::bonusMultipliers().queueSpeedMultiplier, 1.0f);
+        EXPECT_EQ(GameState::bonusMultipliers().queueLimit, 0);
+        EXPECT_TRUE(GameState::activeViews().empty());
+    };
     GameState::saveData().money = 5;
     GameState::saveData().currentCareerIndex = 3;
     GameState::isNewDay() = true;
     GameState::tutorialFinished() = true;
     GameState::bonusMultipliers() = BonusMultipliers{2.0f, 3.0f, 0.5f, 4};
-    GameState::ResetForTests();
-    EXPECT_EQ(GameState::saveData().money, 0);
-    EXPECT_EQ(GameState::saveData().currentCareerIndex, -1);
-    EXPECT_FALSE(GameState::isNewDay());
-    EXPECT_FALSE(GameState::tutorialFinished());
-    EXPECT_EQ(GameState::bonusMultipliers().expMultiplier, 1.0f);
-    EXPECT_EQ(GameState::bonusMultipliers().energyMultiplier, 1.0f);
-    EXPECT_EQ(GameState::bonusMultipliers().queueSpeedMultiplier, 1.0f);
-    EXPECT_EQ(GameState::bonusMultipliers().queueLimit, 0);
+    GameState::activeViews().emplace_back();
+    {
+        engine::Context fresh;
+        expectFirstUse();
+        GameState::saveData().money = 7;
+    }
+    EXPECT_EQ(GameState::saveData().money, 5);  // the outer game is untouched by the inner one
+    EXPECT_TRUE(GameState::isNewDay());
+    GameState::Reset();
+    expectFirstUse();
 }
 
 }  // namespace
