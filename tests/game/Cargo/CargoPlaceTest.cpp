@@ -85,7 +85,6 @@ protected:
         for (int i = 0; i < 3; ++i) place.spawnPoints.emplace_back(&SceneObject::Create("Point", &area).transform());
         place.camera = &camera;
     }
-    void TearDown() override { GameState::ResetForTests(); }
 
     SceneObject& Spawned(size_t point) { return *place.spawnPoints[point]->sceneObject().GetChild(0); }
     std::vector<CargoObject*> CratesAt(size_t point) { return Spawned(point).GetComponentsInChildren<CargoObject>(true); }

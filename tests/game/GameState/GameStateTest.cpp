@@ -120,7 +120,6 @@ TEST_F(GameStateRules, MoneyChangesAtTheirBoundaries) {
         {"remove nothing", 0, false, 0, true, 0},
     };
     for (const auto& c : cases) {
-        Events::ResetForTests();
         std::vector<std::pair<int, int>> seen;
         auto subscription = Events::MoneyChanged.Subscribe([&](int before, int now) {
             EXPECT_EQ(GameState::saveData().money, now);  // the record already holds the new value

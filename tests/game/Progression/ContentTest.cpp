@@ -98,7 +98,6 @@ TEST_F(ShippedContent, NotificationTextsExist) {
 }
 
 TEST_F(ShippedContent, EveryBuildingAndToolCanReachItsLastLevel) {
-    GameState::ResetForTests();
     auto buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
     auto items = engine::Resources::Load<ItemsList>("ItemsList");
     auto table = engine::Resources::Load<PlayerLevelData>("PlayerLevelData");
@@ -125,5 +124,4 @@ TEST_F(ShippedContent, EveryBuildingAndToolCanReachItsLastLevel) {
         while (item->CanUpgrade(*table)) item->level += 1;
         EXPECT_TRUE(item->IsMaxLevel()) << item->definition->name;
     }
-    GameState::ResetForTests();
 }

@@ -10,8 +10,6 @@ namespace {
 
 class PlayerLevelDataTest : public testing::Test {
 protected:
-    void SetUp() override { GameState::ResetForTests(); }
-    void TearDown() override { GameState::ResetForTests(); }
 };
 
 PlayerLevelData Table(std::vector<int> thresholds) {

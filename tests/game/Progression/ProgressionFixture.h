@@ -36,8 +36,6 @@ protected:
     static constexpr int64_t Second = 10'000'000;
 
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         engine::Clock::SetFixed(Start);
         LanguageController::Init(std::filesystem::path(CHECKPOINT_SOURCE_DIR) / "content" / "localization", "en");
         EventAnalytics::Init(analytics, AnalyticsSettings{});
@@ -54,8 +52,6 @@ protected:
 
     void TearDown() override {
         EventAnalytics::Shutdown();
-        Events::ResetForTests();
-        GameState::ResetForTests();
         std::filesystem::remove_all(dataDir);
     }
 

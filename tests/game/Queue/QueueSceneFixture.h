@@ -51,7 +51,6 @@ protected:
 
     void SetUp() override {
         TravellerContentFixture::SetUp();
-        Events::ResetForTests();
         GameConfig& config = GameConfig::Instance();
         config.baseQueueCapacity = 2;
         config.baseQueueDailyLimit = 3;
@@ -89,7 +88,6 @@ protected:
         });
     }
     void TearDown() override {
-        Events::ResetForTests();
         TravellerContentFixture::TearDown();
     }
 

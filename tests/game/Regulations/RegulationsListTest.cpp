@@ -15,7 +15,6 @@ namespace {
 class RegulationsListTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 3, 10}, 12));
         for (int id = 1; id <= 3; ++id) {
             auto regulation = std::make_shared<RegulationDefinition>();
@@ -25,7 +24,6 @@ protected:
         }
     }
     void TearDown() override {
-        GameState::ResetForTests();
         engine::Clock::UseSystemClock();
     }
     std::vector<std::shared_ptr<RegulationDefinition>> owned;

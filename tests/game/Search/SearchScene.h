@@ -53,8 +53,6 @@ protected:
     static constexpr float Frame60 = 1.0f / 60.0f;
 
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         config = std::make_shared<GameConfig>();
         config->baseStorageCapacity = 2;
         config->hiddenContrabandFindTime = 1.0f;
@@ -87,8 +85,6 @@ protected:
     void TearDown() override {
         LanguageController::Shutdown();
         std::filesystem::remove_all(textsRoot);
-        GameState::ResetForTests();
-        Events::ResetForTests();
     }
 
     // --- Building ------------------------------------------------------------------------------

@@ -35,8 +35,6 @@ struct OneSecondBackend : FixedStepBackend {
 class HudFixture : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         engine::Log::SetEchoToStderr(false);
         engine::Screen::SetSize(1920, 1080);
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
@@ -54,8 +52,6 @@ protected:
     void TearDown() override {
         EventAnalytics::Shutdown();
         LanguageController::Shutdown();
-        Events::ResetForTests();
-        GameState::ResetForTests();
         engine::Clock::UseSystemClock();
     }
 

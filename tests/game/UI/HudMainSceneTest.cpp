@@ -27,8 +27,6 @@ namespace {
 class HudMainScene : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         engine::Log::SetEchoToStderr(false);
         folder = std::filesystem::temp_directory_path() /
                  ("hud-main-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -44,8 +42,6 @@ protected:
     }
     void TearDown() override {
         LanguageController::Shutdown();
-        Events::ResetForTests();
-        GameState::ResetForTests();
         engine::Clock::UseSystemClock();
         std::filesystem::remove_all(folder);
     }

@@ -46,12 +46,10 @@ public:
 class ViewStack : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
         engine::Screen::SetSize(1920, 1080);
         engine::Log::SetEchoToStderr(false);
         logSub = engine::Log::OnMessage().Subscribe([this](engine::LogType, const std::string& m) { log.push_back(m); });
     }
-    void TearDown() override { GameState::ResetForTests(); }
 
     CountingView& MakeHud() {
         auto& hud = SceneObject::Create("HUD").AddComponent<CountingView>();

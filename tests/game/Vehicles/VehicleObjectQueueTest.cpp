@@ -27,8 +27,6 @@ namespace {
 class CheckpointQueue : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         apples->id = 1;
         apples->stackPrefab = "CargoStack_Apples";
         apples->name = "Apples";
@@ -41,10 +39,6 @@ protected:
         auto& queueObject = SceneObject::Create("Queue");
         queue = &queueObject.AddComponent<VehicleQueueControler>();
         CheckpointWorld::ConnectQueue(parts, *queue);
-    }
-    void TearDown() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
     }
 
     NPCData Trucker() const {
