@@ -40,6 +40,4 @@ public:
     inline static GameSignal<> NewCarrerStarted;
     inline static GameSignal<VehicleSplineRider*, RoadSegment> CarFinishedRiding;
     inline static GameSignal<bool> GPDRConsentChanged;
-
-    static void ResetForTests() { engine::Context::Current().Get<GameSignalTable>().signals.clear(); }
 };

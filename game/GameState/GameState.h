@@ -59,5 +59,4 @@ public:
     static std::shared_ptr<NPCData> GetSmugglerNPCBySpawnIndex(int index);
 
     static void Reset();  // the state of first use, inside the running context (a restart)
-    static void ResetForTests() { Reset(); }
 };
