@@ -11,7 +11,7 @@
 #include "GameState/GameConfig.h"
 #include "GameState/GameState.h"
 #include "Localization/LanguageController.h"
-#include "UI/Notifications/InGameNotifications.h"
+#include "ProgressionHooks.h"
 #include "Utility/DebugDrawHelper.h"
 #include "Utility/Save/StorageSlot.h"
 #include "engine/Core/Time.h"
@@ -351,5 +351,5 @@ void ContrabandSearcher::Play(const SFXLibrary::Clip& clip) {
 }
 
 void ContrabandSearcher::ShowWarehouseFull() {
-    InGameNotifications::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
+    ProgressionHooks::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
 }

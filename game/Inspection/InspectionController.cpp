@@ -8,7 +8,7 @@
 #include "Inspection/InspectionRecordBuilder.h"
 #include "Inspection/InspectionScoring.h"
 #include "Localization/LanguageController.h"
-#include "UI/Notifications/InGameNotifications.h"
+#include "ProgressionHooks.h"
 #include "analytics/EventAnalytics.h"
 #include "engine/Core/Log.h"
 
@@ -114,7 +114,7 @@ void InspectionController::AddRankingScore() {
 }
 
 void InspectionController::NotifyFullStorage() {
-    if (GameState::PrisonSpaceLeft() <= 0) InGameNotifications::ShowMessage(LanguageController::GetString("notif_prisonFull"), false);
+    if (GameState::PrisonSpaceLeft() <= 0) ProgressionHooks::ShowMessage(LanguageController::GetString("notif_prisonFull"), false);
     if (static_cast<int>(GameState::saveData().contrabandStorage.size()) >= GameState::StorageCapacity())
-        InGameNotifications::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
+        ProgressionHooks::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
 }

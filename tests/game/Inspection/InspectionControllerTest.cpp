@@ -7,7 +7,9 @@
 #include <string>
 
 #include "Localization/LanguageController.h"
+#include "ProgressionHooks.h"
 #include "Scenes/NotificationsTemplate.h"
+#include "UI/Notifications/InGameNotifications.h"
 #include "UI/Notifications/NotificationPanel.h"
 #include "engine/Json/Json.h"
 #include "engine/Scene/SceneObject.h"
@@ -257,6 +259,7 @@ TEST_F(Inspection, LabelsPrisonStateAndFullStorageMessages) {
         {"the warehouse is full", 0, 2, Decision::TurnBack, "The warehouse is full!"},
         {"room everywhere", 0, 1, Decision::TurnBack, ""},
     };
+    ProgressionHooks::Current().showMessage = InGameNotifications::ShowMessage;  // as the main scene wires it
     for (const Case& c : cases) {
         // A fresh toast service per case, so its first message shows at once.
         auto& toasts = engine::Instantiate(NotificationsTemplate::Make());

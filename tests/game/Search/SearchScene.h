@@ -25,6 +25,7 @@
 #include "GameState/GameState.h"
 #include "InputSystem.h"
 #include "Localization/LanguageController.h"
+#include "ProgressionHooks.h"
 #include "Scenes/NotificationsTemplate.h"
 #include "UI/Controls/MyLayout.h"
 #include "UI/Notifications/InGameNotifications.h"
@@ -67,6 +68,7 @@ protected:
         controller.defaultCamera = vehicleCam;
         CameraController::SetActiveCamera(vehicleCam);
         toasts = engine::Instantiate(NotificationsTemplate::Make()).GetComponent<InGameNotifications>();
+        ProgressionHooks::Current().showMessage = InGameNotifications::ShowMessage;  // as the main scene wires it
 
         contrabands = std::make_shared<ContrabandTypesList>();
         contrabands->elements.push_back({ContrabandType::Drugs, "contraband_drugs", "", 100});
