@@ -242,10 +242,10 @@ TEST_F(InspectionScreen, WithoutHooksTheInspectedVehiclesPlacementsAndPortraitAr
     EXPECT_EQ(view->Record()->allContraband, (std::vector<std::string>{"SpareWheel"}));
     EXPECT_EQ(view->Record()->correctDecision, Decision::Arrest);
     ASSERT_NE(vehicle.photoMaker->texture, nullptr);
-    EXPECT_EQ(DocumentsView::InspectedPortrait(), vehicle.photoMaker->texture);
+    EXPECT_EQ(view->Traveller().Portrait(), vehicle.photoMaker->texture);
 
     GameState::saveData().inspectedNpc->vehicleInstance = nullptr;
-    EXPECT_EQ(DocumentsView::InspectedPortrait(), nullptr);
+    EXPECT_EQ(InspectedTraveller::AtInspectionPoint().Portrait(), nullptr);
 }
 
 TEST_F(InspectionScreen, TheSearchTabsRunTheScreensOwnSearcher) {

@@ -71,6 +71,7 @@ protected:
         energyBar = &SceneObject::Create("EnergyBar").AddComponent<EnergyBar>();
         auto canvas = engine::UI::UiBuilder::Canvas("Screen");
         tab = &SearchTemplates::SearchTab(canvas.Child("SearchTab"));
+        tab->Init(InspectedTraveller::AtInspectionPoint());  // as the screen hands it down
         tab->searcher = searcher;
         tab->energyBar = energyBar;
         tab->cameraLightIntensity = {{CameraMode::Inside, 2.0f}, {CameraMode::Inside, 0.5f}, {CameraMode::Engine, 4.0f}};
@@ -338,6 +339,7 @@ TEST_F(VehicleTab, WithoutCargoLinesThereIsNoSweep) {
 
 TEST_F(VehicleTab, OpeningWithoutAnInspectedVehicleDoesNothingHarmful) {
     GameState::saveData().inspectedNpc = nullptr;
+    tab->Init(InspectedTraveller::AtInspectionPoint());
     tab->Open();
     EXPECT_FALSE(searcher->IsSearching());
     tab->NextCamera();
