@@ -96,7 +96,7 @@ void InspectionSearchView::ToggleMode(CameraMode mode, bool hidesDriver) {
 void InspectionSearchView::ToggleFlashlight() {
     if (!searcher) return;
     searcher->ToggleFlashlight();
-    if (cameras) cameras->blockRotation = searcher->flashlightOn;
+    if (cameras) cameras->blockRotation = searcher->FlashlightOn();
 }
 
 // --- After every camera change -----------------------------------------------------------------

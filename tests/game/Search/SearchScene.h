@@ -226,10 +226,10 @@ protected:
         }
     }
     void Reveal(Contraband& placement) {
-        if (!searcher->flashlightOn) searcher->ToggleFlashlight();
+        if (!searcher->FlashlightOn()) searcher->ToggleFlashlight();
         BeamOn(placement, 60);
     }
-    EquipmentItem_UI* ToolButton(int index) const { return (*searcher->items)[index]; }
+    EquipmentItem_UI* ToolButton(int index) const { return searcher->ToolButton(index); }
     std::string ShownToast() const { return toasts->panel->text->text(); }
     static std::vector<Contraband*> Placements(std::initializer_list<Contraband*> list) { return list; }
 

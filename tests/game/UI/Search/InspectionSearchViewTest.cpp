@@ -119,8 +119,8 @@ TEST_F(VehicleTab, OpenSearchesTheVehiclesPlacementsFromTheFirstOutsideCamera) {
     tab->Open();
     EXPECT_TRUE(tab->sceneObject().activeSelf());
     EXPECT_TRUE(searcher->IsSearching());
-    ASSERT_EQ(searcher->allContraband.size(), 2u);
-    EXPECT_EQ(searcher->allContraband[0].get(), placements[0]);
+    ASSERT_EQ(searcher->Placements().size(), 2u);
+    EXPECT_EQ(searcher->Placements()[0].get(), placements[0]);
     EXPECT_EQ(rig->currentMode, CameraMode::Outside);
     EXPECT_EQ(ActiveCamera(), rig->outsideCameras[0].get());
     EXPECT_FALSE(energyBar->sceneObject().activeSelf());
@@ -228,10 +228,10 @@ TEST_F(VehicleTab, FlashlightIntensityFollowsTheModeWithTheLastEntryWinning) {
 TEST_F(VehicleTab, TheFlashlightHoldsTheCameraWhileItIsOn) {
     tab->Open();
     tab->ToggleFlashlight();
-    EXPECT_TRUE(searcher->flashlightOn);
+    EXPECT_TRUE(searcher->FlashlightOn());
     EXPECT_TRUE(rig->blockRotation);
     tab->ToggleFlashlight();
-    EXPECT_FALSE(searcher->flashlightOn);
+    EXPECT_FALSE(searcher->FlashlightOn());
     EXPECT_FALSE(rig->blockRotation);
 }
 
@@ -246,7 +246,7 @@ TEST_F(VehicleTab, TheTabsSwitchesAndArrowsDriveIt) {
     tab->directionButtons[0]->Press();
     EXPECT_EQ(ActiveCamera()->name(), "Outside0");
     tab->flashlightButton->SetIsOn(true);
-    EXPECT_TRUE(searcher->flashlightOn);
+    EXPECT_TRUE(searcher->FlashlightOn());
     EXPECT_TRUE(rig->blockRotation);
 }
 
