@@ -2,6 +2,7 @@
 // GameSignal<Args...>: a game-wide signal whose handlers live in the current engine context.
 // The object itself holds nothing but its address, which names its signal in the context, so a
 // fresh context starts every such signal without handlers and no reset has to list them.
+// Declare them static, as Events does: a signal's address must stay its own while a context lives.
 #include <memory>
 #include <unordered_map>
 #include <utility>
