@@ -2,6 +2,7 @@
 
 #include "Audio/AudioSystem.h"
 #include "CameraController.h"
+#include "EnergyBar.h"
 #include "Cargo/CargoPlace.h"
 #include "Contraband/Contraband.h"
 #include "GameState/GameState.h"
@@ -29,6 +30,7 @@ void InspectionMainView::Awake() {
     traveller = InspectedTraveller::AtInspectionPoint();
     if (documentsView) documentsView->Init(traveller);
     if (auto* search = dynamic_cast<InspectionSearchView*>(searchView.get())) search->Init(traveller);
+    if (auto* energy = sceneObject().GetComponentInChildren<EnergyBar>(true)) energy->Init(traveller);
 }
 
 void InspectionMainView::Start() {
