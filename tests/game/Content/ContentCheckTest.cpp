@@ -27,6 +27,7 @@
 #include "Regulations/ProhibitedProffesionCondition.h"
 #include "Regulations/RegulationsList.h"
 #include "Regulations/VaccineCondition.h"
+#include "Cheats/DeveloperTools.h"
 #include "Smugglers/SmugglersList.h"
 #include "engine/Resources/Resources.h"
 #include "game/GameState/GameStateFixture.h"
@@ -41,7 +42,7 @@ const fs::path ContentDir = CHECKPOINT_SOURCE_DIR "/content";
 class ContentCheckTest : public testing::Test {
 protected:
     void SetUp() override {
-        loaded = LoadGameContent(ContentDir.string());
+        loaded = LoadGameContent(ContentDir.string()) + InitDeveloperTools(ContentDir.string());
     }
 
     template <class T>
@@ -77,6 +78,7 @@ TEST_F(ContentCheckTest, EveryAssetFileLoadsWithoutErrors) {
         // Texts and sound recipes are not data assets.
         const auto name = folder.path().filename();
         if (!folder.is_directory() || name == "localization" || name == "audio") continue;
+        if (name == "cheats" && !CHECKPOINT_DEVELOPER_TOOLS) continue;  // only development builds read them
         for (const auto& file : fs::recursive_directory_iterator(folder.path()))
             files += file.path().extension() == ".json";
     }
