@@ -59,10 +59,8 @@ const fs::path ContentDir = CHECKPOINT_SOURCE_DIR "/content";
 class ContentCheckTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
         loaded = LoadGameContent(ContentDir.string()) + InitDeveloperTools(ContentDir.string());
     }
-    void TearDown() override { GameState::ResetForTests(); }
 
     template <class T>
     static std::shared_ptr<T> One(const std::string& name) {

@@ -63,7 +63,7 @@ protected:
         holder = &SceneObject::Create("Contraband", car.get());
         vehicle.contrabandHolder = &holder->transform();
         entry->vehicleInstance = &vehicle;
-        GameState::saveData.inspectedNpc = entry;
+        GameState::saveData().inspectedNpc = entry;
         result = std::make_shared<InspectionResult>();
         result->isInit = true;
         result->rewardData.resultText = "res_Good";
@@ -244,7 +244,7 @@ TEST_F(ResultView, WithoutCargoTheCargoHeaderIsHidden) {
 }
 
 TEST_F(ResultView, TierExperienceAndTitleComeFromTheRecordAndTheSave) {
-    GameState::saveData.finishedInspectionsCount = 7;
+    GameState::saveData().finishedInspectionsCount = 7;
     Decide(D::LetIn, D::LetIn, 0);
     result->expReward = 12;
     Open();
@@ -345,12 +345,12 @@ TEST_F(ResultView, ClosingLeavesOnlyTheHudAndClosesTheInspectionScreensTabs) {
     ASSERT_EQ(screen->SubViewStackSize(), 2u);
     Decide(D::LetIn, D::LetIn, 0);
     Open();
-    ASSERT_EQ(GameState::activeViews.size(), 3u);
+    ASSERT_EQ(GameState::activeViews().size(), 3u);
 
     for (auto* button : view->GetComponentsInChildren<engine::UI::Button>())
         if (button->name() == "ResultCloseButton") button->Press();
-    ASSERT_EQ(GameState::activeViews.size(), 1u);
-    EXPECT_EQ(GameState::activeViews[0].get(), hud.get());
+    ASSERT_EQ(GameState::activeViews().size(), 1u);
+    EXPECT_EQ(GameState::activeViews()[0].get(), hud.get());
     EXPECT_TRUE(hud->sceneObject().activeSelf());
 }
 
