@@ -1,7 +1,8 @@
 // The real program plays one whole inspection of a hidden piece by script: the flashlight's beam
 // reveals a bottle inside a car's door, the knife breaks the door's trim, the bottle goes to the
 // warehouse, the driver is arrested. Headless for exact timing, and once in a window under a
-// virtual display, whose pictures must show the game.
+// virtual display, whose pictures must show the game: there the sedan's arrival plays headless
+// and the window carries on from the saved game, where the sedan waits at the inspection point.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,10 +28,10 @@ constexpr int Alcohol = 2;     // ContrabandType::Alcohol
 // stroke at level 1) breaks the trim in four strokes.
 struct Screen {
     const char* sweep;  // drag X1 Y1 X2 Y2 FRAMES across the bottle
-    int arrival;        // frames until the first vehicle waits at the gate
 };
-const Screen Headless{"drag 690 1054 770 1054 120", 2400};
-const Screen Window{"drag 680 395 745 395 300", 3000};
+const Screen Headless{"drag 690 1054 770 1054 120"};
+const Screen Window{"drag 680 395 745 395 120"};
+constexpr const char* Options = "--seed 3 --time 2026-12-26T10:00:00Z";
 
 // An environment variable set for the programs this test starts, restored afterwards.
 class ScopedEnv {
@@ -53,12 +54,14 @@ private:
 
 class HiddenPieceRun : public ProgramRun {
 protected:
-    std::string Script(const Screen& screen, bool pictures) const {
-        auto shot = [&](const char* name) { return pictures ? "screenshot " + D(name) + "\n" : std::string(); };
-        return "wait " + std::to_string(screen.arrival) + "\n"
+    static std::string Arrival() {
+        return "wait 2400\n"
                "click OpenGateButton\n"
-               "wait 600\n"
-               "click StartInspectionButton\n"
+               "wait 600\n";
+    }
+    std::string Inspection(const Screen& screen, bool pictures) const {
+        auto shot = [&](const char* name) { return pictures ? "screenshot " + D(name) + "\n" : std::string(); };
+        return "click StartInspectionButton\n"
                "wait 30\n"
                "dump " + D("start.json") + "\n"
                "click VehicleTabButton\n"
@@ -137,17 +140,19 @@ protected:
 
 TEST_F(HiddenPieceRun, TheBeamRevealsTheKnifeBreaksTheCoverAndThePieceIsCollected) {
     std::string output;
-    ASSERT_EQ(RunScript(Script(Headless, false), output, "--seed 3 --time 2026-12-26T10:00:00Z"), 0) << output;
+    ASSERT_EQ(RunScript(Arrival() + Inspection(Headless, false), output, Options), 0) << output;
     ExpectHiddenPieceFoundBrokenAndCollected(output);
 }
 
 TEST_F(HiddenPieceRun, InTheWindowTooWithPicturesOfEachStep) {
+    std::string output;
+    ASSERT_EQ(RunScript(Arrival() + "quit\n", output, Options), 0) << output;
     testsupport::VirtualDisplay display;
     const std::string error = display.Start();
     ASSERT_TRUE(error.empty()) << error;
-    const fs::path script = Write("window.txt", Script(Window, true));
+    const fs::path script = Write("window.txt", "wait 30\n" + Inspection(Window, true));
     const ScopedEnv screen("DISPLAY", display.Name()), software("LIBGL_ALWAYS_SOFTWARE", "1"), quiet("SDL_AUDIODRIVER", "dummy");
-    const RunResult run = Run("--seed 3 --time 2026-12-26T10:00:00Z " + DataDir() + " --script " + Quoted(script));
+    const RunResult run = Run(std::string(Options) + " " + DataDir() + " --script " + Quoted(script));
     display.Stop();
     ASSERT_EQ(run.status, 0) << run.output;
     ExpectHiddenPieceFoundBrokenAndCollected(run.output);

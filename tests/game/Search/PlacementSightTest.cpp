@@ -111,7 +111,7 @@ TEST_F(PlacementSight, EveryPlacementIsInFrameUncoveredButByItsOwnCoverAndFoundT
                 const auto& found = inspection->foundContraband;
                 EXPECT_NE(std::find(found.begin(), found.end(), placement->name()), found.end()) << label << " was not found";
                 searcher->End();
-                if (searcher->flashlightOn) searcher->ToggleFlashlight();
+                if (searcher->FlashlightOn()) searcher->ToggleFlashlight();
                 vehicle.cameras->ResetCamera();
                 engine::World::DestroyImmediate(&vehicle.sceneObject());
             }
