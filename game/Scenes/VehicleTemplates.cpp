@@ -185,12 +185,12 @@ void AddCameras(Built& b) {
     const Model& m = b.m;
     auto& cams = b.cameras;
     const float halfLength = m.Length() * 0.5f;
-    // The first outside camera rides a half circle around the vehicle.
-    auto& orbit = AddCamera(b.root, "Outside_Orbit", {m.width + 3.0f, m.roofHeight + 0.6f, 0}, {0, 0.8f, 0});
+    // The first outside camera rides a half circle around the vehicle, above the kerb beside it.
+    auto& orbit = AddCamera(b.root, "Outside_Orbit", {m.width + 3.0f, m.roofHeight + 1.8f, 0}, {0, 0.8f, 0});
     auto& track = Shapes::Empty("OrbitTrack", b.root).AddComponent<engine::DollyTrack>();
     for (int i = 0; i <= 8; ++i) {
         const float a = glm::pi<float>() * static_cast<float>(i) / 8.0f;
-        track.waypoints.emplace_back(std::cos(a) * (m.width + 3.0f), m.roofHeight + 0.6f, std::sin(a) * (halfLength + 3.0f));
+        track.waypoints.emplace_back(std::cos(a) * (m.width + 3.0f), m.roofHeight + 1.8f, std::sin(a) * (halfLength + 3.0f));
     }
     orbit.dollyTrack = &track;
     orbit.lookAt = &Shapes::Empty("OrbitTarget", b.root, {0, m.beltHeight * 0.6f, 0}).transform();
