@@ -103,7 +103,9 @@ void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, Vehicle
 
 void BuildLightAndCameras() {
     auto& sun = SceneObject::Create("Directional Light");
-    sun.transform().SetLocalEulerAngles({50, -30, 0});
+    // From behind the overview camera's left, so the sides it sees, the vehicles' fronts and the
+    // drivers' faces are lit.
+    sun.transform().SetLocalEulerAngles({50, 120, 0});
     sun.AddComponent<engine::Light>().intensity = 1.1f;
 
     auto& mainCamera = SceneObject::Create("Main Camera");
@@ -114,11 +116,15 @@ void BuildLightAndCameras() {
     auto& target = SceneObject::Create("GateLookAt");
     target.transform().localPosition = {0, 1, 0};
 
+    // Across the road from the side: the waiting head, the entry gate and the inspection point
+    // side by side, wide enough for 4:3 and clear of the HUD's top bar and bottom button.
+    auto& queueTarget = SceneObject::Create("QueueLookAt");
+    queueTarget.transform().localPosition = {0, 0.5f, -9};
     auto& overview = SceneObject::Create("CM Overview");
-    overview.transform().localPosition = {10, 11, -16};
+    overview.transform().localPosition = {-21, 9, -9};
     auto& overviewCamera = overview.AddComponent<engine::VirtualCamera>();
     overviewCamera.priority = 15;  // live before the first switch
-    overviewCamera.lookAt = &target.transform();
+    overviewCamera.lookAt = &queueTarget.transform();
 
     auto& gateView = SceneObject::Create("CM Gate");
     gateView.transform().localPosition = {3, 2.5f, -7};
