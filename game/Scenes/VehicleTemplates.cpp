@@ -241,7 +241,7 @@ void AddPlates(Built& b, const Model& m) {
         plate.text = &label.AddComponent<engine::UI::Text>();
         // The registration is drawn on a quad just outside the plate's outer face.
         auto& number = Shapes::Part("Number", plateObject, {0, 0, 0.017f * out}, {0.48f, 0.1f, 1}, Shapes::QuadMesh(), nullptr);
-        if (out < 0) number.transform().localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+        if (out > 0) number.transform().localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
         plate.textRenderer = number.GetComponent<engine::MeshRenderer>();
         b.vehicle.plates.emplace_back(&plate);
     }
