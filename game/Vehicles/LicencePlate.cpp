@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int TextWidth = 384;  // pixels, as wide for its height as the number quad
-constexpr int TextHeight = 80;
+constexpr int TextWidth = 240;  // pixels, as wide for its height as the number quad; few, so the
+constexpr int TextHeight = 50;  // distant views skip no strokes (there are no mipmaps)
 const engine::Color Ink{0.08f, 0.08f, 0.1f, 1};
 
 }  // namespace
