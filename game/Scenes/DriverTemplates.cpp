@@ -79,7 +79,7 @@ void AddPortraitCamera(SceneObject& head, NPCObject& npc) {
     camera.cullingMask = 1u << DriverTemplates::NpcLayer;
     camera.backgroundColor = Color{0.62f, 0.74f, 0.88f, 1};  // light blue: grey hair stands out
     camera.SetEnabled(false);  // drawn once per photo, never every frame
-    photo.AddComponent<engine::Light>().intensity = 0.85f;
+    photo.AddComponent<engine::Light>().intensity = 0.7f;
     auto& maker = photo.AddComponent<PassportPhotoMaker>();
     maker.photoCamera = &camera;
     npc.photoMaker = &maker;
