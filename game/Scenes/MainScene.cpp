@@ -103,8 +103,7 @@ void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, Vehicle
 
 void BuildLightAndCameras() {
     auto& sun = SceneObject::Create("Directional Light");
-    // From behind the overview camera's left, so the sides it sees, the vehicles' fronts and the
-    // drivers' faces are lit.
+    // From behind the overview camera, so the vehicles' fronts and the sides it sees are lit.
     sun.transform().SetLocalEulerAngles({50, 120, 0});
     sun.AddComponent<engine::Light>().intensity = 1.1f;
 
@@ -116,12 +115,13 @@ void BuildLightAndCameras() {
     auto& target = SceneObject::Create("GateLookAt");
     target.transform().localPosition = {0, 1, 0};
 
-    // Across the road from the side: the waiting head, the entry gate and the inspection point
-    // side by side, wide enough for 4:3 and clear of the HUD's top bar and bottom button.
+    // From beside the inspection point, looking back up the road: the inspection point, the
+    // entry gate across the road and the head waiting behind it, wide enough for 4:3 and clear
+    // of the HUD's top bar and bottom button.
     auto& queueTarget = SceneObject::Create("QueueLookAt");
-    queueTarget.transform().localPosition = {0, 0.5f, -9};
+    queueTarget.transform().localPosition = {0, 0, -7};
     auto& overview = SceneObject::Create("CM Overview");
-    overview.transform().localPosition = {-21, 9, -9};
+    overview.transform().localPosition = {-17, 9, 6};
     auto& overviewCamera = overview.AddComponent<engine::VirtualCamera>();
     overviewCamera.priority = 15;  // live before the first switch
     overviewCamera.lookAt = &queueTarget.transform();
