@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Cheats/DeveloperTools.h"
 #include "GameState/GameAssets.h"
 #include "GameState/GameConfig.h"
 #include "Localization/LanguageController.h"
@@ -24,6 +25,7 @@ bool InitGame() {
     engine::Log::Info("GAME: " + std::to_string(LoadGameContent(content.string())) + " data assets loaded");
     Date::SetGameYearSource([] { return GameConfig::Instance().gameYear; });
     LanguageController::Init(content / "localization");
+    InitDeveloperTools(content.string());
 
     AnalyticsSettings settings;
     AnalyticsSettings::Load((content / "services.json").string(), settings);

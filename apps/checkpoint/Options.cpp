@@ -35,6 +35,7 @@ const char* UsageText() {
            "  drag X1 Y1 X2 Y2 FRAMES   press, move over FRAMES frames, release (FRAMES + 2 frames)\n"
            "  click OBJECT              press the button on the active object of that name\n"
            "  key NAME                  hold a key for one frame\n"
+           "  type OBJECT TEXT...       put TEXT in the text field on (or under) the active object of that name\n"
            "  pause 0|1                 the app goes to (1) or comes back from (0) the background (1 frame)\n"
            "  focus 0|1                 focus gained (1) or lost (0) (1 frame)\n"
            "  screenshot FILE           save a screenshot\n"

@@ -10,6 +10,7 @@
 #include "engine/Input/Pressable.h"
 #include "engine/Input/ScriptedInput.h"
 #include "engine/Scene/World.h"
+#include "engine/UI/InputField.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ std::string Check(const ScriptCommand& c) {
         if (auto e = count(1); !e.empty()) return e;
         if (c.args[0] != "0" && c.args[0] != "1") return "'" + c.name + "' takes 0 or 1, got '" + c.args[0] + "'";
         return "";
+    }
+    if (c.name == "type") {
+        if (c.args.size() >= 2) return "";
+        return "'type' takes an object name and the text to type, got " + std::to_string(c.args.size()) + " argument" +
+               (c.args.size() == 1 ? "" : "s");
     }
     if (c.name == "quit") return count(0);
     return "unknown command '" + c.name + "'";
@@ -152,6 +158,17 @@ ScriptStep Script::Execute(const ScriptCommand& c, engine::Backend& backend, std
         }
         engine::Log::Info("SCRIPT: click " + a0);
         pressable->Press();
+    } else if (c.name == "type") {
+        engine::SceneObject* target = engine::World::FindObject(a0);
+        auto* field = target ? target->GetComponentInChildren<engine::UI::InputField>() : nullptr;
+        if (!field) {
+            error = Where(c) + "no active text field named '" + a0 + "' to type into";
+            return ScriptStep::Failed;
+        }
+        std::string text;
+        for (size_t i = 1; i < c.args.size(); ++i) text += (i > 1 ? " " : "") + c.args[i];
+        field->SetText(text);
+        engine::Log::Info("SCRIPT: type into " + a0);
     } else if (c.name == "screenshot") {
         backend.Screenshot(a0);
     } else if (c.name == "dump") {

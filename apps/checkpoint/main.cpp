@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     if (ec || !std::filesystem::is_directory(dataDir)) return Fail("--data-dir: cannot create folder '" + dataDir + "'");
     engine::Application::SetPersistentDataPath(std::filesystem::absolute(dataDir).string());
     engine::Application::SetContentPath(options.contentDir.empty() ? CHECKPOINT_CONTENT_DIR : options.contentDir);
-#ifndef NDEBUG
+#if !defined(NDEBUG) || CHECKPOINT_DEVELOPER_TOOLS
     engine::Application::SetDevelopmentBuild(true);
 #endif
     if (options.seed) engine::Random::InitState(*options.seed);

@@ -27,6 +27,7 @@
 #include "Regulations/ProhibitedProffesionCondition.h"
 #include "Regulations/RegulationsList.h"
 #include "Regulations/VaccineCondition.h"
+#include "Cheats/DeveloperTools.h"
 #include "Smugglers/SmugglersList.h"
 #include "engine/Resources/Resources.h"
 #include "game/GameState/GameStateFixture.h"
@@ -42,7 +43,7 @@ class ContentCheckTest : public testing::Test {
 protected:
     void SetUp() override {
         GameState::ResetForTests();
-        loaded = LoadGameContent(ContentDir.string());
+        loaded = LoadGameContent(ContentDir.string()) + InitDeveloperTools(ContentDir.string());
     }
     void TearDown() override { GameState::ResetForTests(); }
 
@@ -79,6 +80,7 @@ TEST_F(ContentCheckTest, EveryAssetFileLoadsWithoutErrors) {
         // Texts and sound recipes are not data assets.
         const auto name = folder.path().filename();
         if (!folder.is_directory() || name == "localization" || name == "audio") continue;
+        if (name == "cheats" && !CHECKPOINT_DEVELOPER_TOOLS) continue;  // only development builds read them
         for (const auto& file : fs::recursive_directory_iterator(folder.path()))
             files += file.path().extension() == ".json";
     }
