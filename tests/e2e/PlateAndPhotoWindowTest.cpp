@@ -133,11 +133,14 @@ TEST_F(PlateAndPhotoWindow, ThePhotoShowsAFaceAndThePlateShowsItsNumber) {
                                   "screenshot " + D("outside2.png") + "\n"
                                   "quit\n");
     // The window run inherits the display and the software renderer from this process.
+    const char* outer = std::getenv("DISPLAY");
+    const std::string previous = outer ? outer : "";
     ::setenv("DISPLAY", display.Name().c_str(), 1);
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const RunResult run = Run(std::string(Fixed) + " " + DataDir() + " --script " + Quoted(script));
-    ::unsetenv("DISPLAY");
+    if (outer) ::setenv("DISPLAY", previous.c_str(), 1);
+    else ::unsetenv("DISPLAY");
     ASSERT_EQ(run.status, 0) << run.output;
 
     engine::Image documents;
