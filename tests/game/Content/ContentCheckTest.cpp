@@ -15,6 +15,7 @@
 #include "Documents/CountryDataList.h"
 #include "Documents/DocumentsList.h"
 #include "GameState/GameAssets.h"
+#include "GameState/GameContentCheck.h"
 #include "GameState/GameConfig.h"
 #include "GameState/GameState.h"
 #include "NPC/EntryReasonNames.h"
@@ -87,6 +88,10 @@ TEST_F(ContentCheckTest, EveryAssetFileLoadsWithoutErrors) {
     // A broken link, a bad field or an unknown type drops its file with an error.
     for (const auto& line : log.lines) ADD_FAILURE() << line.second;
     EXPECT_EQ(loaded, files);
+}
+
+TEST_F(ContentCheckTest, TheStartUpCheckFindsNothing) {
+    for (const auto& problem : GameContentCheck::Run()) ADD_FAILURE() << problem;
 }
 
 TEST_F(ContentCheckTest, IdsAreUniqueAndListsResolve) {
