@@ -69,7 +69,7 @@ void SerializationController::Awake() { StartUpLoad(); }
 
 void SerializationController::StartUpLoad() {
     if (shopCatalog) {
-        GameState::bonusMultipliers = shopCatalog->bonusMultipliers;
+        GameState::bonusMultipliers() = shopCatalog->bonusMultipliers;
     } else {
         engine::Log::Error("SAVE: no shop catalogue set; the default bonus multipliers stay in effect");
     }
@@ -77,8 +77,8 @@ void SerializationController::StartUpLoad() {
     SaveUtility::RemoveStaleTemporary(SaveFileName);
     auto saved = SaveUtility::GetSavedData<SaveData>(SaveFileName);
     if (saved.ok) {
-        GameState::saveData = std::move(saved.data);
-        SaveDataRanges::Check(GameState::saveData, saved.problems);
+        GameState::saveData() = std::move(saved.data);
+        SaveDataRanges::Check(GameState::saveData(), saved.problems);
         AdoptSavedRecord(saved.problems);
     } else {
         InitSaveData();
@@ -87,7 +87,7 @@ void SerializationController::StartUpLoad() {
 }
 
 void SerializationController::AdoptSavedRecord(const engine::JsonProblems& problems) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     if (save.inspectedNpc && !save.inspectedNpc->isInit) save.inspectedNpc = nullptr;
     if (save.inspectionResult && !save.inspectionResult->isInit) save.inspectionResult = nullptr;
     ReportDamage(problems);
@@ -112,7 +112,7 @@ void SerializationController::ReportDamage(const engine::JsonProblems& problems)
 }
 
 void SerializationController::RestoreFirstStartValues(const engine::JsonProblems& problems) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     const GameConfig& config = GameConfig::Instance();
     auto failed = [&](std::string_view field) { return TopLevelFailed(problems, field); };
     if (failed("money")) save.money = config.startMoney;
@@ -130,7 +130,7 @@ void SerializationController::RelinkBuildings() {
         return;
     }
     Relink(
-        GameState::saveData.buildings, *buildingsList, "building", &Building::currentLevel,
+        GameState::saveData().buildings, *buildingsList, "building", &Building::currentLevel,
         [](Building& building) { building.isUpgrading = false; },
         [](const std::shared_ptr<BuildingDefinition>& def) {
             auto building = std::make_shared<Building>();
@@ -146,7 +146,7 @@ void SerializationController::RelinkEquipment() {
         return;
     }
     Relink(
-        GameState::saveData.equipment, *itemsList, "tool", &Item::level, [](Item&) {},
+        GameState::saveData().equipment, *itemsList, "tool", &Item::level, [](Item&) {},
         [](const std::shared_ptr<ItemDefinition>& def) {
             auto item = std::make_shared<Item>();
             item->definitionId = def->id;
@@ -157,12 +157,12 @@ void SerializationController::RelinkEquipment() {
 }
 
 void SerializationController::InitSaveData() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     const GameConfig& config = GameConfig::Instance();
     save.money = config.startMoney;
     save.premiumMoney = config.startPremium;
     save.energy = static_cast<float>(config.maxEnergy);
-    GameState::isNewDay = true;
+    GameState::isNewDay() = true;
     save.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(config.NextSpawnInterval());
     if (itemsList) {
         itemsList->FillEquipment();
@@ -205,7 +205,7 @@ void SerializationController::RequestSignIn() {
 // ---- Day cycle -------------------------------------------------------------------------------
 
 void SerializationController::NewDayStep() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     Date today = Date::Now();
     if (today == save.lastPlayedDate) return;
     save.lastPlayedDate = today;
@@ -213,16 +213,16 @@ void SerializationController::NewDayStep() {
     save.dailyCheckedCount = 0;
     save.daysPlayed += 1;
     CreateNewSmugglers();
-    GameState::isNewDay = true;
+    GameState::isNewDay() = true;
 }
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-bool SerializationController::Save() { return SaveUtility::SaveData(SaveFileName, GameState::saveData); }
+bool SerializationController::Save() { return SaveUtility::SaveData(SaveFileName, GameState::saveData()); }
 
 void SerializationController::SaveAfterTutorial() {
     // During the tutorial the record is written only at each sequence start.
-    if (GameState::tutorialFinished) Save();
+    if (GameState::tutorialFinished()) Save();
 }
 
 void SerializationController::OnApplicationPause(bool) { SaveAfterTutorial(); }
@@ -245,7 +245,7 @@ void SerializationController::RunTimers() {
 }
 
 void SerializationController::FinishDueUpgrades(int64_t now) {
-    auto buildings = GameState::saveData.buildings;  // handlers may not change the walk
+    auto buildings = GameState::saveData().buildings;  // handlers may not change the walk
     for (const auto& building : buildings) {
         // A building whose definition is missing waits, inert, until it returns.
         if (!building || !building->definition || !building->isUpgrading || now < building->upgradeEndTimestamp)
@@ -256,7 +256,7 @@ void SerializationController::FinishDueUpgrades(int64_t now) {
 }
 
 void SerializationController::FinishDueRepairs(int64_t now) {
-    auto equipment = GameState::saveData.equipment;
+    auto equipment = GameState::saveData().equipment;
     for (const auto& item : equipment) {
         if (!item || !item->definition || !item->isRepairing || now < item->repairEndTimestamp) continue;
         item->FinishRepair();
@@ -265,7 +265,7 @@ void SerializationController::FinishDueRepairs(int64_t now) {
 }
 
 void SerializationController::ArriveTransportIfDue(int64_t now) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     if (!save.storageInTransport || now < save.transportEndTimestamp) return;
     save.storageInTransport = false;
 
@@ -297,7 +297,7 @@ void SerializationController::ArriveTransportIfDue(int64_t now) {
 }
 
 void SerializationController::RegenerateEnergy(int64_t now) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     // Compared as the time since the last step: a sum with a long tick duration could overflow.
     if (now - save.prevEnergyTickTime < TimeUtility::ToTimestamp(GameConfig::Instance().energyTickDuration)) return;
     float rate = GameState::EnergyPerSecond();

@@ -38,7 +38,7 @@ public:
 
     int ExecutionOrder() const override { return FirstExecutionOrder; }
 
-    static bool Save();           // writes GameState::saveData to "save.dat"
+    static bool Save();           // writes GameState::saveData() to "save.dat"
     void InitSaveData();          // completes the fresh record as the first-start record
     void CreateNewSmugglers();    // draws today's roster of wanted smugglers
     void NewDayStep();            // a new game day when today's date differs from the saved one

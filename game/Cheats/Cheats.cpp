@@ -29,8 +29,8 @@ void Cheats::SetRegulation(int index) {
     std::shared_ptr<RegulationDefinition> regulation = (*regulations)[index];
     if (!regulation) return;
     regulations->currentRegulation = regulation;
-    GameState::saveData.currentRegulationId = regulation->id;
-    GameState::saveData.lastRegulationChange = TimeUtility::Now();
+    GameState::saveData().currentRegulationId = regulation->id;
+    GameState::saveData().lastRegulationChange = TimeUtility::Now();
 }
 
 void Cheats::AddNpcToQueue(int carIndex) {
@@ -42,13 +42,13 @@ void Cheats::AddNpcToQueue(int carIndex) {
     auto entry = std::make_shared<QueueEntry>();
     entry->isInit = true;
     entry->npcData = std::make_shared<NPCData>(npcGenerator->CreateNew(carIndex, false));
-    GameState::saveData.npcQueue.push_back(entry);
+    GameState::saveData().npcQueue.push_back(entry);
     if (auto* queue = engine::World::FindObjectOfType<VehicleQueueControler>()) queue->SpawnNext();
     Events::OnQueueStateChanged.Raise();
 }
 
 void Cheats::RecordNPC(const std::string& name) {
-    const auto& inspected = GameState::saveData.inspectedNpc;
+    const auto& inspected = GameState::saveData().inspectedNpc;
     if (!inspected || !inspected->isInit || !inspected->npcData || !cheatNPC) return;
     std::string key = name.empty() ? std::to_string(cheatNPC->npcs.size()) : name;
     cheatNPC->npcs.push_back({key, inspected->npcData});
@@ -64,7 +64,7 @@ void Cheats::RestoreNPC(const std::string& name) {
         }
     if (!found || !found->data) return;
     // Replacing a running inspection would leave its screen and vehicle without a record.
-    const auto& inspected = GameState::saveData.inspectedNpc;
+    const auto& inspected = GameState::saveData().inspectedNpc;
     if (inspected && inspected->isInit) {
         Refuse("RestoreNPC: finish the running inspection first");
         return;
@@ -77,7 +77,7 @@ void Cheats::RestoreNPC(const std::string& name) {
     auto entry = std::make_shared<QueueEntry>();
     entry->isInit = true;
     entry->npcData = found->data;
-    auto& queueEntries = GameState::saveData.npcQueue;
+    auto& queueEntries = GameState::saveData().npcQueue;
     queueEntries.insert(queueEntries.begin(), entry);
     queue->SpawnNext();
     queue->MoveCarToInspection();
@@ -107,7 +107,7 @@ void Cheats::AddEnergy(int amount) {
 }
 
 void Cheats::ResetQueue() {
-    GameState::saveData.dailySpawnedCount = 0;
+    GameState::saveData().dailySpawnedCount = 0;
     Events::OnQueueStateChanged.Raise();
 }
 

@@ -187,5 +187,5 @@ void BuildMainScene() {
     BuildHud(queue);
     AddDeveloperTools();
     // There is no tutorial in the game yet: without its manager the game plays as after it.
-    if (!GameState::tutorialManager) GameState::tutorialFinished = true;
+    if (!GameState::tutorialManager()) GameState::tutorialFinished() = true;
 }

@@ -30,8 +30,6 @@ namespace {
 class CheatsTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         engine::Log::SetEchoToStderr(false);
         folder = std::filesystem::temp_directory_path() /
                  ("cheats-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -50,8 +48,6 @@ protected:
     }
     void TearDown() override {
         LanguageController::Shutdown();
-        Events::ResetForTests();
-        GameState::ResetForTests();
         engine::Clock::UseSystemClock();
         std::filesystem::remove_all(folder);
     }
@@ -63,7 +59,7 @@ protected:
         auto entry = std::make_shared<QueueEntry>();
         entry->isInit = true;
         entry->npcData = std::move(npc);
-        GameState::saveData.inspectedNpc = entry;
+        GameState::saveData().inspectedNpc = entry;
     }
 
     std::filesystem::path folder;
@@ -72,51 +68,51 @@ protected:
 };
 
 TEST_F(CheatsTest, MoneyAndPremiumFallWithoutAFloorButExperienceAndEnergyOnlyGrow) {
-    GameState::saveData.money = 100;
+    GameState::saveData().money = 100;
     cheats->AddMoney(-500);
-    EXPECT_EQ(GameState::saveData.money, -400);
-    GameState::saveData.premiumMoney = 3;
+    EXPECT_EQ(GameState::saveData().money, -400);
+    GameState::saveData().premiumMoney = 3;
     cheats->AddPremium(-5);
-    EXPECT_EQ(GameState::saveData.premiumMoney, -2);
+    EXPECT_EQ(GameState::saveData().premiumMoney, -2);
 
-    int experience = GameState::saveData.experience;
+    int experience = GameState::saveData().experience;
     cheats->AddExp(-10);
-    EXPECT_EQ(GameState::saveData.experience, experience);
+    EXPECT_EQ(GameState::saveData().experience, experience);
     EXPECT_EQ(LastLine(), "[ERROR] AddExp: the amount must be 0 or more");
     cheats->AddExp(10);
-    EXPECT_GT(GameState::saveData.experience, experience);
-    float energy = GameState::saveData.energy;
+    EXPECT_GT(GameState::saveData().experience, experience);
+    float energy = GameState::saveData().energy;
     cheats->AddEnergy(-1);
-    EXPECT_EQ(GameState::saveData.energy, energy);
+    EXPECT_EQ(GameState::saveData().energy, energy);
 }
 
 TEST_F(CheatsTest, SetRegulationTakesAnIndexInTheListAndStartsAFullDay) {
     const RegulationsList& list = *cheats->regulations;
     ASSERT_GE(list.Count(), 2);
     cheats->SetRegulation(1);
-    EXPECT_EQ(GameState::saveData.currentRegulationId, list[1]->id);
-    EXPECT_EQ(GameState::saveData.lastRegulationChange, TimeUtility::Now());
+    EXPECT_EQ(GameState::saveData().currentRegulationId, list[1]->id);
+    EXPECT_EQ(GameState::saveData().lastRegulationChange, TimeUtility::Now());
 
     for (int bad : {-1, list.Count()}) {
         cheats->SetRegulation(bad);
-        EXPECT_EQ(GameState::saveData.currentRegulationId, list[1]->id) << bad;
+        EXPECT_EQ(GameState::saveData().currentRegulationId, list[1]->id) << bad;
         EXPECT_EQ(LastLine(), "[ERROR] SetRegulation: no regulation at index " + std::to_string(bad));
     }
 }
 
 TEST_F(CheatsTest, AddNpcToQueueTakesAVehicleIndexOrMinusOneForAny) {
-    size_t before = GameState::saveData.npcQueue.size();
+    size_t before = GameState::saveData().npcQueue.size();
     int raised = 0;
     auto counting = Events::OnQueueStateChanged.Subscribe([&] { ++raised; });
     cheats->AddNpcToQueue(-1);
     cheats->AddNpcToQueue(0);
-    ASSERT_EQ(GameState::saveData.npcQueue.size(), before + 2);
-    EXPECT_TRUE(GameState::saveData.npcQueue.back()->isInit);
+    ASSERT_EQ(GameState::saveData().npcQueue.size(), before + 2);
+    EXPECT_TRUE(GameState::saveData().npcQueue.back()->isInit);
     EXPECT_EQ(raised, 2);
 
     cheats->AddNpcToQueue(99);
     cheats->AddNpcToQueue(-2);
-    EXPECT_EQ(GameState::saveData.npcQueue.size(), before + 2);
+    EXPECT_EQ(GameState::saveData().npcQueue.size(), before + 2);
     EXPECT_EQ(LastLine(), "[ERROR] AddNpcToQueue: no vehicle at index -2");
 }
 
@@ -141,21 +137,21 @@ TEST_F(CheatsTest, RecordedTravellersAreKeyedByNameOrCountAndListed) {
 
 TEST_F(CheatsTest, RestoreBringsTheTravellerToTheInspectionPointButNotDuringOne) {
     cheats->AddNpcToQueue(0);
-    auto npc = std::make_shared<NPCData>(*GameState::saveData.npcQueue.back()->npcData);
+    auto npc = std::make_shared<NPCData>(*GameState::saveData().npcQueue.back()->npcData);
     cheats->cheatNPC->npcs.push_back({"case", npc});
 
     Inspect(std::make_shared<NPCData>());
-    auto running = GameState::saveData.inspectedNpc;
+    auto running = GameState::saveData().inspectedNpc;
     cheats->RestoreNPC("case");
-    EXPECT_EQ(GameState::saveData.inspectedNpc, running);
+    EXPECT_EQ(GameState::saveData().inspectedNpc, running);
     EXPECT_EQ(LastLine(), "[ERROR] RestoreNPC: finish the running inspection first");
 
-    GameState::saveData.inspectedNpc = nullptr;
-    size_t daily = static_cast<size_t>(GameState::saveData.dailySpawnedCount);
+    GameState::saveData().inspectedNpc = nullptr;
+    size_t daily = static_cast<size_t>(GameState::saveData().dailySpawnedCount);
     cheats->RestoreNPC("case");
-    ASSERT_TRUE(GameState::saveData.inspectedNpc);
-    EXPECT_EQ(GameState::saveData.inspectedNpc->npcData, npc);
-    EXPECT_EQ(static_cast<size_t>(GameState::saveData.dailySpawnedCount), daily);
+    ASSERT_TRUE(GameState::saveData().inspectedNpc);
+    EXPECT_EQ(GameState::saveData().inspectedNpc->npcData, npc);
+    EXPECT_EQ(static_cast<size_t>(GameState::saveData().dailySpawnedCount), daily);
     auto* screen = engine::World::FindObjectOfType<VehiclesQueueView>();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->startInspectionBtn->sceneObject().activeSelf());
@@ -163,11 +159,11 @@ TEST_F(CheatsTest, RestoreBringsTheTravellerToTheInspectionPointButNotDuringOne)
 }
 
 TEST_F(CheatsTest, ResetQueueLetsTheTimerSpawnAgainToday) {
-    GameState::saveData.dailySpawnedCount = GameState::QueueDailyLimit();
+    GameState::saveData().dailySpawnedCount = GameState::QueueDailyLimit();
     int raised = 0;
     auto counting = Events::OnQueueStateChanged.Subscribe([&] { ++raised; });
     cheats->ResetQueue();
-    EXPECT_EQ(GameState::saveData.dailySpawnedCount, 0);
+    EXPECT_EQ(GameState::saveData().dailySpawnedCount, 0);
     EXPECT_EQ(raised, 1);
 }
 

@@ -28,7 +28,7 @@ public:
     int seen = -1;
 
 protected:
-    void Awake() override { seen = GameState::saveData.money; }
+    void Awake() override { seen = GameState::saveData().money; }
 };
 
 class SerializationTest : public ProgressionTest {
@@ -66,7 +66,7 @@ protected:
     // The main scene's first component, as the scene builder makes it.
     SerializationController& StartScene() {
         if (owner) engine::World::DestroyImmediate(owner);
-        GameState::ResetForTests();
+        GameState::Reset();
         engine::World::BuildScope build;
         owner = &engine::SceneObject::Create("SerializationController");
         auto& controller = owner->AddComponent<SerializationController>();
@@ -129,12 +129,12 @@ protected:
 
 TEST_F(SerializationTest, FirstStartBuildsTheRecordFromTheConfiguration) {
     StartScene();
-    const SaveData& save = GameState::saveData;
+    const SaveData& save = GameState::saveData();
     EXPECT_EQ(save.money, 10000);
     EXPECT_EQ(save.premiumMoney, 10000);
     EXPECT_EQ(save.energy, 100.0f);
-    EXPECT_TRUE(GameState::isNewDay);
-    EXPECT_EQ(GameState::bonusMultipliers.queueSpeedMultiplier, 0.5f);
+    EXPECT_TRUE(GameState::isNewDay());
+    EXPECT_EQ(GameState::bonusMultipliers().queueSpeedMultiplier, 0.5f);
     EXPECT_EQ(save.nextVehicleTimestamp, Start + 15 * Second);  // 30 s times the queue speed 0.5
     EXPECT_EQ(save.prevEnergyTickTime, Start);
     EXPECT_EQ(save.lastPlayedDate, Date::Now());
@@ -161,18 +161,18 @@ TEST_F(SerializationTest, FirstStartBuildsTheRecordFromTheConfiguration) {
 
 TEST_F(SerializationTest, SaveDuringAnInspectionKeepsTheVehicleAndItsResult) {
     StartScene();
-    GameState::saveData.inspectedNpc = std::make_shared<QueueEntry>();
-    GameState::saveData.inspectedNpc->isInit = true;
-    GameState::saveData.inspectionResult = std::make_shared<InspectionResult>();
-    GameState::saveData.inspectionResult->isInit = true;
-    GameState::saveData.buildings[1]->currentLevel = 2;
-    GameState::saveData.equipment[0]->durability = 3.5f;
-    GameState::saveData.nextVehicleTimestamp = 638'712'345'678'901'234;
-    GameState::saveData.smugglers.resize(1);
+    GameState::saveData().inspectedNpc = std::make_shared<QueueEntry>();
+    GameState::saveData().inspectedNpc->isInit = true;
+    GameState::saveData().inspectionResult = std::make_shared<InspectionResult>();
+    GameState::saveData().inspectionResult->isInit = true;
+    GameState::saveData().buildings[1]->currentLevel = 2;
+    GameState::saveData().equipment[0]->durability = 3.5f;
+    GameState::saveData().nextVehicleTimestamp = 638'712'345'678'901'234;
+    GameState::saveData().smugglers.resize(1);
     ASSERT_TRUE(SerializationController::Save());
 
     StartScene();
-    const SaveData& save = GameState::saveData;
+    const SaveData& save = GameState::saveData();
     ASSERT_TRUE(save.inspectedNpc);
     EXPECT_TRUE(save.inspectedNpc->isInit);
     ASSERT_TRUE(save.inspectionResult);
@@ -189,8 +189,8 @@ TEST_F(SerializationTest, SaveOutsideAnInspectionLoadsWithBothAbsent) {
     ASSERT_TRUE(SerializationController::Save());
     EXPECT_NE(ReadFile(SavePath()).find("\"inspectedNpc\""), std::string::npos);
     StartScene();
-    EXPECT_FALSE(GameState::saveData.inspectedNpc);
-    EXPECT_FALSE(GameState::saveData.inspectionResult);
+    EXPECT_FALSE(GameState::saveData().inspectedNpc);
+    EXPECT_FALSE(GameState::saveData().inspectionResult);
 }
 
 TEST_F(SerializationTest, EveryWriteLogsTheFullPathAfterSuccess) {
@@ -217,10 +217,10 @@ TEST_F(SerializationTest, HooksSaveOnlyAfterTheTutorial) {
     for (const auto& c : cases) {
         StartScene();
         fs::remove(SavePath());
-        GameState::tutorialFinished = false;
+        GameState::tutorialFinished() = false;
         c.raise();
         EXPECT_FALSE(fs::exists(SavePath())) << c.hook;
-        GameState::tutorialFinished = true;
+        GameState::tutorialFinished() = true;
         c.raise();
         EXPECT_TRUE(fs::exists(SavePath())) << c.hook;
     }
@@ -235,7 +235,7 @@ TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
         log.clear();
         std::ofstream(SavePath(), std::ios::binary) << broken;
         StartScene();
-        EXPECT_EQ(GameState::saveData.money, 10000) << broken.substr(0, 20);  // the first-start record
+        EXPECT_EQ(GameState::saveData().money, 10000) << broken.substr(0, 20);  // the first-start record
         auto copies = BadCopies();
         ASSERT_EQ(copies.size(), 1u) << broken.substr(0, 20);
         EXPECT_EQ(copies[0].filename().string(), "save.dat.bad-" + std::to_string(Start));
@@ -250,20 +250,20 @@ TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
 
 TEST_F(SerializationTest, SaveInterruptedBeforeTheRenameLeavesTheLastGoodFile) {
     StartScene();
-    GameState::saveData.money = 111;
+    GameState::saveData().money = 111;
     ASSERT_TRUE(SerializationController::Save());
 
-    GameState::saveData.money = 222;
-    std::string text = engine::Serialize(GameState::saveData, 2);
+    GameState::saveData().money = 222;
+    std::string text = engine::Serialize(GameState::saveData(), 2);
     ASSERT_TRUE(SaveUtility::WriteTemporary("save.dat", text.substr(0, text.size() / 2)));  // power lost here
 
     StartScene();
-    EXPECT_EQ(GameState::saveData.money, 111);
+    EXPECT_EQ(GameState::saveData().money, 111);
     EXPECT_TRUE(BadCopies().empty());
-    GameState::saveData.money = 333;
+    GameState::saveData().money = 333;
     ASSERT_TRUE(SerializationController::Save());  // a leftover temporary file is simply replaced
     StartScene();
-    EXPECT_EQ(GameState::saveData.money, 333);
+    EXPECT_EQ(GameState::saveData().money, 333);
 }
 
 TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePreviousFile) {
@@ -279,14 +279,14 @@ TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePrevio
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StartScene();
-        GameState::saveData.money = 111;
+        GameState::saveData().money = 111;
         ASSERT_TRUE(SerializationController::Save());
         std::string before = ReadFile(SavePath());
         const fs::path temporary = SaveUtility::TemporaryPath("save.dat");
         c.block(temporary);
         log.clear();
 
-        GameState::saveData.money = 222;
+        GameState::saveData().money = 222;
         EXPECT_FALSE(SerializationController::Save());
         EXPECT_EQ(ReadFile(SavePath()), before);
         EXPECT_EQ(Count(engine::LogType::Error, "could not write"), 1);
@@ -300,7 +300,7 @@ TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePrevio
 
 TEST_F(SerializationTest, LoadKeepsUnknownIdsAddsMissingDefinitionsAndClampsLevels) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.buildings[0]->definitionId = 99;  // content removed since
     save.buildings[0]->currentLevel = 2;
     save.buildings[1]->currentLevel = 7;   // past road's last level (3)
@@ -311,43 +311,43 @@ TEST_F(SerializationTest, LoadKeepsUnknownIdsAddsMissingDefinitionsAndClampsLeve
     log.clear();
 
     StartScene();
-    ASSERT_EQ(GameState::saveData.buildings.size(), 3u);
-    EXPECT_EQ(GameState::saveData.buildings[0]->definitionId, 99);  // kept, inert
-    EXPECT_FALSE(GameState::saveData.buildings[0]->definition);
-    EXPECT_EQ(GameState::saveData.buildings[0]->currentLevel, 2);
-    EXPECT_EQ(GameState::saveData.buildings[1]->definition.get(), road.get());
-    EXPECT_EQ(GameState::saveData.buildings[1]->currentLevel, 3);
-    EXPECT_FALSE(GameState::saveData.buildings[1]->isUpgrading);
-    EXPECT_EQ(GameState::saveData.buildings[2]->definition.get(), canteen.get());
-    EXPECT_EQ(GameState::saveData.buildings[2]->currentLevel, 0);
-    ASSERT_EQ(GameState::saveData.equipment.size(), 2u);
-    EXPECT_EQ(GameState::saveData.equipment[0]->level, 2);
-    EXPECT_EQ(GameState::saveData.equipment[1]->definition.get(), axe.get());
-    EXPECT_EQ(GameState::saveData.equipment[1]->durability, 10.0f);
+    ASSERT_EQ(GameState::saveData().buildings.size(), 3u);
+    EXPECT_EQ(GameState::saveData().buildings[0]->definitionId, 99);  // kept, inert
+    EXPECT_FALSE(GameState::saveData().buildings[0]->definition);
+    EXPECT_EQ(GameState::saveData().buildings[0]->currentLevel, 2);
+    EXPECT_EQ(GameState::saveData().buildings[1]->definition.get(), road.get());
+    EXPECT_EQ(GameState::saveData().buildings[1]->currentLevel, 3);
+    EXPECT_FALSE(GameState::saveData().buildings[1]->isUpgrading);
+    EXPECT_EQ(GameState::saveData().buildings[2]->definition.get(), canteen.get());
+    EXPECT_EQ(GameState::saveData().buildings[2]->currentLevel, 0);
+    ASSERT_EQ(GameState::saveData().equipment.size(), 2u);
+    EXPECT_EQ(GameState::saveData().equipment[0]->level, 2);
+    EXPECT_EQ(GameState::saveData().equipment[1]->definition.get(), axe.get());
+    EXPECT_EQ(GameState::saveData().equipment[1]->durability, 10.0f);
     EXPECT_EQ(Count(engine::LogType::Warning, "has no definition"), 1);
     EXPECT_EQ(Count(engine::LogType::Warning, "outside"), 2);
 }
 
 TEST_F(SerializationTest, BuildingsAndToolsWithoutDefinitionComeBackWhenTheContentDoes) {
     StartScene();
-    GameState::saveData.buildings[1]->currentLevel = 2;
-    GameState::saveData.buildings[1]->isUpgrading = true;
-    GameState::saveData.buildings[1]->upgradeEndTimestamp = Start;  // due while the content is missing
-    GameState::saveData.equipment[1]->level = 3;
+    GameState::saveData().buildings[1]->currentLevel = 2;
+    GameState::saveData().buildings[1]->isUpgrading = true;
+    GameState::saveData().buildings[1]->upgradeEndTimestamp = Start;  // due while the content is missing
+    GameState::saveData().equipment[1]->level = 3;
     ASSERT_TRUE(SerializationController::Save());
 
     buildings->elements.pop_back();  // road and axe leave the content
     items->elements.pop_back();
     StartScene();
     Frame();  // inert: nothing of the road completes
-    EXPECT_TRUE(GameState::saveData.buildings[1]->isUpgrading);
+    EXPECT_TRUE(GameState::saveData().buildings[1]->isUpgrading);
     EXPECT_EQ(GameState::GetItem(ItemType::Axe), nullptr);
     ASSERT_TRUE(SerializationController::Save());
 
     buildings->elements.push_back(engine::AssetRef<BuildingDefinition>(road));
     items->elements.push_back(engine::AssetRef<ItemDefinition>(axe));
     StartScene();
-    const SaveData& save = GameState::saveData;
+    const SaveData& save = GameState::saveData();
     ASSERT_EQ(save.buildings.size(), 2u);
     EXPECT_EQ(save.buildings[1]->definition.get(), road.get());
     EXPECT_EQ(save.buildings[1]->currentLevel, 2);
@@ -399,7 +399,7 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         SCOPED_TRACE(c.name);
         for (const auto& old : BadCopies()) fs::remove(old);
         StartScene();
-        SaveData& save = GameState::saveData;
+        SaveData& save = GameState::saveData();
         save.money = 777;
         save.experience = 55;
         save.energy = 42.0f;
@@ -414,10 +414,10 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         log.clear();
 
         StartScene();
-        c.check(GameState::saveData);
-        EXPECT_EQ(GameState::saveData.experience, 55);  // the rest of the record is kept
+        c.check(GameState::saveData());
+        EXPECT_EQ(GameState::saveData().experience, 55);  // the rest of the record is kept
         if (std::string(c.name) != "money of the wrong kind") {
-            EXPECT_EQ(GameState::saveData.money, 777);
+            EXPECT_EQ(GameState::saveData().money, 777);
         }
         auto copies = BadCopies();
         ASSERT_EQ(copies.size(), c.copyKept ? 1u : 0u);
@@ -429,7 +429,7 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         Frame();  // the timers run on what was loaded
         ASSERT_TRUE(SerializationController::Save());
         StartScene();
-        EXPECT_EQ(GameState::saveData.experience, 55);
+        EXPECT_EQ(GameState::saveData().experience, 55);
         EXPECT_EQ(BadCopies().size(), c.copyKept ? 1u : 0u);  // the repaired save reads cleanly
     }
 }
@@ -437,7 +437,7 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
 TEST_F(SerializationTest, SaveTheSystemRefusesToReadIsNeverWrittenOver) {
     fs::create_symlink("/proc/self/mem", SavePath());  // opens, but every read at its start fails
     StartScene();
-    EXPECT_EQ(GameState::saveData.money, 10000);
+    EXPECT_EQ(GameState::saveData().money, 10000);
     EXPECT_EQ(Count(engine::LogType::Error, "cannot be read (Input/output error)"), 1);
     EXPECT_FALSE(SerializationController::Save());
     EXPECT_TRUE(fs::is_symlink(SavePath()));
@@ -462,7 +462,7 @@ TEST_F(SerializationTest, StaleTemporaryFileIsRemovedAtStart) {
 
 TEST_F(SerializationTest, TransportPayoutStopsAtTheIntLimit) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.money = std::numeric_limits<int>::max() - 100;
     save.storageInTransport = true;
     save.transportEndTimestamp = Start;
@@ -476,34 +476,34 @@ TEST_F(SerializationTest, TransportPayoutStopsAtTheIntLimit) {
 
 TEST_F(SerializationTest, NewDayResetsTheDailyCountsOnceADay) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.dailySpawnedCount = 4;
     save.dailyCheckedCount = 3;
     save.smugglers.resize(2);
     ASSERT_TRUE(SerializationController::Save());
 
     StartScene();  // same day
-    EXPECT_EQ(GameState::saveData.dailySpawnedCount, 4);
-    EXPECT_EQ(GameState::saveData.dailyCheckedCount, 3);
-    EXPECT_EQ(GameState::saveData.daysPlayed, 0);
-    EXPECT_FALSE(GameState::isNewDay);
-    EXPECT_EQ(GameState::saveData.smugglers.size(), 2u);
+    EXPECT_EQ(GameState::saveData().dailySpawnedCount, 4);
+    EXPECT_EQ(GameState::saveData().dailyCheckedCount, 3);
+    EXPECT_EQ(GameState::saveData().daysPlayed, 0);
+    EXPECT_FALSE(GameState::isNewDay());
+    EXPECT_EQ(GameState::saveData().smugglers.size(), 2u);
 
     engine::Clock::Advance(86'400 * Second * 3);  // three days later counts once
     StartScene();
-    EXPECT_EQ(GameState::saveData.dailySpawnedCount, 0);
-    EXPECT_EQ(GameState::saveData.dailyCheckedCount, 0);
-    EXPECT_EQ(GameState::saveData.daysPlayed, 1);
-    EXPECT_EQ(GameState::saveData.lastPlayedDate, Date::Now());
-    EXPECT_TRUE(GameState::isNewDay);
-    EXPECT_TRUE(GameState::saveData.smugglers.empty());  // today's roster replaced yesterday's
+    EXPECT_EQ(GameState::saveData().dailySpawnedCount, 0);
+    EXPECT_EQ(GameState::saveData().dailyCheckedCount, 0);
+    EXPECT_EQ(GameState::saveData().daysPlayed, 1);
+    EXPECT_EQ(GameState::saveData().lastPlayedDate, Date::Now());
+    EXPECT_TRUE(GameState::isNewDay());
+    EXPECT_TRUE(GameState::saveData().smugglers.empty());  // today's roster replaced yesterday's
 }
 
 // ---- Per-frame timers ----------------------------------------------------------------------
 
 TEST_F(SerializationTest, UpgradesEndingInTheSameFrameCompleteInArrayOrder) {
     StartScene();
-    for (auto& building : GameState::saveData.buildings) {
+    for (auto& building : GameState::saveData().buildings) {
         building->isUpgrading = true;
         building->upgradeEndTimestamp = Start + 10 * Second;
     }
@@ -521,10 +521,10 @@ TEST_F(SerializationTest, UpgradesEndingInTheSameFrameCompleteInArrayOrder) {
 
 TEST_F(SerializationTest, RepairOfZeroSecondsFinishesOnTheNextFrame) {
     StartScene();
-    auto item = GameState::saveData.equipment[0];
+    auto item = GameState::saveData().equipment[0];
     knife->levels[0].repairTime = 0.0f;
     item->durability = 0.0f;
-    GameState::saveData.money = 100;
+    GameState::saveData().money = 100;
     ASSERT_TRUE(item->StartRepair());
     Frame();
     EXPECT_FALSE(item->isRepairing);
@@ -534,7 +534,7 @@ TEST_F(SerializationTest, RepairOfZeroSecondsFinishesOnTheNextFrame) {
 
 TEST_F(SerializationTest, TransportPaysItsSlotsAndRaisesItsNoticesInOrder) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.money = 0;
     save.storageInTransport = true;
     save.transportEndTimestamp = Start;
@@ -566,7 +566,7 @@ TEST_F(SerializationTest, TransportPaysItsSlotsAndRaisesItsNoticesInOrder) {
 
 TEST_F(SerializationTest, TransportOfInmatesOnlySellsNoContraband) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.money = 0;
     save.storageInTransport = true;
     save.transportEndTimestamp = Start + Second;
@@ -584,7 +584,7 @@ TEST_F(SerializationTest, TransportOfInmatesOnlySellsNoContraband) {
 
 TEST_F(SerializationTest, EnergyIsCreditedByTheTimeActuallyElapsed) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.energy = 10.0f;
     int changed = 0;
     auto sub = Events::EnergyChanged.Subscribe([&] { ++changed; });
@@ -603,30 +603,30 @@ TEST_F(SerializationTest, EnergyIsCreditedByTheTimeActuallyElapsed) {
 
 TEST_F(SerializationTest, EnergyForTheTimeAwayIsCappedButStillAnnounced) {
     StartScene();
-    GameState::saveData.energy = 20.0f;
+    GameState::saveData().energy = 20.0f;
     ASSERT_TRUE(SerializationController::Save());
     engine::Clock::Advance(8 * 3600 * Second);  // eight hours closed
     StartScene();
     int changed = 0;
     auto sub = Events::EnergyChanged.Subscribe([&] { ++changed; });
     Frame();
-    EXPECT_EQ(GameState::saveData.energy, 100.0f);
+    EXPECT_EQ(GameState::saveData().energy, 100.0f);
     EXPECT_EQ(changed, 1);
     engine::Clock::Advance(60 * Second);
     Frame();
-    EXPECT_EQ(GameState::saveData.energy, 100.0f);
+    EXPECT_EQ(GameState::saveData().energy, 100.0f);
     EXPECT_EQ(changed, 2);
 }
 
 TEST_F(SerializationTest, UpgradeThatEndedWhileClosedCompletesOnTheFirstFrame) {
     StartScene();
-    GameState::saveData.buildings[0]->isUpgrading = true;
-    GameState::saveData.buildings[0]->upgradeEndTimestamp = Start + 60 * Second;
+    GameState::saveData().buildings[0]->isUpgrading = true;
+    GameState::saveData().buildings[0]->upgradeEndTimestamp = Start + 60 * Second;
     ASSERT_TRUE(SerializationController::Save());
     engine::Clock::Advance(3600 * Second);
     StartScene();
     Frame();
-    EXPECT_EQ(GameState::saveData.buildings[0]->currentLevel, 1);
+    EXPECT_EQ(GameState::saveData().buildings[0]->currentLevel, 1);
     EXPECT_EQ(toasts, (std::vector<Toast>{{"Canteen upgraded!", false}}));
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"Building_Upgraded:Canteen"}));
     EXPECT_EQ(events, (std::vector<std::string>{"sound"}));
@@ -652,19 +652,19 @@ TEST_F(SerializationTest, SignInAnswersOnALaterFrame) {
 
 TEST_F(SerializationTest, LoadWithoutTheListsKeepsTheSavedRecords) {
     StartScene();
-    GameState::saveData.buildings[1]->currentLevel = 2;
+    GameState::saveData().buildings[1]->currentLevel = 2;
     ASSERT_TRUE(SerializationController::Save());
     buildings = nullptr;
     items = nullptr;
     StartScene();
-    ASSERT_EQ(GameState::saveData.buildings.size(), 2u);
-    EXPECT_EQ(GameState::saveData.buildings[1]->currentLevel, 2);
-    EXPECT_EQ(GameState::saveData.equipment.size(), 2u);
+    ASSERT_EQ(GameState::saveData().buildings.size(), 2u);
+    EXPECT_EQ(GameState::saveData().buildings[1]->currentLevel, 2);
+    EXPECT_EQ(GameState::saveData().equipment.size(), 2u);
     EXPECT_EQ(Count(engine::LogType::Error, "no building list set"), 1);
 }
 
 TEST_F(SerializationTest, LoadRunsBeforeEveryOtherComponentOfTheScene) {
-    GameState::ResetForTests();
+    GameState::Reset();
     ReadsMoneyAtCreation* reader = nullptr;
     {
         engine::World::BuildScope build;
@@ -705,7 +705,7 @@ TEST_F(SerializationTest, FirstStartWithTheShippedContent) {
     std::set<int> spawnIndices;
     for (int run = 0; run < 20; ++run) {  // the roster's size is drawn: look at several
         StartScene();
-        const SaveData& save = GameState::saveData;
+        const SaveData& save = GameState::saveData();
         EXPECT_EQ(save.money, GameConfig::Instance().startMoney);
         EXPECT_EQ(save.buildings.size(), 7u);
         EXPECT_EQ(save.equipment.size(), 3u);
@@ -726,9 +726,9 @@ TEST_F(SerializationTest, FirstStartWithTheShippedContent) {
 TEST_F(SerializationTest, EnergyTickLongerThanTheCalendarNeverOverflows) {
     GameConfig::Instance().energyTickDuration = 1e30f;
     StartScene();
-    GameState::saveData.energy = 10.0f;
+    GameState::saveData().energy = 10.0f;
     engine::Clock::SetFixed(Start + 3600 * Second);
     Frame();
-    EXPECT_EQ(GameState::saveData.energy, 10.0f);
-    EXPECT_EQ(GameState::saveData.prevEnergyTickTime, Start);
+    EXPECT_EQ(GameState::saveData().energy, 10.0f);
+    EXPECT_EQ(GameState::saveData().prevEnergyTickTime, Start);
 }
