@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "GameState/Events.h"
-#include "GameState/GameState.h"
+#include <unistd.h>
+
 #include "Localization/LanguageController.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/VehicleTemplates.h"
@@ -66,10 +66,8 @@ bool Overlap(const UI::Rect& a, const UI::Rect& b) {
 class CheckpointView : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         Log::SetEchoToStderr(false);
-        folder = std::filesystem::temp_directory_path() / "checkpoint-view-test";
+        folder = std::filesystem::temp_directory_path() / ("checkpoint-view-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Application::SetPersistentDataPath(folder.string());
@@ -82,8 +80,6 @@ protected:
     }
     void TearDown() override {
         LanguageController::Shutdown();
-        Events::ResetForTests();
-        GameState::ResetForTests();
         Clock::UseSystemClock();
         std::filesystem::remove_all(folder);
     }
