@@ -311,18 +311,21 @@ void AddPlates(Built& b) {
     }
     // On the bumpers, just proud of them.
     const float y = m.floorHeight - 0.1f;
-    for (const auto& [name, z, yaw] : {std::tuple{"PlateFront", m.Front() + 0.13f, 0.0f},
-                                       std::tuple{"PlateBack", m.Back() - 0.13f, 180.0f}}) {
+    for (const auto& [name, z, out] : {std::tuple{"PlateFront", m.Front() + 0.13f, 1.0f}, std::tuple{"PlateBack", m.Back() - 0.13f, -1.0f}}) {
         auto& plateObject = Shapes::Empty(name, b.root, {0, y, z});
-        plateObject.transform().localRotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
         auto& plate = plateObject.AddComponent<LicencePlate>();
         plate.countries = countries;
         plate.materials = materials;
-        plate.frameRenderer = Shapes::Box("Frame", plateObject, {0, 0, 0}, {0.54f, 0.14f, 0.02f}, nullptr).GetComponent<engine::MeshRenderer>();
-        plate.backgroundRenderer = Shapes::Box("Background", plateObject, {0, 0, 0.005f}, {0.5f, 0.11f, 0.02f}, nullptr)
+        plate.frameRenderer = Shapes::Box("Frame", plateObject, {0, 0, 0}, {0.86f, 0.22f, 0.02f}, nullptr).GetComponent<engine::MeshRenderer>();
+        plate.backgroundRenderer = Shapes::Box("Background", plateObject, {0, 0, 0.005f}, {0.8f, 0.18f, 0.02f}, nullptr)
                                        .GetComponent<engine::MeshRenderer>();
         auto& label = SceneObject::Create<engine::UI::RectTransform>("Registration", &plateObject);
         plate.text = &label.AddComponent<engine::UI::Text>();
+        // The registration is drawn on a quad just outside the plate's outer face; plates are
+        // oversized so the number reads from the outside cameras.
+        auto& number = Shapes::Part("Number", plateObject, {0, 0, 0.017f * out}, {0.77f, 0.16f, 1}, Shapes::QuadMesh(), nullptr);
+        if (out > 0) number.transform().localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+        plate.textRenderer = number.GetComponent<engine::MeshRenderer>();
         b.vehicle.plates.emplace_back(&plate);
     }
 }
