@@ -52,10 +52,12 @@ struct Model {
     std::vector<Color> colors;
 
     float Length() const { return noseLength + cabinLength + rearLength; }
-    float Front() const { return Length() * 0.5f; }
+    // A truck's root sits near its cab, as the roads expect: its long bed trails behind.
+    float Front() const { return type == VehicleType::Truck ? noseLength + 1.0f : Length() * 0.5f; }
     float NoseBack() const { return Front() - noseLength; }  // the windscreen and the bonnet's hinge
     float CabinBack() const { return NoseBack() - cabinLength; }
-    float Back() const { return -Length() * 0.5f; }
+    float Back() const { return Front() - Length(); }
+    float Middle() const { return Front() - Length() * 0.5f; }
     float RearMiddle() const { return (CabinBack() + Back()) * 0.5f; }
 };
 
@@ -186,17 +188,17 @@ void AddCameras(Built& b) {
     auto& cams = b.cameras;
     const float halfLength = m.Length() * 0.5f;
     // The first outside camera rides a half circle around the vehicle, above the kerb beside it.
-    auto& orbit = AddCamera(b.root, "Outside_Orbit", {m.width + 3.0f, m.roofHeight + 1.8f, 0}, {0, 0.8f, 0});
+    auto& orbit = AddCamera(b.root, "Outside_Orbit", {m.width + 3.0f, m.roofHeight + 1.8f, m.Middle()}, {0, 0.8f, m.Middle()});
     auto& track = Shapes::Empty("OrbitTrack", b.root).AddComponent<engine::DollyTrack>();
     for (int i = 0; i <= 8; ++i) {
         const float a = glm::pi<float>() * static_cast<float>(i) / 8.0f;
-        track.waypoints.emplace_back(std::cos(a) * (m.width + 3.0f), m.roofHeight + 1.8f, std::sin(a) * (halfLength + 3.0f));
+        track.waypoints.emplace_back(std::cos(a) * (m.width + 3.0f), m.roofHeight + 1.8f, m.Middle() + std::sin(a) * (halfLength + 3.0f));
     }
     orbit.dollyTrack = &track;
-    orbit.lookAt = &Shapes::Empty("OrbitTarget", b.root, {0, m.beltHeight * 0.6f, 0}).transform();
+    orbit.lookAt = &Shapes::Empty("OrbitTarget", b.root, {0, m.beltHeight * 0.6f, m.Middle()}).transform();
     cams.outsideCameras = {&orbit,
-                           &AddCamera(b.root, "Outside_Front", {1.2f, m.roofHeight + 0.4f, halfLength + 4.0f}, {0, m.beltHeight * 0.7f, 0}),
-                           &AddCamera(b.root, "Outside_Back", {-1.2f, m.roofHeight + 0.4f, -halfLength - 4.5f}, {0, m.beltHeight * 0.7f, 0})};
+                           &AddCamera(b.root, "Outside_Front", {1.2f, m.roofHeight + 0.4f, m.Front() + 4.0f}, {0, m.beltHeight * 0.7f, m.Middle()}),
+                           &AddCamera(b.root, "Outside_Back", {-1.2f, m.roofHeight + 0.4f, m.Back() - 4.5f}, {0, m.beltHeight * 0.7f, m.Middle()})};
 
     // Inside: behind the front seats towards the back bench and the left door, and between
     // them towards the dashboard and its glove box.
