@@ -108,7 +108,7 @@ DocumentsView& DocumentsTab(const UiBuilder& tab, EnergyBar& energyBar) {
     if (view.documents) view.panelTemplates = InspectionTemplates::DocumentPanels(*view.documents);
     view.energyBar = &energyBar.sceneObject();
     view.docsOffset = {36, -30};
-    view.date = &Label(tab, "Date", "", {0.5f, 1}, {0, -16}, {900, 100}, 36);
+    view.date = &Label(tab, "Date", "", {0.5f, 1}, {0, -16}, {900, 100}, 36, TextAnchor::MiddleCenter, Color::White());
 
     // Either side of the middle; the stack grows right and down by docsOffset from its first sheet.
     const glm::vec2 sheet{InspectionTemplates::PanelWidth, InspectionTemplates::PanelHeight};

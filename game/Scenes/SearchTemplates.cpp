@@ -48,7 +48,7 @@ void TorchIcon(const UiBuilder& parent, Color color) {
     icon.Child("Body").At({0, 0.5f}, {0, 0}, {40, 22}).Image(SpriteFactory::RoundedRect(16, 16, 4), color, false).Sliced();
     icon.Child("Head").At({0, 0.5f}, {40, 0}, {12, 38}).Image(SpriteFactory::Solid(), color, false);
     UiBuilder beam = icon.Child("Beam");
-    beam.At({1, 0.5f}, {0, 0}, {38, 60}).Image(SpriteFactory::Triangle(64), color, false);
+    beam.At({1, 0.5f}, {-19, 0}, {38, 60}).Pivot({0.5f, 0.5f}).Image(SpriteFactory::Triangle(64), color, false);
     beam.rect().SetLocalEulerAngles({0, 0, 180});  // widening away from the head
 }
 
