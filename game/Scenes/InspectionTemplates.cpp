@@ -189,7 +189,7 @@ ReportPanel& ReportPart(const UiBuilder& canvas) {
 
     // Both buttons hang left of the panel, inside the window while it is hidden.
     for (const auto& [name, key] : {std::pair{"ReportShowButton", "ins_report_show"}, {"ReportHideButton", "ins_report_hide"}}) {
-        UiBuilder button = ScreenStyle::Button(root, name, key, {0, 1}, {-12, 0}, {170, 84},
+        UiBuilder button = ScreenStyle::Button(root, name, key, {0, 1}, {-12, 0}, {220, 84},
                                                Bind(panel, &ReportPanel::TogglePanel));
         button.Pivot({1, 1});
         (std::string(name) == "ReportShowButton" ? panel.showButton : panel.hideButton) = &button.object();

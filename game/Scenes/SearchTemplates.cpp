@@ -125,7 +125,10 @@ engine::Template SearchTemplates::StashButton() {
     return engine::Template("VehicleStashButton", [](SceneObject* parent) -> SceneObject& {
         UiBuilder button(SceneObject::Create<engine::UI::RectTransform>("VehicleStashButton", parent));
         button.Size(110, 110).Image(SpriteFactory::Ring(128, 14), LightOn).Button();
-        button.Child("Hand").Stretch(30, 30, 30, 30).Image(SpriteFactory::Circle(64), LightOn, false);
+        // An arrow up in a ring: this opens something.
+        UiBuilder open = button.Child("Hand");
+        open.Stretch(32, 32, 32, 32).Image(SpriteFactory::Triangle(64), LightOn, false);
+        open.rect().SetLocalEulerAngles({0, 0, 90});
         button.Add<VehicleStashButton>();
         return button.object();
     });

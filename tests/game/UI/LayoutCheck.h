@@ -120,13 +120,42 @@ private:
         }
     }
 
+    // A line break inside a word ("Ausblende|n"): the text is cut although its height fits.
+    static bool BreaksAWord(const engine::UI::Text& text, const engine::TextLayoutResult& layout) {
+        const std::string& s = text.text();
+        size_t glyph = 0;
+        int previousLine = -1;
+        for (size_t i = 0; i < s.size();) {
+            if (text.richText && s[i] == '<' && s.find('>', i) != std::string::npos) {
+                i = s.find('>', i) + 1;
+                continue;
+            }
+            // One UTF-8 code point.
+            const auto lead = static_cast<unsigned char>(s[i]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+            for (int k = 1; k < length && i + k < s.size(); ++k)
+                code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            i += length;
+            if (code == ' ' || code == '\n' || code == '\t') {
+                previousLine = -1;
+                continue;
+            }
+            if (glyph >= layout.glyphs.size() || layout.glyphs[glyph].code != code) return false;  // no verdict
+            const int line = layout.glyphs[glyph++].line;
+            if (previousLine >= 0 && line != previousLine) return true;
+            previousLine = line;
+        }
+        return false;
+    }
+
     void CheckTexts() {
         for (const Element& e : elements) {
             if (!e.text) continue;
             const auto& text = *e.object->GetComponent<engine::UI::Text>();
             const glm::vec2 size = e.object->GetTransform<engine::UI::RectTransform>()->size();
             const engine::TextLayoutResult layout = text.LayoutInRect();
-            if (text.preferredHeight() > size.y + Slack || layout.width > size.x + Slack)
+            if (text.preferredHeight() > size.y + Slack || layout.width > size.x + Slack || BreaksAWord(text, layout))
                 faults.push_back("text cut: " + Path(e.object) + " \"" + text.text() + "\" needs " +
                                  std::to_string(int(layout.width)) + "x" + std::to_string(int(text.preferredHeight())) +
                                  " in " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
