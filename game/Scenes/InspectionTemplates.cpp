@@ -188,12 +188,14 @@ ReportPanel& ReportPart(const UiBuilder& canvas) {
                               TextAnchor::MiddleLeft, Palette::Faint);
 
     // Both buttons hang left of the panel, inside the window while it is hidden.
-    for (const auto& [name, key] : {std::pair{"ReportShowButton", "ins_report_show"}, {"ReportHideButton", "ins_report_hide"}}) {
+    auto toggleButton = [&](const std::string& name, const std::string& key) {
         UiBuilder button = ScreenStyle::Button(root, name, key, {0, 1}, {-12, 0}, {220, 84},
                                                Bind(panel, &ReportPanel::TogglePanel));
         button.Pivot({1, 1});
-        (std::string(name) == "ReportShowButton" ? panel.showButton : panel.hideButton) = &button.object();
-    }
+        return &button.object();
+    };
+    panel.showButton = toggleButton("ReportShowButton", "ins_report_show");
+    panel.hideButton = toggleButton("ReportHideButton", "ins_report_hide");
     return panel;
 }
 
