@@ -26,9 +26,11 @@ int GameState::QueueMaxCapacity() {
 
 int GameState::QueueDailyLimit() {
     const GameConfig& config = GameConfig::Instance();
-    return MathUtility::TruncateToInt(GetBuildingBonus(BuildingBonusType::DailyQueueLimit)) +
-           saveData.queueUpgradeBoughtCount * config.queueUpgradeAmount + config.baseQueueDailyLimit +
-           bonusMultipliers.queueLimit;
+    int limit = MathUtility::TruncateToInt(GetBuildingBonus(BuildingBonusType::DailyQueueLimit));
+    limit = MathUtility::SaturatingAdd(limit, MathUtility::SaturatingMultiply(saveData.queueUpgradeBoughtCount,
+                                                                                config.queueUpgradeAmount));
+    return MathUtility::SaturatingAdd(MathUtility::SaturatingAdd(limit, config.baseQueueDailyLimit),
+                                      bonusMultipliers.queueLimit);
 }
 
 int GameState::StorageCapacity() {
@@ -50,14 +52,14 @@ float GameState::EnergyPerSecond() {
 
 void GameState::AddMoney(int points) {
     int old = saveData.money;
-    saveData.money += points;
+    saveData.money = MathUtility::SaturatingAdd(saveData.money, points);
     Events::MoneyChanged(old, saveData.money);
 }
 
 bool GameState::RemoveMoney(int points) {
     if (saveData.money < points) return false;
     int old = saveData.money;
-    saveData.money -= points;
+    saveData.money = MathUtility::SaturatingSubtract(saveData.money, points);
     Events::MoneyChanged(old, saveData.money);
     return true;
 }
@@ -66,14 +68,14 @@ bool GameState::HaveMoney(int money) { return saveData.money >= money; }
 
 void GameState::AddPremiumMoney(int points) {
     int old = saveData.premiumMoney;
-    saveData.premiumMoney += points;
+    saveData.premiumMoney = MathUtility::SaturatingAdd(saveData.premiumMoney, points);
     Events::PremiumChanged(old, saveData.premiumMoney);
 }
 
 bool GameState::RemovePremium(int points) {
     if (saveData.premiumMoney < points) return false;
     int old = saveData.premiumMoney;
-    saveData.premiumMoney -= points;
+    saveData.premiumMoney = MathUtility::SaturatingSubtract(saveData.premiumMoney, points);
     Events::PremiumChanged(old, saveData.premiumMoney);
     return true;
 }
@@ -93,7 +95,8 @@ bool GameState::RemoveEnergy(int points) {
 
 void GameState::AddExp(int amount) {
     int old = saveData.experience;
-    saveData.experience += MathUtility::RoundToInt(bonusMultipliers.expMultiplier * static_cast<float>(amount));
+    saveData.experience = MathUtility::SaturatingAdd(
+        saveData.experience, MathUtility::RoundToInt(bonusMultipliers.expMultiplier * static_cast<float>(amount)));
     Events::ExpChanged(old, saveData.experience);
 }
 

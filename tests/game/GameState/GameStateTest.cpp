@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -90,6 +91,19 @@ TEST_F(GameStateRules, DailyLimitAddsBonusUpgradesAndShopLimit) {
     EXPECT_EQ(GameState::QueueDailyLimit(), 2 + 6 + 3 + 1);
 }
 
+TEST_F(GameStateRules, SumsStopAtTheIntRange) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    config->queueUpgradeAmount = 1000;
+    GameState::saveData.queueUpgradeBoughtCount = Max;
+    EXPECT_EQ(GameState::QueueDailyLimit(), Max);
+    GameState::saveData.premiumMoney = Max;
+    GameState::AddPremiumMoney(1);
+    EXPECT_EQ(GameState::saveData.premiumMoney, Max);
+    GameState::saveData.experience = Max - 1;
+    GameState::AddExp(10);
+    EXPECT_EQ(GameState::saveData.experience, Max);
+}
+
 TEST_F(GameStateRules, EnergyPerSecondKeepsTheFractionalBonus) {
     config->energyRestorePerMinute = 6.0f;
     AddBuilding(Definition(BuildingBonusType::EnergyRecharge, {0.25f, 0.25f}), 1);
@@ -102,6 +116,8 @@ TEST_F(GameStateRules, PrisonSpaceLeftMayBeNegative) {
 }
 
 TEST_F(GameStateRules, MoneyChangesAtTheirBoundaries) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
     struct Case {
         const char* what;
         int money;
@@ -117,6 +133,10 @@ TEST_F(GameStateRules, MoneyChangesAtTheirBoundaries) {
         {"remove from a debt", -100, false, 1, false, -100},
         {"remove nothing from a debt", -100, false, 0, false, -100},
         {"remove nothing", 0, false, 0, true, 0},
+        {"add past the top", Max - 5, true, 10, true, Max},
+        {"add a penalty past the bottom", Min + 5, true, -10, true, Min},
+        {"remove a negative price past the top", Max - 1, false, -5, true, Max},
+        {"remove the lowest price", 0, false, Min, true, Max},
     };
     for (const auto& c : cases) {
         Events::ResetForTests();

@@ -288,7 +288,8 @@ TEST_F(ResultView, PartlyFoundContrabandListsTheMissedPlacesOnTheBigBackground) 
     EXPECT_EQ(Text(view->contrabandText), "2/5");
     EXPECT_TRUE(view->contrabandPlaceText->sceneObject().activeSelf());
     EXPECT_EQ(Text(view->contrabandPlaceText),
-              LanguageController::GetString("cmn_contrabandPlaces") + "\n{place_tyre}\n{place_crate}\n");
+              LanguageController::GetString("cmn_contrabandPlaces") + "\n{place_tyre}\n" +
+                  LanguageController::GetString("place_crate") + "\n");
     EXPECT_EQ(view->panelBG->sprite, view->bigBG);
 }
 
