@@ -28,6 +28,12 @@ void Box(const UiBuilder& parent, const std::string& name, glm::vec2 position, g
     parent.Child(name).At({0, 0}, position, size).Image(nullptr);
 }
 
+UiBuilder Pile(const UiBuilder& canvas) {
+    UiBuilder pile = canvas.Child("Pile");
+    pile.Stretch().Add<LayoutOverlap>().kind = LayoutOverlap::Kind::Pile;
+    return pile;
+}
+
 void Words(const UiBuilder& parent, const std::string& text, glm::vec2 size) {
     parent.Child("Text").At({0, 0}, {10, 10}, size).Text(text, 30, engine::TextAnchor::UpperLeft);
 }
@@ -54,16 +60,13 @@ const Case cases[] = {
          c.object().FindChild("A")->AddComponent<LayoutOverlap>().mayHideOffScreen = true;
      }, ""},
     {"pile: only the front sheet counts", [](const UiBuilder& c) {
-         UiBuilder pile = c.Child("Pile");
-         pile.Stretch().Add<LayoutOverlap>().kind = LayoutOverlap::Kind::Pile;
+         UiBuilder pile = Pile(c);
          Box(pile, "Back", {0, 0});
          Box(pile, "Front", {20, 20});
          Box(c, "Beside", {200, 0});
      }, ""},
     {"pile: the front sheet on a neighbour", [](const UiBuilder& c) {
-         UiBuilder pile = c.Child("Pile");
-         pile.Stretch().Add<LayoutOverlap>().kind = LayoutOverlap::Kind::Pile;
-         Box(pile, "Front", {0, 0});
+         Box(Pile(c), "Front", {0, 0});
          Box(c, "Beside", {50, 0});
      }, "overlap"},
     {"text that fits", [](const UiBuilder& c) { Words(c, "Name", {200, 50}); }, ""},
