@@ -81,7 +81,9 @@ void DocumentsPanel(const UiBuilder& panel, InspectionResultView& view) {
 void ContrabandPanel(const UiBuilder& panel, InspectionResultView& view) {
     UiBuilder contraband = LeftColumn(panel, "ContrabandPanel");
     contraband.Active(false);
-    contraband.Child("Icon").At({0, 1}, {40, -20}, {120, 120}).Image(SpriteFactory::Cross(96), Palette::Bad, false);
+    UiBuilder icon = contraband.Child("Icon");
+    icon.At({0, 1}, {40, -20}, {120, 120}).Image(SpriteFactory::Cross(96), Palette::Bad, false);
+    view.contrabandIcon = &icon.Get<engine::UI::Image>();
     view.contrabandText = &TextChild(contraband, "ContrabandText", {0, 1}, {200, -20}, {400, 120}, 80,
                                      TextAnchor::MiddleLeft);
     view.contrabandPlaceText = &TextChild(contraband, "ContrabandPlaceText", {0, 1}, {40, -170}, {RowWidth - 40, 640},

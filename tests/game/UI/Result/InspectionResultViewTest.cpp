@@ -291,6 +291,7 @@ TEST_F(ResultView, PartlyFoundContrabandListsTheMissedPlacesOnTheBigBackground) 
               LanguageController::GetString("cmn_contrabandPlaces") + "\n{place_tyre}\n" +
                   LanguageController::GetString("place_crate") + "\n");
     EXPECT_EQ(view->panelBG->sprite, view->bigBG);
+    EXPECT_EQ(view->contrabandIcon->sprite, view->redCheck);
 }
 
 TEST_F(ResultView, AllContrabandFoundHidesThePlacesOnTheSmallBackground) {
@@ -300,6 +301,7 @@ TEST_F(ResultView, AllContrabandFoundHidesThePlacesOnTheSmallBackground) {
     result->foundContraband = {"Glovebox"};
     Open();
     EXPECT_EQ(Text(view->contrabandText), "1/1");
+    EXPECT_EQ(view->contrabandIcon->sprite, view->greenCheck);  // not a cross beside a full count
     EXPECT_FALSE(view->contrabandPlaceText->sceneObject().activeSelf());
     EXPECT_EQ(view->panelBG->sprite, view->smallBG);
 }
