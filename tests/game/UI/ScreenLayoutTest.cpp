@@ -24,6 +24,8 @@
 #include "UI/Inspection/ReportPanel.h"
 #include "UI/Notifications/InGameNotifications.h"
 #include "UI/VehiclesQueueView.h"
+#include "Utility/TimeUtility.h"
+#include "engine/Core/Clock.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Scene/World.h"
 #include "game/UI/Inspection/InspectionViewFixture.h"
@@ -140,6 +142,8 @@ protected:
 // --- The checkpoint HUD and its popup ---------------------------------------------------------
 
 TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
+    engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
+    GameState::saveData.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3599.0f);  // the longest countdown
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
@@ -154,6 +158,7 @@ TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
     SceneObject& popup = engine::Instantiate(HudTemplate::SpeedUpPopup());
     Frames(2);
     ExpectReadable(popup, "speed-up popup");
+    engine::Clock::UseSystemClock();
 }
 
 // --- The inspection screen ---------------------------------------------------------------------
