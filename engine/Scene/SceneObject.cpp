@@ -16,6 +16,7 @@ SceneObject::SceneObject(CreateKey, std::string name, std::unique_ptr<Transform>
 
 SceneObject::~SceneObject() {
     children.clear();  // children first, so their components can still see this object
+    for (auto& c : components) c->concreteType = 0;  // half-destroyed: look-ups ask the object itself
     components.clear();
 }
 

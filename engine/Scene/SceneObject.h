@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/ComponentCast.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Transform.h"
 
@@ -20,7 +21,9 @@ public:
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
     template <class TTransform>
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr) {
-        return Adopt(std::make_unique<SceneObject>(CreateKey{}, std::move(name), std::make_unique<TTransform>()), parent);
+        auto transform = std::make_unique<TTransform>();
+        transform->concreteType = ComponentType::Of<TTransform>();
+        return Adopt(std::make_unique<SceneObject>(CreateKey{}, std::move(name), std::move(transform)), parent);
     }
     ~SceneObject() override;
 
@@ -54,27 +57,33 @@ public:
 
     Transform& transform() const { return *transformComponent; }
     template <class TTransform>
-    TTransform* GetTransform() const { return dynamic_cast<TTransform*>(transformComponent); }
+    TTransform* GetTransform() const {
+        Component* t = components.front().get();  // the Transform
+        return ComponentCast<TTransform>::Table()(t, t->concreteType);
+    }
 
     // Components.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->concreteType = ComponentType::Of<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
     }
     template <class T>
     T* GetComponent() const {
+        auto& as = ComponentCast<T>::Table();
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = as(c.get(), c->concreteType)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        auto& as = ComponentCast<T>::Table();
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = as(c.get(), c->concreteType)) out.push_back(t);
         return out;
     }
     // Depth first, this object first, children in sibling order; inactive objects are skipped

@@ -138,6 +138,7 @@ void World::DestroyImmediate(Component* component) {
     if (it == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    owned->concreteType = 0;
 }
 
 void World::DontDestroyOnLoad(SceneObject& object) {

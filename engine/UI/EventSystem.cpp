@@ -17,8 +17,9 @@ namespace {
 
 template <class H>
 bool HasHandler(const SceneObject& o) {
+    auto& as = ComponentCast<H>::Table();
     for (auto& c : o.AllComponents())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && as(c.get(), ComponentType::Of(*c))) return true;
     return false;
 }
 
@@ -36,11 +37,12 @@ void Send(const Ref<SceneObject>& target, F&& call) {
     SceneObject* o = target.get();
     if (!o) return;
     std::vector<Ref<Component>> handlers;
+    auto& as = ComponentCast<H>::Table();
     for (auto& c : o->AllComponents())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && as(c.get(), ComponentType::Of(*c))) handlers.emplace_back(c.get());
     for (auto& ref : handlers) {
         Component* c = ref.get();
-        if (c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+        if (c && c->isActiveAndEnabled()) call(*as(c, ComponentType::Of(*c)));
     }
 }
 
