@@ -24,7 +24,7 @@ public:
     bool Init() override;
     void Shutdown() override;
     void NewFrame(FrameInput& frame) override;
-    void Render() override;
+    void Render(const DrawList& frame) override;
     void Present() override;
     bool Screenshot(const std::string& pngPath) override;  // the current frame, as drawn
     const char* Name() const override { return "sdl"; }
@@ -43,6 +43,7 @@ private:
     uint64_t lastCounter = 0;
     PointerKeyState input;
     InputEventRecord events;
+    const DrawList* lastFrame = nullptr;  // the frame loop's list, alive until the next frame
 };
 
 }  // namespace engine
