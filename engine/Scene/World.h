@@ -9,7 +9,9 @@
 //    outermost build ends; then every Awake/OnEnable of the build runs, by execution order, then
 //    hierarchy order. Starts only run in a frame, so every Awake of a build precedes any Start.
 //  - Destroy is deferred to the end of the frame; DestroyImmediate runs OnDisable and OnDestroy now.
-//  - Only active, enabled components are updated.
+//  - Only active, enabled components are updated. The world keeps them in update order (execution
+//    order, then hierarchy order) and sorts again only after one is enabled or disabled or the
+//    hierarchy's order changes, so a steady frame does not walk the scene for its phases.
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,15 +79,16 @@ public:
     static void UnloadScene();  // destroys every root not kept by DontDestroyOnLoad
     static void Clear();        // destroys everything, with hooks
 
-    // Used by SceneObject and Component.
+private:
+    // The scene model's own bookkeeping, for SceneObject and Component.
+    friend class SceneObject;
+    friend class Component;
     static void Sync(Component& component);  // delivers Awake/OnEnable/OnDisable as state says
     static void SyncTree(SceneObject& object);
     static void Register(SceneObject& object);  // a new object entered the world
+    static void OrderChanged();  // a parent or sibling order changed: the update order is stale
     static std::vector<std::unique_ptr<SceneObject>>& RootList(bool inert);
     static bool InInertScope();
-    static size_t DestroyQueueSize();
-
-private:
     static void FinishBuild();
 };
 
