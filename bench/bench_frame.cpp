@@ -149,20 +149,6 @@ int UiBatches(const engine::DrawList& frame) {
     return batches;
 }
 
-void BM_StartUpToFirstMainSceneFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        auto run = std::make_unique<GameRun>();
-        if (!run->Ok() || !run->RunToMainScene()) {
-            state.SkipWithError("the main scene never came up");
-            return;
-        }
-        state.PauseTiming();  // shutting down is not part of start-up
-        run.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StartUpToFirstMainSceneFrame)->Unit(benchmark::kMillisecond);
-
 // The queue fills while the gate waits (as the whole-inspection run does), then the first
 // vehicle drives in and its inspection screen opens.
 void BM_MainSceneFrameWithInspectionOpen(benchmark::State& state) {
@@ -202,6 +188,21 @@ void BM_MainSceneFrameWithInspectionOpen(benchmark::State& state) {
     state.counters["meshDraws"] = stats.meshDraws;
     state.counters["drawCalls"] = stats.meshDraws + batches;
 }
-BENCHMARK(BM_MainSceneFrameWithInspectionOpen)->Unit(benchmark::kMicrosecond);
+// One run in a fresh process: the game's statics would otherwise carry over from an earlier run.
+BENCHMARK(BM_MainSceneFrameWithInspectionOpen)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_StartUpToFirstMainSceneFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto run = std::make_unique<GameRun>();
+        if (!run->Ok() || !run->RunToMainScene()) {
+            state.SkipWithError("the main scene never came up");
+            return;
+        }
+        state.PauseTiming();  // shutting down is not part of start-up
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstMainSceneFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
