@@ -111,6 +111,8 @@ void World::ForEachObject(bool includeInactive, const std::function<void(SceneOb
     for (SceneObject* o : all) visit(*o);
 }
 
+const std::vector<std::unique_ptr<SceneObject>>& World::RootsView() { return State().roots; }
+
 std::vector<SceneObject*> World::Roots() {
     std::vector<SceneObject*> out;
     for (auto& root : State().roots) out.push_back(root.get());

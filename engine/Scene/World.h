@@ -28,18 +28,31 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        ForEachObject(includeInactive, [&](SceneObject& o) {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
-        });
+        auto& as = ComponentCast<T>::Table();
+        for (auto& root : RootsView())
+            root->Walk(includeInactive, [&](const SceneObject& o) {
+                for (auto& c : o.AllComponents())
+                    if (T* t = as(c.get(), ComponentType::Of(*c))) out.push_back(t);
+                return true;
+            });
         return out;
     }
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        auto all = FindObjectsOfType<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        T* found = nullptr;
+        for (auto& root : RootsView()) {
+            root->Walk(includeInactive, [&](const SceneObject& o) {
+                found = o.GetComponent<T>();
+                return found == nullptr;
+            });
+            if (found) break;
+        }
+        return found;
     }
     static void ForEachObject(bool includeInactive, const std::function<void(SceneObject&)>& visit);
     static std::vector<SceneObject*> Roots();  // roots of the active scene in order
+    // The same without a copy; valid until the next change of the root list (no visit may make one).
+    static const std::vector<std::unique_ptr<SceneObject>>& RootsView();
 
     // Destruction.
     static void Destroy(SceneObject* object);            // at the end of this frame

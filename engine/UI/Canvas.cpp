@@ -35,21 +35,17 @@ RectTransform* Canvas::rectTransform() const { return sceneObject().GetTransform
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> out;
-    sceneObject().Walk(false, [&](const SceneObject& o) {
-        for (Graphic* g : o.GetComponents<Graphic>())
-            if (g->enabled()) out.push_back(g);
-        return true;
-    });
+    ForEachGraphic([&](Graphic& g) { out.push_back(&g); });
     return out;
 }
 
 void Canvas::Draw(UiMeshBuilder& builder) const {
-    for (Graphic* g : GraphicsInDrawOrder()) {
-        float alpha = CanvasGroup::EffectiveAlpha(g->sceneObject());
-        if (alpha <= 0.0f) continue;
-        builder.Begin(g->transform().localToWorldMatrix(), alpha);
-        g->Populate(builder);
-    }
+    ForEachGraphic([&](Graphic& g) {
+        float alpha = CanvasGroup::EffectiveAlpha(g.sceneObject());
+        if (alpha <= 0.0f) return;
+        builder.Begin(g.transform().localToWorldMatrix(), alpha);
+        g.Populate(builder);
+    });
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
