@@ -39,13 +39,40 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     return out;
 }
 
+namespace {
+
+// Draws o's graphics and then its children's, each world matrix made from its parent's and each
+// rect from its parent's rect, the same products localToWorldMatrix() and rect() would compute.
+void DrawTree(const SceneObject& o, const glm::mat4& world, const Rect* rect, UiMeshBuilder& builder) {
+    auto& asGraphic = ComponentCast<Graphic>::Table();
+    for (auto& c : o.AllComponents()) {
+        Graphic* g = asGraphic(c.get(), ComponentType::Of(*c));
+        if (!g || !g->enabled()) continue;
+        float alpha = CanvasGroup::EffectiveAlpha(o);
+        if (alpha <= 0.0f) continue;
+        builder.Begin(world, alpha);
+        g->Populate(builder);
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        const SceneObject& child = *o.GetChild(i);
+        if (!child.activeSelf()) continue;
+        if (auto* rt = child.GetTransform<RectTransform>()) {
+            Rect childRect = rt->RectIn(rect);
+            DrawTree(child, world * rt->LocalMatrixIn(rect), &childRect, builder);
+        } else {
+            DrawTree(child, world * child.transform().LocalMatrix(), nullptr, builder);
+        }
+    }
+}
+
+}  // namespace
+
 void Canvas::Draw(UiMeshBuilder& builder) const {
-    ForEachGraphic([&](Graphic& g) {
-        float alpha = CanvasGroup::EffectiveAlpha(g.sceneObject());
-        if (alpha <= 0.0f) return;
-        builder.Begin(g.transform().localToWorldMatrix(), alpha);
-        g.Populate(builder);
-    });
+    const SceneObject& o = sceneObject();
+    if (!o.activeInHierarchy()) return;
+    RectTransform* rt = rectTransform();
+    Rect rect = rt ? rt->rect() : Rect{};
+    DrawTree(o, o.transform().localToWorldMatrix(), rt ? &rect : nullptr, builder);
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
