@@ -81,9 +81,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        auto& as = ComponentCast<T>::Table();
-        for (auto& c : components)
-            if (T* t = as(c.get(), c->concreteType)) out.push_back(t);
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
     }
     // Depth first, this object first, children in sibling order; inactive objects are skipped
@@ -114,6 +112,14 @@ public:
             if (T* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
+    }
+    // Visits this object's components of type T in order, without building a list; the visit
+    // must not add or remove components here.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        auto& as = ComponentCast<T>::Table();
+        for (auto& c : components)
+            if (T* t = as(c.get(), c->concreteType)) visit(*t);
     }
     const std::vector<std::unique_ptr<Component>>& AllComponents() const { return components; }
 

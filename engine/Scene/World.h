@@ -28,14 +28,18 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        auto& as = ComponentCast<T>::Table();
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); }, includeInactive);
+        return out;
+    }
+    // Visits every T of the active scene in hierarchy order, in place; the visit must not change
+    // the hierarchy.
+    template <class T, class F>
+    static void ForEachComponent(F&& visit, bool includeInactive = false) {
         for (auto& root : RootsView())
             root->Walk(includeInactive, [&](const SceneObject& o) {
-                for (auto& c : o.AllComponents())
-                    if (T* t = as(c.get(), ComponentType::Of(*c))) out.push_back(t);
+                o.ForEachComponent<T>(visit);
                 return true;
             });
-        return out;
     }
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {

@@ -18,10 +18,10 @@ glm::vec2 Canvas::ScreenSize() {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (SceneObject* o = sceneObject().parent(); o; o = o->parent())
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (c->enabled()) return false;
-    return true;
+    bool nested = false;
+    for (SceneObject* o = sceneObject().parent(); o && !nested; o = o->parent())
+        o->ForEachComponent<Canvas>([&](const Canvas& c) { nested = nested || c.enabled(); });
+    return !nested;
 }
 
 float Canvas::scaleFactor() const {
@@ -44,15 +44,13 @@ namespace {
 // Draws o's graphics and then its children's, each world matrix made from its parent's and each
 // rect from its parent's rect, the same products localToWorldMatrix() and rect() would compute.
 void DrawTree(const SceneObject& o, const glm::mat4& world, const Rect* rect, UiMeshBuilder& builder) {
-    auto& asGraphic = ComponentCast<Graphic>::Table();
-    for (auto& c : o.AllComponents()) {
-        Graphic* g = asGraphic(c.get(), ComponentType::Of(*c));
-        if (!g || !g->enabled()) continue;
+    o.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (!g.enabled()) return;
         float alpha = CanvasGroup::EffectiveAlpha(o);
-        if (alpha <= 0.0f) continue;
+        if (alpha <= 0.0f) return;
         builder.Begin(world, alpha);
-        g->Populate(builder);
-    }
+        g.Populate(builder);
+    });
     for (size_t i = 0; i < o.childCount(); ++i) {
         const SceneObject& child = *o.GetChild(i);
         if (!child.activeSelf()) continue;
@@ -77,8 +75,10 @@ void Canvas::Draw(UiMeshBuilder& builder) const {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : World::FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
+    roots.reserve(16);  // one allocation for a usual scene's canvases
+    World::ForEachComponent<Canvas>([&](Canvas& c) {
+        if (c.enabled() && c.isRootCanvas()) roots.push_back(&c);
+    });
     // Found in hierarchy order; the stable sort keeps it among equal sorting orders.
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

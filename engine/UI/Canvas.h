@@ -45,10 +45,10 @@ public:
 
 template <class F>
 void Canvas::ForEachGraphic(F&& visit) const {
-    auto& asGraphic = ComponentCast<Graphic>::Table();
     sceneObject().Walk(false, [&](const SceneObject& o) {
-        for (auto& c : o.AllComponents())
-            if (Graphic* g = asGraphic(c.get(), ComponentType::Of(*c)); g && g->enabled()) visit(*g);
+        o.ForEachComponent<Graphic>([&](Graphic& g) {
+            if (g.enabled()) visit(g);
+        });
         return true;
     });
 }
