@@ -11,8 +11,6 @@
 #include <unistd.h>
 
 #include "Game.h"
-#include "GameState/Events.h"
-#include "GameState/GameState.h"
 #include "Scenes/GameScenes.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Clock.h"
@@ -80,8 +78,6 @@ class GameRun {
 public:
     GameRun() : dataDir(std::filesystem::temp_directory_path() / ("checkpoint-bench-" + std::to_string(::getpid()))) {
         engine::Log::SetEchoToStderr(false);
-        GameState::ResetForTests();
-        Events::ResetForTests();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine::Application::SetPersistentDataPath(dataDir.string());
@@ -97,8 +93,6 @@ public:
         engine::Frame::Shutdown();
         ShutdownGame();
         backend.Shutdown();
-        GameState::ResetForTests();
-        Events::ResetForTests();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
@@ -188,7 +182,7 @@ void BM_MainSceneFrameWithInspectionOpen(benchmark::State& state) {
     state.counters["meshDraws"] = stats.meshDraws;
     state.counters["drawCalls"] = stats.meshDraws + batches;
 }
-// One run in a fresh process: the game's statics would otherwise carry over from an earlier run.
+// A fixed count, so the long warm-up runs once.
 BENCHMARK(BM_MainSceneFrameWithInspectionOpen)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_StartUpToFirstMainSceneFrame(benchmark::State& state) {

@@ -11,7 +11,7 @@
 #include "GameState/GameConfig.h"
 #include "GameState/GameState.h"
 #include "Localization/LanguageController.h"
-#include "UI/Notifications/InGameNotifications.h"
+#include "ProgressionHooks.h"
 #include "Utility/DebugDrawHelper.h"
 #include "Utility/Save/StorageSlot.h"
 #include "engine/Core/Time.h"
@@ -40,7 +40,7 @@ void ContrabandSearcher::Awake() {
 void ContrabandSearcher::Start() {
     // The placement list starts empty; a tab opened before this first frame keeps its placements.
     HidePanels();
-    GameState::searcher = this;
+    GameState::searcher() = this;
 }
 
 void ContrabandSearcher::Update() {
@@ -54,7 +54,7 @@ void ContrabandSearcher::OnDestroy() {
     itemClick = {};
     input = {};
     cameraChange = {};
-    if (GameState::searcher == this) GameState::searcher = nullptr;
+    if (GameState::searcher() == this) GameState::searcher() = nullptr;
 }
 
 // --- Tabs --------------------------------------------------------------------------------------
@@ -305,7 +305,7 @@ void ContrabandSearcher::ShowCollectPanel() {
     if (!focusedContraband) return;
     if (collectPanel) collectPanel->SetActive(true);
     if (storageStateText)
-        storageStateText->SetText(std::to_string(GameState::saveData.contrabandStorage.size()) + "/" +
+        storageStateText->SetText(std::to_string(GameState::saveData().contrabandStorage.size()) + "/" +
                                   std::to_string(GameState::StorageCapacity()));
     if (contrabands && contrabandText) {
         ContrabandDefinition definition = contrabands->Get(focusedContraband->type);
@@ -320,7 +320,7 @@ void ContrabandSearcher::CollectContraband() {
     if (!placement || !placement->data || placement->data->wasTakenOut) return;
     if (placement->IsHidden() && placement->data->health > 0.0f) return;
 
-    auto& storage = GameState::saveData.contrabandStorage;
+    auto& storage = GameState::saveData().contrabandStorage;
     if (static_cast<int>(storage.size()) >= GameState::StorageCapacity()) {
         ShowWarehouseFull();
         return;
@@ -351,5 +351,5 @@ void ContrabandSearcher::Play(const SFXLibrary::Clip& clip) {
 }
 
 void ContrabandSearcher::ShowWarehouseFull() {
-    InGameNotifications::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
+    ProgressionHooks::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
 }

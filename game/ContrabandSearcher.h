@@ -60,15 +60,6 @@ public:
 
     // --- Runtime -------------------------------------------------------------------------------
     std::shared_ptr<InspectionResult> inspectionResult;  // handed over by the inspection screen
-    bool flashlightOn = false;
-    std::optional<PrefabsPool<ContrabandIndicator>> indicatorsPool;
-    std::vector<std::pair<engine::Ref<Contraband>, engine::Ref<ContrabandIndicator>>> indicatorsMap;
-    std::optional<PrefabsPool<EquipmentItem_UI>> items;
-    engine::Ref<engine::Camera> cam;
-    float defaultIntensity = 0.0f;
-    std::vector<engine::Ref<Contraband>> allContraband;  // the placements of the open tab
-    engine::Ref<Contraband> focusedContraband;
-    engine::Ref<ContrabandIndicator> focusedIndicator;
 
     // --- Tabs ----------------------------------------------------------------------------------
     void Begin(const std::vector<Contraband*>& placements);  // a tab opens on these placements
@@ -92,7 +83,14 @@ public:
     void ShowCollectPanel();
     void UpdateToolsPanelPos();
 
+    // --- State ---------------------------------------------------------------------------------
+    bool FlashlightOn() const { return flashlightOn; }
+    const std::vector<engine::Ref<Contraband>>& Placements() const { return allContraband; }  // of the open tab
+    Contraband* FocusedContraband() const { return focusedContraband.get(); }  // the panels' placement
+    ContrabandIndicator* FocusedIndicator() const { return focusedIndicator.get(); }  // the tools panel's marker
     ContrabandIndicator* FindIndicator(const Contraband* placement) const;  // null when unmapped
+    int ToolButtonCount() const { return items ? items->Count() : 0; }  // the buttons of the tool row
+    EquipmentItem_UI* ToolButton(int index) const { return items ? (*items)[index] : nullptr; }  // null outside the row
 
 protected:
     void Awake() override;
@@ -111,5 +109,14 @@ private:
     static void Play(const SFXLibrary::Clip& clip);
     static void ShowWarehouseFull();
 
+    bool flashlightOn = false;
+    std::optional<PrefabsPool<ContrabandIndicator>> indicatorsPool;
+    std::vector<std::pair<engine::Ref<Contraband>, engine::Ref<ContrabandIndicator>>> indicatorsMap;
+    std::optional<PrefabsPool<EquipmentItem_UI>> items;
+    engine::Ref<engine::Camera> cam;
+    float defaultIntensity = 0.0f;
+    std::vector<engine::Ref<Contraband>> allContraband;
+    engine::Ref<Contraband> focusedContraband;
+    engine::Ref<ContrabandIndicator> focusedIndicator;
     engine::Subscription indicatorClick, itemClick, input, cameraChange;
 };

@@ -6,7 +6,6 @@
 #include "Energy/AutoCheck.h"
 #include "Energy/EnergyMeter.h"
 #include "GameState/Events.h"
-#include "GameState/GameState.h"
 #include "UI/Inspection/AutoCheckResultView.h"
 #include "UI/Inspection/ReportPanel.h"
 #include "engine/Core/Log.h"
@@ -26,9 +25,8 @@ void EnergyBar::RefreshUI() {
     if (costText) costText->SetText(std::to_string(Cost()));
     if (currentValue) currentValue->SetText(EnergyMeter::BarText());
     if (slider) slider->fillAmount = EnergyMeter::FillAmount();
-    const auto& entry = GameState::saveData.inspectedNpc;
-    if (!entry || !entry->npcData) return;
-    const bool available = AutoCheck::IsAvailable(*entry->npcData);
+    if (!traveller.npc) return;
+    const bool available = AutoCheck::IsAvailable(*traveller.npc);
     if (checkObj) checkObj->SetActive(available);
     if (useButton) useButton->SetInteractable(available);
     if (checkedObj) checkedObj->SetActive(!available);
@@ -36,12 +34,11 @@ void EnergyBar::RefreshUI() {
 
 void EnergyBar::UseEnergy() {
     if (sfx) AudioSystem::PlayClip(sfx->energyUsed);
-    const auto& entry = GameState::saveData.inspectedNpc;
-    if (!entry || !entry->npcData || !reportPanel) {
+    if (!traveller.npc || !reportPanel) {
         engine::Log::Warning("ENERGY: no inspection to auto-check");
         return;
     }
-    const AutoCheck::Outcome outcome = AutoCheck::Use(*entry->npcData, reportPanel->Checklist());
+    const AutoCheck::Outcome outcome = AutoCheck::Use(*traveller.npc, reportPanel->Checklist());
     if (!outcome.used) {
         OpenReplenishPanel();
         return;

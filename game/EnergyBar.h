@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Audio/SFXLibrary.h"
+#include "Inspection/InspectedTraveller.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
@@ -29,6 +30,8 @@ public:
     engine::Template checkResultViewPrefab;  // AutoCheckResultView
     engine::Template replenishViewPrefab;    // EnergyReplenishView
 
+    // The traveller the auto-check is for; handed down by the inspection screen when it wakes.
+    void Init(const InspectedTraveller& inspected) { traveller = inspected; }
     void RefreshUI();
     void UseEnergy();           // the auto-check button
     void OpenReplenishPanel();  // the refill screen
@@ -39,5 +42,6 @@ protected:
 
 private:
     int Cost() const;
+    InspectedTraveller traveller;
     engine::Subscription energyChanged;
 };

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Cheats/DeveloperTools.h"
 #include "GameState/GameAssets.h"
+#include "GameState/GameContentCheck.h"
 #include "GameState/GameConfig.h"
 #include "Localization/LanguageController.h"
 #include "Utility/Date.h"
@@ -22,8 +25,15 @@ bool InitGame() {
         return false;
     }
     engine::Log::Info("GAME: " + std::to_string(LoadGameContent(content.string())) + " data assets loaded");
+    const std::vector<std::string> problems = GameContentCheck::Run();
+    for (const auto& problem : problems) engine::Log::Error("CONTENT: " + problem);
+    if (!problems.empty()) {
+        engine::Log::Error("CONTENT: " + content.string() + " is not fit to play; fix the files named above");
+        return false;
+    }
     Date::SetGameYearSource([] { return GameConfig::Instance().gameYear; });
     LanguageController::Init(content / "localization");
+    InitDeveloperTools(content.string());
 
     AnalyticsSettings settings;
     AnalyticsSettings::Load((content / "services.json").string(), settings);

@@ -28,7 +28,7 @@ std::pair<int, int> PlayerLevelData::ExpProgressFor(int experience) const {
     return {experience - base, levelData[static_cast<size_t>(i)].expNeeded - base};
 }
 
-int PlayerLevelData::GetPlayerLevelIndex() const { return LevelIndexFor(GameState::saveData.experience); }
+int PlayerLevelData::GetPlayerLevelIndex() const { return LevelIndexFor(GameState::saveData().experience); }
 
 int PlayerLevelData::GetPlayerLevel() const { return GetPlayerLevelIndex() + 1; }
 
@@ -38,10 +38,10 @@ LevelData PlayerLevelData::GetLevelData() const {
 }
 
 int PlayerLevelData::GetNextUnclaimedRewardIndex() const {
-    const auto& save = GameState::saveData;
+    const auto& save = GameState::saveData();
     return NextUnclaimedRewardIndexFor(save.experience, save.nextLevelRewardIndex);
 }
 
 std::pair<int, int> PlayerLevelData::GetExpProgressForCurrentLevel() const {
-    return ExpProgressFor(GameState::saveData.experience);
+    return ExpProgressFor(GameState::saveData().experience);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// ProgressionHooks: the calls the progression rules make into parts of the main scene that are
-// wired at start-up (the toast service). Kept in the engine context so every test starts clean;
-// an unset hook does nothing, as the toast service does when it is absent.
+// ProgressionHooks: the one way rules code reaches the presentation (the toast service), which
+// the main scene wires at start-up; rules code includes no UI header. Kept in the engine context
+// so every test starts clean; an unset hook does nothing, as the toast service does when absent.
 #include <functional>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "SerializationController.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "GameState/Events.h"
@@ -10,6 +11,8 @@
 #include "ProgressionHooks.h"
 #include "Smugglers/SmugglerRoster.h"
 #include "Utility/Date.h"
+#include "Utility/MathUtility.h"
+#include "Utility/Save/SaveDataRanges.h"
 #include "Utility/Save/SaveUtility.h"
 #include "Utility/TimeUtility.h"
 #include "analytics/EventAnalytics.h"
@@ -27,6 +30,37 @@ bool ClampLevel(int& level, size_t levelCount, const std::string& what) {
     return true;
 }
 
+// Links each saved record to its definition by id. A record whose id has no definition stays as
+// saved, inert, so that it comes back when the content does; a definition with no record gets a
+// fresh one from make(definition).
+template <class Record, class List, class OnClamped, class Make>
+void Relink(std::vector<std::shared_ptr<Record>>& records, const List& list, const char* what, int Record::*level,
+            OnClamped onClamped, Make make) {
+    std::erase(records, nullptr);
+    for (const auto& record : records) {
+        auto def = list.Get(record->definitionId);
+        record->definition = def;
+        if (!def) {
+            engine::Log::Warning("SAVE: saved " + std::string(what) + " " + std::to_string(record->definitionId) +
+                                 " has no definition; kept as saved until its definition returns");
+            continue;
+        }
+        if (ClampLevel((*record).*level, def->levels.size(), std::string(what) + " " + def->name)) onClamped(*record);
+    }
+    for (int i = 0; i < list.Count(); ++i) {
+        auto def = list[i];
+        if (!def) continue;
+        bool saved = std::any_of(records.begin(), records.end(),
+                                 [&](const std::shared_ptr<Record>& record) { return record->definition.get() == def.get(); });
+        if (!saved) records.push_back(make(def));
+    }
+}
+
+bool TopLevelFailed(const engine::JsonProblems& problems, std::string_view field) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const engine::JsonProblem& p) { return p.path == field && !p.leftOut; });
+}
+
 }  // namespace
 
 // ---- Start-up load -------------------------------------------------------------------------
@@ -35,98 +69,100 @@ void SerializationController::Awake() { StartUpLoad(); }
 
 void SerializationController::StartUpLoad() {
     if (shopCatalog) {
-        GameState::bonusMultipliers = shopCatalog->bonusMultipliers;
+        GameState::bonusMultipliers() = shopCatalog->bonusMultipliers;
     } else {
         engine::Log::Error("SAVE: no shop catalogue set; the default bonus multipliers stay in effect");
     }
 
+    SaveUtility::RemoveStaleTemporary(SaveFileName);
     auto saved = SaveUtility::GetSavedData<SaveData>(SaveFileName);
     if (saved.ok) {
-        GameState::saveData = std::move(saved.data);
-        AdoptSavedRecord();
+        GameState::saveData() = std::move(saved.data);
+        SaveDataRanges::Check(GameState::saveData(), saved.problems);
+        AdoptSavedRecord(saved.problems);
     } else {
         InitSaveData();
     }
     RequestSignIn();
 }
 
-void SerializationController::AdoptSavedRecord() {
-    SaveData& save = GameState::saveData;
+void SerializationController::AdoptSavedRecord(const engine::JsonProblems& problems) {
+    SaveData& save = GameState::saveData();
     if (save.inspectedNpc && !save.inspectedNpc->isInit) save.inspectedNpc = nullptr;
     if (save.inspectionResult && !save.inspectionResult->isInit) save.inspectionResult = nullptr;
+    ReportDamage(problems);
+    RestoreFirstStartValues(problems);
     RelinkBuildings();
     RelinkEquipment();
+    if (TopLevelFailed(problems, "smugglers")) CreateNewSmugglers();
     NewDayStep();
 }
 
+void SerializationController::ReportDamage(const engine::JsonProblems& problems) {
+    if (problems.empty()) return;
+    std::string path = SaveUtility::GetPath(SaveFileName);
+    for (const auto& problem : problems)
+        engine::Log::Warning("SAVE: " + path + ": " + problem.path + ": " + problem.message +
+                             (problem.leftOut ? "; left out" : "; the first-start value is used"));
+    std::string copy = SaveUtility::CopyAside(SaveFileName);
+    engine::Log::Warning("SAVE: " + path + ": " + std::to_string(problems.size()) +
+                         " part(s) could not be read; the rest of the record is kept, " +
+                         (copy.empty() ? std::string("no copy of the damaged file could be made")
+                                       : "the damaged file is kept as " + copy));
+}
+
+void SerializationController::RestoreFirstStartValues(const engine::JsonProblems& problems) {
+    SaveData& save = GameState::saveData();
+    const GameConfig& config = GameConfig::Instance();
+    auto failed = [&](std::string_view field) { return TopLevelFailed(problems, field); };
+    if (failed("money")) save.money = config.startMoney;
+    if (failed("premiumMoney")) save.premiumMoney = config.startPremium;
+    if (failed("energy")) save.energy = static_cast<float>(config.maxEnergy);
+    if (failed("nextVehicleTimestamp")) save.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(config.NextSpawnInterval());
+    if (failed("prevEnergyTickTime")) save.prevEnergyTickTime = TimeUtility::Now();
+    if (failed("lastPlayedDate")) save.lastPlayedDate = Date::Now();
+    // Lost buildings and tools come back at level 0 through the re-linking, a lost roster is drawn again.
+}
+
 void SerializationController::RelinkBuildings() {
-    if (!buildingsList) {  // without the list every saved building would look unknown and be lost
+    if (!buildingsList) {  // without the list every saved building would look unknown
         engine::Log::Error("SAVE: no building list set; the saved buildings stay unlinked");
         return;
     }
-    auto& buildings = GameState::saveData.buildings;
-    std::erase_if(buildings, [&](const std::shared_ptr<Building>& building) {
-        if (!building) return true;
-        auto def = buildingsList->Get(building->definitionId);
-        if (!def) {
-            engine::Log::Warning("SAVE: saved building " + std::to_string(building->definitionId) +
-                                 " has no definition any more; dropped");
-            return true;
-        }
-        building->definition = engine::AssetRef<BuildingDefinition>(def);
-        if (ClampLevel(building->currentLevel, def->levels.size(), "building " + def->name))
-            building->isUpgrading = false;
-        return false;
-    });
-    for (int i = 0; i < buildingsList->Count(); ++i) {
-        auto def = (*buildingsList)[i];
-        if (!def || GameState::GetBuilding(def.get())) continue;
-        auto building = std::make_shared<Building>();
-        building->definitionId = def->id;
-        building->definition = engine::AssetRef<BuildingDefinition>(def);
-        buildings.push_back(std::move(building));
-    }
+    Relink(
+        GameState::saveData().buildings, *buildingsList, "building", &Building::currentLevel,
+        [](Building& building) { building.isUpgrading = false; },
+        [](const std::shared_ptr<BuildingDefinition>& def) {
+            auto building = std::make_shared<Building>();
+            building->definitionId = def->id;
+            building->definition = engine::AssetRef<BuildingDefinition>(def);
+            return building;
+        });
 }
 
 void SerializationController::RelinkEquipment() {
-    if (!itemsList) {  // without the list every saved tool would look unknown and be lost
+    if (!itemsList) {  // without the list every saved tool would look unknown
         engine::Log::Error("SAVE: no tool list set; the saved tools stay unlinked");
         return;
     }
-    auto& equipment = GameState::saveData.equipment;
-    std::erase_if(equipment, [&](const std::shared_ptr<Item>& item) {
-        if (!item) return true;
-        auto def = itemsList->Get(item->definitionId);
-        if (!def) {
-            engine::Log::Warning("SAVE: saved tool " + std::to_string(item->definitionId) +
-                                 " has no definition any more; dropped");
-            return true;
-        }
-        item->definition = engine::AssetRef<ItemDefinition>(def);
-        ClampLevel(item->level, def->levels.size(), "tool " + def->name);
-        return false;
-    });
-    for (int i = 0; i < itemsList->Count(); ++i) {
-        auto def = (*itemsList)[i];
-        if (!def) continue;
-        bool saved = std::any_of(equipment.begin(), equipment.end(),
-                                 [&](const std::shared_ptr<Item>& item) { return item->definition.get() == def.get(); });
-        if (saved) continue;
-        auto item = std::make_shared<Item>();
-        item->definitionId = def->id;
-        item->definition = engine::AssetRef<ItemDefinition>(def);
-        item->durability = def->levels.empty() ? 0.0f : static_cast<float>(def->levels.front().maxDurability);
-        equipment.push_back(std::move(item));
-    }
+    Relink(
+        GameState::saveData().equipment, *itemsList, "tool", &Item::level, [](Item&) {},
+        [](const std::shared_ptr<ItemDefinition>& def) {
+            auto item = std::make_shared<Item>();
+            item->definitionId = def->id;
+            item->definition = engine::AssetRef<ItemDefinition>(def);
+            item->durability = def->levels.empty() ? 0.0f : static_cast<float>(def->levels.front().maxDurability);
+            return item;
+        });
 }
 
 void SerializationController::InitSaveData() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     const GameConfig& config = GameConfig::Instance();
     save.money = config.startMoney;
     save.premiumMoney = config.startPremium;
     save.energy = static_cast<float>(config.maxEnergy);
-    GameState::isNewDay = true;
+    GameState::isNewDay() = true;
     save.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(config.NextSpawnInterval());
     if (itemsList) {
         itemsList->FillEquipment();
@@ -169,7 +205,7 @@ void SerializationController::RequestSignIn() {
 // ---- Day cycle -------------------------------------------------------------------------------
 
 void SerializationController::NewDayStep() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     Date today = Date::Now();
     if (today == save.lastPlayedDate) return;
     save.lastPlayedDate = today;
@@ -177,16 +213,16 @@ void SerializationController::NewDayStep() {
     save.dailyCheckedCount = 0;
     save.daysPlayed += 1;
     CreateNewSmugglers();
-    GameState::isNewDay = true;
+    GameState::isNewDay() = true;
 }
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-bool SerializationController::Save() { return SaveUtility::SaveData(SaveFileName, GameState::saveData); }
+bool SerializationController::Save() { return SaveUtility::SaveData(SaveFileName, GameState::saveData()); }
 
 void SerializationController::SaveAfterTutorial() {
     // During the tutorial the record is written only at each sequence start.
-    if (GameState::tutorialFinished) Save();
+    if (GameState::tutorialFinished()) Save();
 }
 
 void SerializationController::OnApplicationPause(bool) { SaveAfterTutorial(); }
@@ -209,25 +245,27 @@ void SerializationController::RunTimers() {
 }
 
 void SerializationController::FinishDueUpgrades(int64_t now) {
-    auto buildings = GameState::saveData.buildings;  // handlers may not change the walk
+    auto buildings = GameState::saveData().buildings;  // handlers may not change the walk
     for (const auto& building : buildings) {
-        if (!building || !building->isUpgrading || now < building->upgradeEndTimestamp) continue;
+        // A building whose definition is missing waits, inert, until it returns.
+        if (!building || !building->definition || !building->isUpgrading || now < building->upgradeEndTimestamp)
+            continue;
         building->FinishUpgrade();
         PlayNotificationSound();
     }
 }
 
 void SerializationController::FinishDueRepairs(int64_t now) {
-    auto equipment = GameState::saveData.equipment;
+    auto equipment = GameState::saveData().equipment;
     for (const auto& item : equipment) {
-        if (!item || !item->isRepairing || now < item->repairEndTimestamp) continue;
+        if (!item || !item->definition || !item->isRepairing || now < item->repairEndTimestamp) continue;
         item->FinishRepair();
         PlayNotificationSound();
     }
 }
 
 void SerializationController::ArriveTransportIfDue(int64_t now) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     if (!save.storageInTransport || now < save.transportEndTimestamp) return;
     save.storageInTransport = false;
 
@@ -236,11 +274,11 @@ void SerializationController::ArriveTransportIfDue(int64_t now) {
     int prisoners = 0;
     for (const StorageSlot& slot : save.transportStorage) {
         if (slot.occupation == SlotOccupation::Contraband) {
-            sum += ContrabandValue(slot.contrabandType);
+            sum = MathUtility::SaturatingAdd(sum, ContrabandValue(slot.contrabandType));
             sold.push_back(slot.contrabandType);
         } else {
             prisoners += 1;
-            sum += GameConfig::Instance().prissonerValue;
+            sum = MathUtility::SaturatingAdd(sum, GameConfig::Instance().prissonerValue);
         }
     }
     if (!sold.empty()) {
@@ -259,9 +297,9 @@ void SerializationController::ArriveTransportIfDue(int64_t now) {
 }
 
 void SerializationController::RegenerateEnergy(int64_t now) {
-    SaveData& save = GameState::saveData;
-    int64_t due = save.prevEnergyTickTime + TimeUtility::ToTimestamp(GameConfig::Instance().energyTickDuration);
-    if (now < due) return;
+    SaveData& save = GameState::saveData();
+    // Compared as the time since the last step: a sum with a long tick duration could overflow.
+    if (now - save.prevEnergyTickTime < TimeUtility::ToTimestamp(GameConfig::Instance().energyTickDuration)) return;
     float rate = GameState::EnergyPerSecond();
     float elapsed = TimeUtility::ToSeconds(now - save.prevEnergyTickTime);
     save.prevEnergyTickTime = now;

@@ -2,7 +2,8 @@
 // SerializationController: the main scene's keeper of the save record. It runs first of all the
 // scene's components: at creation it loads "save.dat" (or builds the first-start record), re-links
 // the saved buildings and tools to their definitions and starts a new game day when the date has
-// changed. Every frame it completes the waits whose end has passed (upgrades, repairs, the
+// changed. A damaged save keeps every part that reads: the rest gets its first-start value and
+// the file as it was is kept aside. Every frame it completes the waits whose end has passed (upgrades, repairs, the
 // transport) and credits regenerated energy. It saves on focus changes, pauses and quit once the
 // tutorial is over.
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "NPC/NPCDataGenerator.h"
 #include "Smugglers/SmugglersList.h"
 #include "Social/IGamesService.h"
+#include "engine/Json/Json.h"
 #include "engine/Scene/Component.h"
 #include "shop/ShopCatalog.h"
 
@@ -36,7 +38,7 @@ public:
 
     int ExecutionOrder() const override { return FirstExecutionOrder; }
 
-    static bool Save();           // writes GameState::saveData to "save.dat"
+    static bool Save();           // writes GameState::saveData() to "save.dat"
     void InitSaveData();          // completes the fresh record as the first-start record
     void CreateNewSmugglers();    // draws today's roster of wanted smugglers
     void NewDayStep();            // a new game day when today's date differs from the saved one
@@ -51,7 +53,9 @@ protected:
 
 private:
     void StartUpLoad();
-    void AdoptSavedRecord();
+    void AdoptSavedRecord(const engine::JsonProblems& problems);
+    void ReportDamage(const engine::JsonProblems& problems);
+    void RestoreFirstStartValues(const engine::JsonProblems& problems);
     void RelinkBuildings();
     void RelinkEquipment();
     void RequestSignIn();

@@ -38,7 +38,7 @@ void VehicleQueueControler::OnDestroy() { inspectionFinished.Reset(); }
 // --- Spawn step -------------------------------------------------------------------------------
 
 void VehicleQueueControler::UpdateQueue() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     const bool canSpawn = save.dailySpawnedCount < GameState::QueueDailyLimit() &&
                           static_cast<int>(save.npcQueue.size()) < GameState::QueueMaxCapacity() &&
                           !TutorialRunning();
@@ -68,18 +68,18 @@ void VehicleQueueControler::UpdateQueue() {
     Events::OnQueueStateChanged.Raise();
 }
 
-void VehicleQueueControler::SpeedUp() { GameState::saveData.nextVehicleTimestamp = TimeUtility::Now(); }
+void VehicleQueueControler::SpeedUp() { GameState::saveData().nextVehicleTimestamp = TimeUtility::Now(); }
 
-bool VehicleQueueControler::TutorialRunning() { return static_cast<bool>(GameState::tutorialManager); }
+bool VehicleQueueControler::TutorialRunning() { return static_cast<bool>(GameState::tutorialManager()); }
 
 void VehicleQueueControler::RestartSpawnInterval() {
-    GameState::saveData.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(GameConfig::Instance().NextSpawnInterval());
+    GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(GameConfig::Instance().NextSpawnInterval());
 }
 
 // --- Queue actions ----------------------------------------------------------------------------
 
 void VehicleQueueControler::SpawnNext() {
-    auto& queue = GameState::saveData.npcQueue;
+    auto& queue = GameState::saveData().npcQueue;
     bool dropped = false;
     while (!queue.empty()) {
         QueueEntry& head = *queue.front();
@@ -103,7 +103,7 @@ void VehicleQueueControler::SpawnNext() {
 }
 
 void VehicleQueueControler::MoveCarToInspection() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     if (save.npcQueue.empty()) return;
     if (save.inspectedNpc && save.inspectedNpc->isInit) {
         // Two vehicles would share the inspection point and the inspected one would be lost.
@@ -122,7 +122,7 @@ void VehicleQueueControler::MoveCarToInspection() {
 
 void VehicleQueueControler::FinishInspection(const std::shared_ptr<InspectionResult>& result) {
     if (cargoPlace.DestroySpawnedCargo) cargoPlace.DestroySpawnedCargo();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     const InspectionDecision decision = result ? result->playerDecision : InspectionDecision::None;
     if (save.inspectedNpc) {
         switch (decision) {
@@ -147,7 +147,7 @@ void VehicleQueueControler::AddNPCToQueue(const NPCData& npc) {
     auto entry = std::make_shared<QueueEntry>();
     entry->isInit = true;
     entry->npcData = std::make_shared<NPCData>(npc);
-    GameState::saveData.npcQueue.push_back(entry);
+    GameState::saveData().npcQueue.push_back(entry);
     SpawnNext();
     Events::OnQueueStateChanged.Raise();
 }
@@ -156,7 +156,7 @@ void VehicleQueueControler::AddNPCToQueue(const NPCData& npc) {
 
 void VehicleQueueControler::RestoreState() {
     SpawnNext();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     if (!save.inspectedNpc || !save.inspectedNpc->isInit) {
         save.inspectedNpc = nullptr;
         return;

@@ -14,14 +14,27 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WIDTHxHEIGHT", each side a whole number within the window limits.
+bool ParseWindowSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < MinWindowSide || w > MaxWindowSide || h < MinWindowSide || h > MaxWindowSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: checkpoint [options]\n"
            "  --headless           run without a window (fixed 1/60 s steps, scripted input)\n"
+           "  --window WxH         window size, e.g. 1920x1080 (default 1280x720); the window can be resized\n"
            "  --frames N           stop after N frames\n"
            "  --data-dir DIR       persistent data folder, created if missing\n"
-           "                       (headless default: ./checkpoint-data)\n"
+           "                       (default: the per-user data folder; headless: ./checkpoint-data)\n"
            "  --content-dir DIR    content folder (default: the source tree's content/)\n"
            "  --seed S             seed the global random generator\n"
            "  --time ISO-8601      fix the wall clock, e.g. 2026-12-26T10:00:00Z; it then moves with game time\n"
@@ -35,6 +48,7 @@ const char* UsageText() {
            "  drag X1 Y1 X2 Y2 FRAMES   press, move over FRAMES frames, release (FRAMES + 2 frames)\n"
            "  click OBJECT              press the button on the active object of that name\n"
            "  key NAME                  hold a key for one frame\n"
+           "  type OBJECT TEXT...       put TEXT in the text field on (or under) the active object of that name\n"
            "  pause 0|1                 the app goes to (1) or comes back from (0) the background (1 frame)\n"
            "  focus 0|1                 focus gained (1) or lost (0) (1 frame)\n"
            "  screenshot FILE           save a screenshot\n"
@@ -62,6 +76,14 @@ ParseResult ParseOptions(int argc, char** argv, Options& options, std::string& e
             return ParseResult::Help;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--window") {
+            if (!value(v)) return ParseResult::Error;
+            if (!ParseWindowSize(v, options.windowWidth, options.windowHeight)) {
+                error = "--window needs WIDTHxHEIGHT such as 1280x720, each side from " + std::to_string(MinWindowSide) +
+                        " to " + std::to_string(MaxWindowSide) + "; got '" + std::string(v) + "'";
+                return ParseResult::Error;
+            }
+            options.windowSet = true;
         } else if (arg == "--frames") {
             if (!value(v)) return ParseResult::Error;
             int64_t n = 0;
@@ -101,6 +123,10 @@ ParseResult ParseOptions(int argc, char** argv, Options& options, std::string& e
             error = "unknown option '" + std::string(arg) + "'";
             return ParseResult::Error;
         }
+    }
+    if (options.headless && options.windowSet) {
+        error = "--window and --headless exclude each other: a headless run has no window";
+        return ParseResult::Error;
     }
     return ParseResult::Ok;
 }

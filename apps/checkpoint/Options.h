@@ -13,10 +13,17 @@ struct Options {
     std::string scriptPath;
     std::string screenshotPath;
     std::string contentDir;
+    int windowWidth = 1280;            // --window WxH, in window coordinates
+    int windowHeight = 720;
+    bool windowSet = false;
     bool help = false;
 };
 
 enum class ParseResult { Ok, Help, Error };
+
+// Window sizes --window accepts, per side.
+inline constexpr int MinWindowSide = 320;
+inline constexpr int MaxWindowSide = 16384;
 
 ParseResult ParseOptions(int argc, char** argv, Options& options, std::string& error);
 const char* UsageText();

@@ -1,106 +1,31 @@
 #include "Script.h"
 
-#include <charconv>
 #include <fstream>
-#include <map>
-#include <sstream>
 
 #include "Automation/GameDump.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/Pressable.h"
 #include "engine/Input/ScriptedInput.h"
 #include "engine/Scene/World.h"
+#include "engine/UI/InputField.h"
 
 namespace {
 
-bool Number(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool Whole(const std::string& text, long long& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
 std::string Where(const ScriptCommand& c) { return "script line " + std::to_string(c.line) + ": "; }
-
-// Checks one command's arguments; returns an empty string when it is well formed.
-std::string Check(const ScriptCommand& c) {
-    auto count = [&](size_t n) -> std::string {
-        if (c.args.size() == n) return "";
-        return "'" + c.name + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") + ", got " +
-               std::to_string(c.args.size());
-    };
-    auto numbers = [&](size_t n) -> std::string {
-        if (auto e = count(n); !e.empty()) return e;
-        for (auto& a : c.args) {
-            float f = 0;
-            if (!Number(a, f)) return "'" + c.name + "' needs numbers, got '" + a + "'";
-        }
-        return "";
-    };
-    auto frames = [&](const std::string& a) -> std::string {
-        long long n = 0;
-        if (!Whole(a, n) || n < 0) return "'" + c.name + "' needs a whole number of frames, got '" + a + "'";
-        return "";
-    };
-    if (c.name == "wait") {
-        if (auto e = count(1); !e.empty()) return e;
-        return frames(c.args[0]);
-    }
-    if (c.name == "tap") return numbers(2);
-    if (c.name == "drag") {
-        if (auto e = numbers(5); !e.empty()) return e;
-        long long n = 0;
-        if (!Whole(c.args[4], n) || n < 1) return "'drag' needs at least 1 frame, got '" + c.args[4] + "'";
-        return "";
-    }
-    if (c.name == "click" || c.name == "key" || c.name == "screenshot" || c.name == "dump") return count(1);
-    if (c.name == "pause" || c.name == "focus") {
-        if (auto e = count(1); !e.empty()) return e;
-        if (c.args[0] != "0" && c.args[0] != "1") return "'" + c.name + "' takes 0 or 1, got '" + c.args[0] + "'";
-        return "";
-    }
-    if (c.name == "quit") return count(0);
-    return "unknown command '" + c.name + "'";
-}
 
 float F(const std::string& s) {
     float f = 0;
-    Number(s, f);
+    ScriptParser::Number(s, f);
     return f;
 }
 
 }  // namespace
 
 std::optional<Script> Script::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read script file '" + path + "'";
-        return std::nullopt;
-    }
+    auto commands = ScriptParser::Load(path, error);
+    if (!commands) return std::nullopt;
     Script script;
-    std::string text;
-    int lineNumber = 0;
-    while (std::getline(in, text)) {
-        ++lineNumber;
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::istringstream words(text);
-        ScriptCommand c;
-        c.line = lineNumber;
-        if (!(words >> c.name)) continue;
-        for (std::string w; words >> w;) c.args.push_back(w);
-        if (auto problem = Check(c); !problem.empty()) {
-            error = path + ": " + Where(c) + problem;
-            return std::nullopt;
-        }
-        script.commands.push_back(std::move(c));
-    }
-    if (in.bad()) {
-        error = "cannot read script file '" + path + "'";
-        return std::nullopt;
-    }
+    script.commands = std::move(*commands);
     return script;
 }
 
@@ -122,14 +47,14 @@ ScriptStep Script::Execute(const ScriptCommand& c, engine::Backend& backend, std
     // sees their effect.
     if (c.name == "wait") {
         long long n = 0;
-        Whole(a0, n);
+        ScriptParser::Whole(a0, n);
         framesToRun = n;
     } else if (c.name == "tap") {
         input.QueueTap({F(c.args[0]), F(c.args[1])});
         framesToRun = 2;
     } else if (c.name == "drag") {
         long long n = 0;
-        Whole(c.args[4], n);
+        ScriptParser::Whole(c.args[4], n);
         input.QueueDrag({F(c.args[0]), F(c.args[1])}, {F(c.args[2]), F(c.args[3])}, static_cast<int>(n));
         framesToRun = n + 2;
     } else if (c.name == "key") {
@@ -152,6 +77,17 @@ ScriptStep Script::Execute(const ScriptCommand& c, engine::Backend& backend, std
         }
         engine::Log::Info("SCRIPT: click " + a0);
         pressable->Press();
+    } else if (c.name == "type") {
+        engine::SceneObject* target = engine::World::FindObject(a0);
+        auto* field = target ? target->GetComponentInChildren<engine::UI::InputField>() : nullptr;
+        if (!field) {
+            error = Where(c) + "no active text field named '" + a0 + "' to type into";
+            return ScriptStep::Failed;
+        }
+        std::string text;
+        for (size_t i = 1; i < c.args.size(); ++i) text += (i > 1 ? " " : "") + c.args[i];
+        field->SetText(text);
+        engine::Log::Info("SCRIPT: type into " + a0);
     } else if (c.name == "screenshot") {
         backend.Screenshot(a0);
     } else if (c.name == "dump") {

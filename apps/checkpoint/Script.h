@@ -4,19 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "ScriptParser.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
-
-struct ScriptCommand {
-    std::string name;
-    std::vector<std::string> args;
-    int line = 0;
-};
 
 enum class ScriptStep { RunFrame, Quit, Ended, Failed };
 
 class Script {
 public:
-    // Reads and checks the file; on failure returns nothing and sets error.
+    // Reads and checks the file (see ScriptParser); on failure returns nothing and sets error.
     static std::optional<Script> Load(const std::string& path, std::string& error);
 
     // Called before each frame: runs commands until one needs frames to pass. Scripted input goes

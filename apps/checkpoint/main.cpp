@@ -60,7 +60,13 @@ int main(int argc, char** argv) {
     std::string defaultDataDir = "checkpoint-data";
     if (!options.headless) {
 #ifdef CHECKPOINT_HAS_SDL
-        window = std::make_unique<engine::SdlBackend>();
+        engine::SdlWindowSettings settings;
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
+        auto sdl = std::make_unique<engine::SdlBackend>(settings);
+        // A script counts frames, not seconds: it plays in the window as it does headless.
+        if (script) sdl->UseFixedStep(engine::HeadlessBackend::FrameStep);
+        window = std::move(sdl);
         if (options.dataDir.empty()) {
             std::string prefPath = engine::SdlBackend::DataFolder();  // created by SDL when missing
             if (!prefPath.empty()) defaultDataDir = prefPath;
@@ -79,7 +85,7 @@ int main(int argc, char** argv) {
     if (ec || !std::filesystem::is_directory(dataDir)) return Fail("--data-dir: cannot create folder '" + dataDir + "'");
     engine::Application::SetPersistentDataPath(std::filesystem::absolute(dataDir).string());
     engine::Application::SetContentPath(options.contentDir.empty() ? CHECKPOINT_CONTENT_DIR : options.contentDir);
-#ifndef NDEBUG
+#if !defined(NDEBUG) || CHECKPOINT_DEVELOPER_TOOLS
     engine::Application::SetDevelopmentBuild(true);
 #endif
     if (options.seed) engine::Random::InitState(*options.seed);

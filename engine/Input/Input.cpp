@@ -43,6 +43,7 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 float Input::mouseScrollDelta() { return State().current.mouseWheel; }
+glm::vec3 Input::acceleration() { return State().current.acceleration; }
 
 bool Input::GetKey(const std::string& name) { return Held(State().current, KeyName(name)); }
 

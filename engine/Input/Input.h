@@ -18,6 +18,7 @@ public:
     static bool GetMouseButtonDown(int button);  // pressed this frame
     static bool GetMouseButtonUp(int button);    // released this frame
     static float mouseScrollDelta();
+    static glm::vec3 acceleration();  // in g; zero where the device has no accelerometer
 
     static bool GetKey(const std::string& name);  // names are case-insensitive
     static bool GetKeyDown(const std::string& name);

@@ -22,6 +22,7 @@ struct InputRecord {
     bool mouseButtons[3] = {false, false, false};  // held: left, right, middle
     float mouseWheel = 0.0f;                        // scroll this frame, + is away from the user
     std::vector<std::string> keysHeld;              // key names, lower case ("escape", "a", "f1")
+    glm::vec3 acceleration{0.0f};                   // the device's accelerometer in g; zero without one
 };
 
 }  // namespace engine

@@ -6,11 +6,13 @@
 // and the same list serves writing and reading. Keys keep that order; 64-bit integers are exact;
 // a float is written as the shortest text that reads back to the same float; enums are ints.
 // Reading fills the keys that are present, keeps the fresh value of a missing key and ignores
-// unknown keys; a value of the wrong kind is a JsonError naming its path.
+// unknown keys; a value of the wrong kind is a JsonError naming its path. Documents nested
+// deeper than MaxJsonDepth are refused before they are built, so no reader can overflow the stack.
 #include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <istream>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -28,6 +30,23 @@ class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+inline constexpr int MaxJsonDepth = 64;  // arrays and objects inside each other; our files need under 10
+
+// Parses a whole document; JsonError for nesting deeper than MaxJsonDepth, nlohmann's
+// parse_error for text that is not JSON.
+Json ParseJson(std::string_view text);
+// The same without exceptions: a discarded value (is_discarded()) for anything ParseJson refuses.
+Json TryParseJson(std::string_view text);
+Json TryParseJson(std::istream& in);  // the rest of the stream
+
+// A part of a document that a lenient read could not use: where, and why.
+struct JsonProblem {
+    std::string path;     // "money", "equipment[1].durability"
+    std::string message;  // "expected an integer, found string"
+    bool leftOut = false;  // a list element dropped (else the field kept its previous value)
+};
+using JsonProblems = std::vector<JsonProblem>;
 
 // Specialise for types that are neither records, enums, numbers, texts nor lists.
 template <class T>
@@ -50,8 +69,10 @@ concept HasJsonAdapter = requires(Json& j, const Json& cj, T& t, const std::stri
 
 template <class T>
 Json ToJson(const T& value);
+// With problems set the read is lenient: a field that cannot be read keeps its previous value
+// and a list element that cannot be read is left out, each listed in problems.
 template <class T>
-void FromJson(const Json& json, T& value, const std::string& path);
+void FromJson(const Json& json, T& value, const std::string& path, JsonProblems* problems = nullptr);
 
 class JsonWriter {
 public:
@@ -69,17 +90,37 @@ private:
 class JsonReader {
 public:
     static constexpr bool writing = false;
-    JsonReader(const Json& object, std::string path) : object(object), path(std::move(path)) {}
+    JsonReader(const Json& object, std::string path, JsonProblems* problems = nullptr)
+        : object(object), path(std::move(path)), problems(problems) {}
     template <class T>
     void operator()(const char* key, T& value) {
         auto it = object.find(key);
         if (it == object.end()) return;
-        FromJson(*it, value, path.empty() ? std::string(key) : path + "." + key);
+        std::string fieldPath = path.empty() ? std::string(key) : path + "." + key;
+        if (!problems) {
+            FromJson(*it, value, fieldPath);
+            return;
+        }
+        T kept = value;
+        try {
+            FromJson(*it, value, fieldPath, problems);
+        } catch (const std::exception& e) {  // our JsonError, or nlohmann's on a value it cannot convert
+            value = std::move(kept);
+            problems->push_back(JsonProblem{fieldPath, Reason(e, fieldPath), false});
+        }
+    }
+
+    // The message without the path it starts with.
+    static std::string Reason(const std::exception& e, const std::string& path) {
+        std::string_view what = e.what();
+        if (what.starts_with(path + ": ")) what.remove_prefix(path.size() + 2);
+        return std::string(what);
     }
 
 private:
     const Json& object;
     std::string path;
+    JsonProblems* problems;
 };
 
 namespace detail {
@@ -94,8 +135,9 @@ inline double ShortestFloat(float value) {
 }
 
 [[noreturn]] inline void Fail(const std::string& path, const char* expected, const Json& json) {
+    // A number of the right kind but out of range is shown as itself.
     throw JsonError((path.empty() ? std::string("value") : path) + ": expected " + expected + ", found " +
-                    json.type_name());
+                    (json.is_number() ? json.dump() : std::string(json.type_name())));
 }
 
 }  // namespace detail
@@ -135,7 +177,7 @@ Json ToJson(const T& value) {
 }
 
 template <class T>
-void FromJson(const Json& json, T& value, const std::string& path) {
+void FromJson(const Json& json, T& value, const std::string& path, JsonProblems* problems) {
     using U = std::remove_cvref_t<T>;
     if constexpr (HasJsonAdapter<U>) {
         JsonAdapter<U>::Read(json, value, path);
@@ -144,11 +186,15 @@ void FromJson(const Json& json, T& value, const std::string& path) {
         value = json.get<bool>();
     } else if constexpr (std::is_enum_v<U>) {
         std::underlying_type_t<U> raw{};
-        FromJson(json, raw, path);
+        FromJson(json, raw, path, nullptr);
         value = static_cast<U>(raw);
     } else if constexpr (std::is_floating_point_v<U>) {
         if (!json.is_number()) detail::Fail(path, "a number", json);
-        value = static_cast<U>(json.get<double>());
+        double raw = json.get<double>();
+        // Converting a double beyond the float range is undefined; it is no value of ours either.
+        if (!std::isfinite(raw) || std::fabs(raw) > static_cast<double>(std::numeric_limits<U>::max()))
+            detail::Fail(path, "a number in the float range", json);
+        value = static_cast<U>(raw);
     } else if constexpr (std::is_integral_v<U>) {
         if (json.is_number_unsigned()) {
             auto raw = json.get<uint64_t>();
@@ -168,19 +214,29 @@ void FromJson(const Json& json, T& value, const std::string& path) {
         value = json.get<std::string>();
     } else if constexpr (requires { typename U::element_type; }) {
         if (!value) value = std::make_shared<typename U::element_type>();
-        FromJson(json, *value, path);
+        FromJson(json, *value, path, problems);
     } else if constexpr (requires { value.clear(); value.push_back(typename U::value_type{}); }) {
         if (!json.is_array()) detail::Fail(path, "an array", json);
         value.clear();
         for (size_t i = 0; i < json.size(); ++i) {
             typename U::value_type element{};
-            FromJson(json[i], element, path + "[" + std::to_string(i) + "]");
+            std::string elementPath = path + "[" + std::to_string(i) + "]";
+            if (!problems) {
+                FromJson(json[i], element, elementPath);
+            } else {
+                try {
+                    FromJson(json[i], element, elementPath, problems);
+                } catch (const std::exception& e) {
+                    problems->push_back(JsonProblem{elementPath, JsonReader::Reason(e, elementPath), true});
+                    continue;
+                }
+            }
             value.push_back(std::move(element));
         }
     } else {
         static_assert(JsonRecord<U>, "type has no Visit and no JsonAdapter");
         if (!json.is_object()) detail::Fail(path, "an object", json);
-        JsonReader reader(json, path);
+        JsonReader reader(json, path, problems);
         value.Visit(reader);
     }
 }
@@ -195,10 +251,24 @@ std::string Serialize(const T& value, int indent = 2) {
 template <class T>
 bool Deserialize(std::string_view text, T& value, std::string* error = nullptr) {
     try {
-        Json json = Json::parse(text.begin(), text.end());
+        Json json = ParseJson(text);
         FromJson(json, value, "");
         return true;
     } catch (const std::exception& e) {  // nlohmann's parse_error and our JsonError
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+// Keeps whatever can be read: fails only when the text is not JSON or the document itself is of
+// the wrong kind; every field or element that could not be used is listed in problems.
+template <class T>
+bool DeserializeLenient(std::string_view text, T& value, JsonProblems& problems, std::string* error = nullptr) {
+    try {
+        Json json = ParseJson(text);
+        FromJson(json, value, "", &problems);
+        return true;
+    } catch (const std::exception& e) {
         if (error) *error = e.what();
         return false;
     }

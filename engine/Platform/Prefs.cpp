@@ -9,6 +9,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/AtomicFile.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ void Load(PrefsState& s) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        Json parsed = Json::parse(text.str());
+        Json parsed = ParseJson(text.str());
         if (!parsed.is_object()) throw JsonError("expected an object, found " + std::string(parsed.type_name()));
         s.values = std::move(parsed);
     } catch (const std::exception& e) {
@@ -101,21 +102,9 @@ bool Prefs::Save() {
         Log::Error("PREFS: no persistent data folder is set; preferences were not saved");
         return false;
     }
-    std::string path = FilePath();
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << s.values.dump(2) << '\n';
-        out.close();
-        if (!out) {
-            Log::Error("PREFS: cannot write " + temp);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Log::Error("PREFS: cannot replace " + path + " (" + ec.message() + ")");
+    std::string cause;
+    if (!AtomicFile::Write(FilePath(), s.values.dump(2) + "\n", &cause)) {
+        Log::Error("PREFS: cannot save the preferences (" + cause + ")");
         return false;
     }
     s.dirty = false;

@@ -12,6 +12,8 @@ struct RenderStats {
     int debugLines = 0;
     int uiQuads = 0;    // every UI quad, text included
     int textQuads = 0;  // glyphs among them
+    int uiBatches = 0;  // UI draws: runs of quads with one texture and clip
+    int drawCalls = 0;  // what a GL back end issues: non-empty sub-meshes, one per line set, UI batches
 };
 
 class RecordingRenderer final : public Renderer {

@@ -1,6 +1,7 @@
 #include "engine/Render/Texture2D.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -28,7 +29,12 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 
 void Texture2D::Fill(Color color) {
     const uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = bytes[i % 4];
+    if (!pixels.empty()) {
+        // One pixel, then doubling copies: atlas pages are megabytes.
+        std::memcpy(pixels.data(), bytes, 4);
+        for (size_t done = 4; done < pixels.size(); done *= 2)
+            std::memcpy(pixels.data() + done, pixels.data(), std::min(done, pixels.size() - done));
+    }
     Touch();
 }
 

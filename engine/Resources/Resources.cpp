@@ -69,7 +69,7 @@ std::shared_ptr<ScriptableObject> ReadAsset(const std::string& file, const std::
     }
     Json json;
     try {
-        json = Json::parse(text);
+        json = ParseJson(text);
     } catch (const std::exception& e) {
         Skip(file, std::string("not valid JSON (") + e.what() + ")");
         return nullptr;
@@ -169,6 +169,7 @@ int Resources::LoadFolder(const std::string& path) {
     int added = 0;
     for (auto& entry : pending) {
         if (entry.dropped) continue;
+        entry.asset->sourceFile = entry.file;
         State().assets.push_back(std::move(entry.asset));
         ++added;
     }

@@ -10,6 +10,7 @@ public:
     virtual ~ScriptableObject() = default;
 
     std::string name;
+    std::string sourceFile;  // the content file it was read from; empty for assets made in code
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <stb/stb_truetype.h>
 
 #include "engine/Core/Log.h"
+#include "engine/Render/TextureAtlas.h"
 
 namespace engine {
 namespace {
@@ -83,18 +84,23 @@ std::unique_ptr<GlyphAtlas> Font::Build(int pixelSize) const {
         }
     }
 
-    auto texture = std::make_shared<Texture2D>(side, side, Color::Clear());
-    auto& pixels = texture->Pixels();
-    for (size_t i = 0; i < alpha.size(); ++i) {
-        pixels[i * 4 + 0] = 255;
-        pixels[i * 4 + 1] = 255;
-        pixels[i * 4 + 2] = 255;
-        pixels[i * 4 + 3] = alpha[i];
-    }
-    texture->Apply();
+    // Only the part the packer used goes into the shared atlas.
+    int usedWidth = 1, usedHeight = 1;
+    for (const auto* range : {&ascii, &latin, &extra})
+        for (const stbtt_packedchar& c : *range) {
+            usedWidth = std::max(usedWidth, static_cast<int>(c.x1) + 1);
+            usedHeight = std::max(usedHeight, static_cast<int>(c.y1) + 1);
+        }
+    usedWidth = std::min(usedWidth, side);
+    usedHeight = std::min(usedHeight, side);
+    std::vector<uint8_t> rgba(static_cast<size_t>(usedWidth) * static_cast<size_t>(usedHeight) * 4, 255);
+    for (int y = 0; y < usedHeight; ++y)
+        for (int x = 0; x < usedWidth; ++x)
+            rgba[(static_cast<size_t>(y) * static_cast<size_t>(usedWidth) + static_cast<size_t>(x)) * 4 + 3] =
+                alpha[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)];
+    auto sheet = TextureAtlas::Shared().Pack(usedWidth, usedHeight, rgba.data());
 
     std::unordered_map<char32_t, Glyph> glyphs;
-    float inverse = 1.0f / static_cast<float>(side);
     auto add = [&](char32_t code, const stbtt_packedchar& c) {
         Glyph glyph;
         glyph.advance = c.xadvance;
@@ -102,8 +108,8 @@ std::unique_ptr<GlyphAtlas> Font::Build(int pixelSize) const {
         glyph.y0 = c.yoff;
         glyph.x1 = c.xoff2;
         glyph.y1 = c.yoff2;
-        glyph.uv0 = {c.x0 * inverse, c.y0 * inverse};
-        glyph.uv1 = {c.x1 * inverse, c.y1 * inverse};
+        glyph.uv0 = sheet->Uv({static_cast<float>(c.x0), static_cast<float>(c.y0)});
+        glyph.uv1 = sheet->Uv({static_cast<float>(c.x1), static_cast<float>(c.y1)});
         glyphs.emplace(code, glyph);
     };
     for (int i = 0; i < 95; ++i) add(static_cast<char32_t>(32 + i), ascii[static_cast<size_t>(i)]);
@@ -117,7 +123,7 @@ std::unique_ptr<GlyphAtlas> Font::Build(int pixelSize) const {
     float scale = stbtt_ScaleForPixelHeight(&face->info, size);
     return std::make_unique<GlyphAtlas>(pixelSize, static_cast<float>(ascent) * scale,
                                         static_cast<float>(-descent) * scale, static_cast<float>(lineGap) * scale,
-                                        std::move(texture), std::move(glyphs));
+                                        std::move(sheet), std::move(glyphs));
 }
 
 }  // namespace engine

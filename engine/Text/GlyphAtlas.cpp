@@ -2,14 +2,16 @@
 
 namespace engine {
 
-GlyphAtlas::GlyphAtlas(int pixelSize, float ascent, float descent, float lineGap, std::shared_ptr<Texture2D> texture,
+GlyphAtlas::GlyphAtlas(int pixelSize, float ascent, float descent, float lineGap, std::shared_ptr<AtlasRegion> sheet,
                        std::unordered_map<char32_t, Glyph> glyphs)
     : pixelSize(pixelSize),
       ascent(ascent),
       descent(descent),
       lineGap(lineGap),
-      texture(std::move(texture)),
+      sheet(std::move(sheet)),
       glyphs(std::move(glyphs)) {}
+
+const std::shared_ptr<Texture2D>& GlyphAtlas::GetTexture() const { return sheet->GetTexture(); }
 
 const Glyph* GlyphAtlas::Find(char32_t code) const {
     auto it = glyphs.find(code);

@@ -28,13 +28,17 @@ struct UvMap {
     }
 };
 
-UvMap MapFor(const Sprite* sprite, const Rect& r) {
-    return sprite ? UvMap{r, sprite->uvMin(), sprite->uvMax()} : UvMap{r};
+// The sprite's region as drawn: in its atlas page when packed, else in its texture.
+glm::vec2 DrawUvMin(const Sprite* sprite) {
+    return sprite && sprite->texture ? sprite->DrawUv({sprite->rect.x, sprite->rect.y}) : glm::vec2(0.0f);
+}
+glm::vec2 DrawUvMax(const Sprite* sprite) {
+    return sprite && sprite->texture ? sprite->DrawUv({sprite->rect.xMax(), sprite->rect.yMax()}) : glm::vec2(1.0f);
 }
 
-std::shared_ptr<const Texture> TextureOf(const Sprite* sprite) {
-    return sprite ? std::shared_ptr<const Texture>(sprite->texture) : nullptr;
-}
+UvMap MapFor(const Sprite* sprite, const Rect& r) { return UvMap{r, DrawUvMin(sprite), DrawUvMax(sprite)}; }
+
+std::shared_ptr<const Texture> TextureOf(const Sprite* sprite) { return sprite ? sprite->DrawTexture() : nullptr; }
 
 float FloorAngle(float a) { return a - TwoPi * std::floor(a / TwoPi); }  // into [0, 2 pi)
 
@@ -48,7 +52,28 @@ void Image::SetNativeSize() {
     rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, native.y);
 }
 
-void Image::Populate(UiMeshBuilder& builder) const {
+bool Image::MeshInputsChanged() const {
+    Inputs now;
+    if (const Sprite* s = sprite.get()) {
+        now.sprite = s;
+        now.texture = s->texture.get();
+        now.textureVersion = s->texture ? s->texture->Version() : 0;
+        now.spriteRect = s->rect;
+        now.border = s->border;
+        now.pixelsPerUnit = s->pixelsPerUnit;
+    }
+    now.type = type;
+    now.fillMethod = fillMethod;
+    now.fillAmount = fillAmount;
+    now.fillOrigin = fillOrigin;
+    now.fillClockwise = fillClockwise;
+    // A NaN fill never equals itself; it draws nothing either way.
+    if (now == last) return false;
+    last = now;
+    return true;
+}
+
+void Image::PopulateMesh(UiMeshBuilder& builder) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->rect();
@@ -61,9 +86,8 @@ void Image::Populate(UiMeshBuilder& builder) const {
 }
 
 void Image::PopulateSimple(UiMeshBuilder& builder, const Rect& r) const {
-    glm::vec2 uvMin = sprite ? sprite->uvMin() : glm::vec2(0.0f);
-    glm::vec2 uvMax = sprite ? sprite->uvMax() : glm::vec2(1.0f);
-    builder.AddRect(r.min(), r.max(), uvMin, uvMax, DrawColor(), TextureOf(sprite.get()));
+    builder.AddRect(r.min(), r.max(), DrawUvMin(sprite.get()), DrawUvMax(sprite.get()), DrawColor(),
+                    TextureOf(sprite.get()));
 }
 
 void Image::PopulateSliced(UiMeshBuilder& builder, const Rect& r) const {
@@ -74,15 +98,18 @@ void Image::PopulateSliced(UiMeshBuilder& builder, const Rect& r) const {
     float sy = std::min(1.0f, r.height / std::max(b.y + b.w, 1e-6f));
     float xs[4] = {r.x, r.x + b.x * sx, r.xMax() - b.z * sx, r.xMax()};
     float ys[4] = {r.y, r.y + b.y * sy, r.yMax() - b.w * sy, r.yMax()};
-    float w = static_cast<float>(sprite->texture->Width()), h = static_cast<float>(sprite->texture->Height());
     const Rect& s = sprite->rect;  // texture pixels, y down
-    float us[4] = {s.x / w, (s.x + sprite->border.x) / w, (s.xMax() - sprite->border.z) / w, s.xMax() / w};
-    float vs[4] = {s.yMax() / h, (s.yMax() - sprite->border.y) / h, (s.y + sprite->border.w) / h, s.y / h};
+    glm::vec2 lo = sprite->DrawUv({s.x + sprite->border.x, s.yMax() - sprite->border.y});
+    glm::vec2 hi = sprite->DrawUv({s.xMax() - sprite->border.z, s.y + sprite->border.w});
+    glm::vec2 outerLo = sprite->DrawUv({s.x, s.yMax()}), outerHi = sprite->DrawUv({s.xMax(), s.y});
+    float us[4] = {outerLo.x, lo.x, hi.x, outerHi.x};
+    float vs[4] = {outerLo.y, lo.y, hi.y, outerHi.y};
+    auto texture = sprite->DrawTexture();
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
             builder.AddRect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, DrawColor(),
-                            sprite->texture);
+                            texture);
         }
     }
 }

@@ -26,9 +26,28 @@ public:
     bool fillClockwise = true;
 
     void SetNativeSize();  // the rect takes the sprite's size (no sprite: unchanged)
-    void Populate(UiMeshBuilder& builder) const override;
+
+protected:
+    void PopulateMesh(UiMeshBuilder& builder) const override;
+    bool MeshInputsChanged() const override;
 
 private:
+    struct Inputs {
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        uint32_t textureVersion = 0;
+        Rect spriteRect;
+        glm::vec4 border{0.0f};
+        float pixelsPerUnit = 0.0f;
+        ImageType type = ImageType::Simple;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        float fillAmount = 0.0f;
+        int fillOrigin = 0;
+        bool fillClockwise = true;
+        bool operator==(const Inputs&) const = default;
+    };
+    mutable Inputs last;
+
     void PopulateSimple(UiMeshBuilder& builder, const Rect& r) const;
     void PopulateSliced(UiMeshBuilder& builder, const Rect& r) const;
     void PopulateFilled(UiMeshBuilder& builder, const Rect& r) const;

@@ -12,7 +12,14 @@ void RawImage::SetNativeSize() {
     rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, static_cast<float>(texture->Height()));
 }
 
-void RawImage::Populate(UiMeshBuilder& builder) const {
+bool RawImage::MeshInputsChanged() const {
+    if (texture.get() == lastTexture && uvRect == lastUvRect) return false;
+    lastTexture = texture.get();
+    lastUvRect = uvRect;
+    return true;
+}
+
+void RawImage::PopulateMesh(UiMeshBuilder& builder) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->rect();

@@ -13,7 +13,14 @@ public:
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};     // the part of the texture shown, (x, y) its top-left
 
     void SetNativeSize();  // the rect takes the texture's pixel size
-    void Populate(UiMeshBuilder& builder) const override;
+
+protected:
+    void PopulateMesh(UiMeshBuilder& builder) const override;
+    bool MeshInputsChanged() const override;
+
+private:
+    mutable const Texture* lastTexture = nullptr;
+    mutable Rect lastUvRect;
 };
 
 }  // namespace engine::UI

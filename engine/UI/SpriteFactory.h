@@ -1,6 +1,8 @@
 #pragma once
 // SpriteFactory: icons drawn as shapes at load, since the game ships no art files.
 // Shapes are white on transparent with anti-aliased edges, so an Image's colour tints them.
+// Each shape and size is drawn once per context and packed into the shared atlas; every call
+// still returns a sprite of its own, so callers may change its fields.
 #include <memory>
 
 #include "engine/UI/Sprite.h"

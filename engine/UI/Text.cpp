@@ -62,10 +62,15 @@ float Text::preferredWidth() const {
     return f ? TextLayout::PreferredWidth(*f, content, Settings()) : 0.0f;
 }
 
-TextLayoutResult Text::LayoutInRect() const {
+TextLayoutResult Text::LayoutInRect() const { return CachedLayout(); }
+
+const TextLayoutResult& Text::CachedLayout() const {
     Font* f = ResolvedFont();
     const RectTransform* rt = rectTransform();
-    if (!f || !rt) return {};
+    if (!f || !rt) {
+        cache = LayoutCache{};  // nothing to lay out; the next real layout starts afresh
+        return cache.result;
+    }
     Rect r = rt->rect();
     TextSettings s = Settings();
     const TextSettings& c = cache.settings;
@@ -82,12 +87,22 @@ TextLayoutResult Text::LayoutInRect() const {
     return cache.result;
 }
 
-void Text::Populate(UiMeshBuilder& builder) const {
+bool Text::MeshInputsChanged() const {
+    const Font* f = ResolvedFont();
+    if (lastMesh.text == content && lastMesh.font == f && lastMesh.fontSize == fontSize &&
+        lastMesh.alignment == alignment && lastMesh.wrap == wrap && lastMesh.richText == richText &&
+        lastMesh.lineSpacing == lineSpacing)
+        return false;
+    lastMesh = MeshInputs{content, f, fontSize, alignment, wrap, richText, lineSpacing};
+    return true;
+}
+
+void Text::PopulateMesh(UiMeshBuilder& builder) const {
     const RectTransform* rt = rectTransform();
     if (!rt || content.empty()) return;
     Rect r = rt->rect();
     // The layout runs y down from the rect's top-left; local space is y up.
-    for (const TextGlyph& g : LayoutInRect().glyphs) {
+    for (const TextGlyph& g : CachedLayout().glyphs) {
         glm::vec2 lo(r.x + g.x0, r.yMax() - g.y1);
         glm::vec2 hi(r.x + g.x1, r.yMax() - g.y0);
         builder.AddRect(lo, hi, g.uv0, g.uv1, g.color, g.texture, true);

@@ -29,14 +29,17 @@ public:
     float preferredWidth() const;                // on one line per '\n'
     TextLayoutResult LayoutInRect() const;       // in local pixels from the rect's top-left, y down
 
-    void Populate(UiMeshBuilder& builder) const override;
-
     // The font used when none is set: DejaVu Sans from the system, loaded once per context;
     // null (with one logged error) when it cannot be read.
     static std::shared_ptr<Font> DefaultFont();
 
+protected:
+    void PopulateMesh(UiMeshBuilder& builder) const override;
+    bool MeshInputsChanged() const override;
+
 private:
     Font* ResolvedFont() const;
+    const TextLayoutResult& CachedLayout() const;
     TextSettings Settings() const;
 
     std::string content;
@@ -49,6 +52,16 @@ private:
         TextLayoutResult result;
     };
     mutable LayoutCache cache;
+    struct MeshInputs {
+        std::string text;
+        const Font* font = nullptr;
+        int fontSize = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool wrap = true, richText = true;
+        float lineSpacing = 1.0f;
+        bool operator==(const MeshInputs&) const = default;
+    };
+    mutable MeshInputs lastMesh;
 };
 
 }  // namespace engine::UI

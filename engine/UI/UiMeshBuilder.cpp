@@ -40,4 +40,10 @@ void UiMeshBuilder::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2
     AddQuad({a, b, c, c}, {uvA, uvB, uvC, uvC}, color, std::move(texture));
 }
 
+void UiMeshBuilder::Append(const std::vector<UiQuad>& quads) { out.insert(out.end(), quads.begin(), quads.end()); }
+
+void UiMeshBuilder::CopyFrom(size_t first, std::vector<UiQuad>& into) const {
+    into.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+}
+
 }  // namespace engine::UI

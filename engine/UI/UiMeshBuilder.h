@@ -29,6 +29,11 @@ public:
                      std::shared_ptr<const Texture> texture);  // a quad with two equal corners
 
     size_t QuadCount() const { return out.size(); }
+    const glm::mat4& Matrix() const { return matrix; }
+    float Alpha() const { return alpha; }
+    float ScreenHeight() const { return screenHeight; }
+    void Append(const std::vector<UiQuad>& quads);                // quads built before, as they are
+    void CopyFrom(size_t first, std::vector<UiQuad>& into) const;  // the quads added since `first`
 
 private:
     UiVertex ToScreen(glm::vec2 local, glm::vec2 uv, Color color) const;

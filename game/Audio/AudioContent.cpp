@@ -15,7 +15,7 @@ engine::Json AudioContent::ReadJsonFile(const std::string& path) {
         engine::Log::Warning("AUDIO: cannot read '" + path + "'");
         return nullptr;
     }
-    engine::Json json = engine::Json::parse(in, nullptr, false);
+    engine::Json json = engine::TryParseJson(in);
     if (json.is_discarded()) {
         engine::Log::Warning("AUDIO: '" + path + "' is not valid JSON");
         return nullptr;

@@ -42,7 +42,7 @@ void SettingsView::OpenPrivacy() {
 
 std::string SettingsView::LoadPrivacyLink(const std::string& servicesPath) {
     std::ifstream file(servicesPath);
-    engine::Json json = file ? engine::Json::parse(file, nullptr, false) : engine::Json();
+    engine::Json json = file ? engine::TryParseJson(file) : engine::Json();
     if (json.is_object()) {
         auto privacy = json.find("privacy");
         if (privacy != json.end() && privacy->is_object()) {

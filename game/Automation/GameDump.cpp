@@ -6,10 +6,10 @@
 engine::Json GameDump() {
     engine::Json dump = engine::Json::object();
     dump["views"] = engine::Json::array();
-    for (const auto& view : GameState::activeViews)
+    for (const auto& view : GameState::activeViews())
         if (view) dump["views"].push_back(view->sceneObject().name());
     BaseView* top = BaseView::Top();
     dump["top"] = top ? engine::Json(top->sceneObject().name()) : engine::Json(nullptr);
-    dump["save"] = engine::ToJson(GameState::saveData);
+    dump["save"] = engine::ToJson(GameState::saveData());
     return dump;
 }

@@ -6,7 +6,7 @@
 #include "engine/Core/Log.h"
 
 void BuildingsController::Awake() {
-    GameState::buildingsConroller = this;
+    GameState::buildingsConroller() = this;
     cameras.clear();
     if (!cameraHolder) return;
     for (size_t i = 0; i < cameraHolder->childCount(); ++i) cameras.emplace_back(cameraHolder->GetChild(i));

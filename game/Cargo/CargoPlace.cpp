@@ -8,7 +8,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
 
-void CargoPlace::Awake() { GameState::cargoPlace = this; }
+void CargoPlace::Awake() { GameState::cargoPlace() = this; }
 
 void CargoPlace::SpawnCargo(const std::vector<CargoData>& cargoData) {
     DestroySpawnedCargo();

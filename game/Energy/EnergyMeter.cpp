@@ -4,7 +4,7 @@
 #include "GameState/GameState.h"
 #include "Utility/MathUtility.h"
 
-int EnergyMeter::ShownEnergy() { return MathUtility::TruncateToInt(GameState::saveData.energy); }
+int EnergyMeter::ShownEnergy() { return MathUtility::TruncateToInt(GameState::saveData().energy); }
 
 std::string EnergyMeter::BarText() {
     return std::to_string(ShownEnergy()) + "/" + std::to_string(GameConfig::Instance().maxEnergy);
@@ -17,5 +17,5 @@ std::string EnergyMeter::RefillScreenText() {
 float EnergyMeter::FillAmount() {
     const int maxEnergy = GameConfig::Instance().maxEnergy;
     if (maxEnergy <= 0) return 0.0f;
-    return GameState::saveData.energy / static_cast<float>(maxEnergy);
+    return GameState::saveData().energy / static_cast<float>(maxEnergy);
 }

@@ -10,7 +10,7 @@
 
 float EnergyRefill::MissingEnergy() {
     // Energy above the maximum (a lowered maximum) is treated as full, never as a negative refill.
-    return std::max(0.0f, static_cast<float>(GameConfig::Instance().maxEnergy) - GameState::saveData.energy);
+    return std::max(0.0f, static_cast<float>(GameConfig::Instance().maxEnergy) - GameState::saveData().energy);
 }
 
 int EnergyRefill::MissingEnergyShown() { return MathUtility::RoundToInt(MissingEnergy()); }

@@ -38,7 +38,9 @@ public:
     template <class V>
     void Visit(V& v) {
         v("definitionId", definitionId);
-        v("definition", definition);
+        // Written for the reader's sake only: the load re-links by definitionId, so whatever a
+        // file holds here is ignored.
+        if constexpr (V::writing) v("definition", definition);
         v("level", level);
         v("durability", durability);
         v("isRepairing", isRepairing);

@@ -1,6 +1,7 @@
 #pragma once
 // Events: the game-wide notifications. Handlers run synchronously, in subscription order;
-// a raise with no handler does nothing.
+// a raise with no handler does nothing. The handlers live in the engine context (GameSignal),
+// so a fresh context has none.
 #include <memory>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "Equipment/Item.h"
 #include "Quests/QuestData.h"
 #include "Utility/Save/InspectionResult.h"
-#include "engine/Core/Signal.h"
+#include "GameState/GameSignal.h"
 
 class Contraband;
 class VehicleSplineRider;
@@ -17,28 +18,26 @@ enum class RoadSegment : int;
 
 class Events {
 public:
-    inline static engine::Signal<> OnQueueStateChanged;
-    inline static engine::Signal<std::shared_ptr<InspectionResult>> OnInspectionFinished;
-    inline static engine::Signal<int, int> MoneyChanged;    // old value, new value
-    inline static engine::Signal<int, int> PremiumChanged;  // old value, new value
-    inline static engine::Signal<int, int> ExpChanged;      // old value, new value
-    inline static engine::Signal<> EnergyChanged;
-    inline static engine::Signal<std::shared_ptr<Building>> BuildingLeveledUp;
-    inline static engine::Signal<std::shared_ptr<Item>> ItemRepaired;
-    inline static engine::Signal<std::shared_ptr<Item>> ItemUpgraded;
-    inline static engine::Signal<> TransportFinished;
-    inline static engine::Signal<Contraband*> HiddenContrabandRevealed;
-    inline static engine::Signal<Contraband*> HiddenContrabandRemoved;
-    inline static engine::Signal<Contraband*> VisibleContrabandClicked;
-    inline static engine::Signal<> CargoOpenned;
-    inline static engine::Signal<int> OnLevelUp;  // reward index
-    inline static engine::Signal<const std::vector<ContrabandType>&> ContrabandSold;
-    inline static engine::Signal<int> PrissonerSold;  // count
-    inline static engine::Signal<std::shared_ptr<QuestData>> QuestFinished;
-    inline static engine::Signal<std::shared_ptr<QuestData>> QuestRewardReceived;
-    inline static engine::Signal<> NewCarrerStarted;
-    inline static engine::Signal<VehicleSplineRider*, RoadSegment> CarFinishedRiding;
-    inline static engine::Signal<bool> GPDRConsentChanged;
-
-    static void ResetForTests();  // drops every handler
+    inline static GameSignal<> OnQueueStateChanged;
+    inline static GameSignal<std::shared_ptr<InspectionResult>> OnInspectionFinished;
+    inline static GameSignal<int, int> MoneyChanged;    // old value, new value
+    inline static GameSignal<int, int> PremiumChanged;  // old value, new value
+    inline static GameSignal<int, int> ExpChanged;      // old value, new value
+    inline static GameSignal<> EnergyChanged;
+    inline static GameSignal<std::shared_ptr<Building>> BuildingLeveledUp;
+    inline static GameSignal<std::shared_ptr<Item>> ItemRepaired;
+    inline static GameSignal<std::shared_ptr<Item>> ItemUpgraded;
+    inline static GameSignal<> TransportFinished;
+    inline static GameSignal<Contraband*> HiddenContrabandRevealed;
+    inline static GameSignal<Contraband*> HiddenContrabandRemoved;
+    inline static GameSignal<Contraband*> VisibleContrabandClicked;
+    inline static GameSignal<> CargoOpenned;
+    inline static GameSignal<int> OnLevelUp;  // reward index
+    inline static GameSignal<const std::vector<ContrabandType>&> ContrabandSold;
+    inline static GameSignal<int> PrissonerSold;  // count
+    inline static GameSignal<std::shared_ptr<QuestData>> QuestFinished;
+    inline static GameSignal<std::shared_ptr<QuestData>> QuestRewardReceived;
+    inline static GameSignal<> NewCarrerStarted;
+    inline static GameSignal<VehicleSplineRider*, RoadSegment> CarFinishedRiding;
+    inline static GameSignal<bool> GPDRConsentChanged;
 };

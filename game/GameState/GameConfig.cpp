@@ -9,7 +9,7 @@
 #include "engine/Core/Random.h"
 
 float GameConfig::NextSpawnInterval() const {
-    float multiplier = GameState::bonusMultipliers.queueSpeedMultiplier;
+    float multiplier = GameState::bonusMultipliers().queueSpeedMultiplier;
     if (spawnIntervals.empty()) {
         if (!reportedNoIntervals)
             engine::Log::Error("GameConfig: spawnIntervals is empty; every vehicle waits " +
@@ -18,7 +18,7 @@ float GameConfig::NextSpawnInterval() const {
         return FallbackSpawnInterval * multiplier;
     }
     int last = static_cast<int>(spawnIntervals.size()) - 1;
-    int index = std::clamp(GameState::saveData.dailySpawnedCount, 0, last);
+    int index = std::clamp(GameState::saveData().dailySpawnedCount, 0, last);
     return spawnIntervals[static_cast<size_t>(index)] * multiplier;
 }
 
@@ -29,7 +29,7 @@ InspectionReward GameConfig::GetReward(int score) const {
 }
 
 int GameConfig::GetQueueUpgradeCost() const {
-    float bought = static_cast<float>(GameState::saveData.queueUpgradeBoughtCount);
+    float bought = static_cast<float>(GameState::saveData().queueUpgradeBoughtCount);
     float growth = std::max(std::pow(bought, queueUpgradeCostMultiplier), 1.0f);
     return MathUtility::TruncateToInt(growth * static_cast<float>(queueUpgradeCost));
 }

@@ -21,16 +21,18 @@ class ContrabandSearcher;
 
 class GameState {
 public:
-    inline static SaveData saveData;
-    inline static bool isNewDay = false;          // not saved
-    inline static bool tutorialFinished = false;  // not saved
-    inline static BonusMultipliers bonusMultipliers;
-    inline static std::vector<engine::Ref<BaseView>> activeViews;  // the view stack, top last
-    inline static engine::Ref<BuildingsController> buildingsConroller;  // registered at its creation
+    // The game's process state, kept in the engine context: a fresh context is a fresh game, so
+    // nothing here needs a reset of its own.
+    static SaveData& saveData();
+    static bool& isNewDay();          // not saved
+    static bool& tutorialFinished();  // not saved
+    static BonusMultipliers& bonusMultipliers();
+    static std::vector<engine::Ref<BaseView>>& activeViews();  // the view stack, top last
+    static engine::Ref<BuildingsController>& buildingsConroller();  // registered at its creation
     // The tutorial manager registers itself here; a destroyed one reads as absent.
-    inline static engine::Ref<engine::Component> tutorialManager;
-    inline static engine::Ref<CargoPlace> cargoPlace;  // registered at its creation, never cleared
-    inline static engine::Ref<ContrabandSearcher> searcher;  // registered on its first frame
+    static engine::Ref<engine::Component>& tutorialManager();
+    static engine::Ref<CargoPlace>& cargoPlace();  // registered at its creation, never cleared
+    static engine::Ref<ContrabandSearcher>& searcher();  // registered on its first frame
 
     // Capacities (bonuses become whole slots by truncation)
     static float GetBuildingBonus(BuildingBonusType type);  // summed over the levels reached
@@ -56,5 +58,5 @@ public:
     static std::shared_ptr<Building> GetBuilding(const BuildingDefinition* definition);
     static std::shared_ptr<NPCData> GetSmugglerNPCBySpawnIndex(int index);
 
-    static void ResetForTests();  // the state of first use
+    static void Reset();  // the state of first use, inside the running context (a restart)
 };

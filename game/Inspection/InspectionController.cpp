@@ -8,7 +8,7 @@
 #include "Inspection/InspectionRecordBuilder.h"
 #include "Inspection/InspectionScoring.h"
 #include "Localization/LanguageController.h"
-#include "UI/Notifications/InGameNotifications.h"
+#include "ProgressionHooks.h"
 #include "analytics/EventAnalytics.h"
 #include "engine/Core/Log.h"
 
@@ -26,7 +26,7 @@ bool InspectionController::Begin(std::shared_ptr<NPCData> traveller, const Cargo
         return false;
     }
 
-    auto& saved = GameState::saveData.inspectionResult;
+    auto& saved = GameState::saveData().inspectionResult;
     if (saved && InspectionRecordBuilder::IsComplete(*saved)) {
         // Resume exactly as interrupted: marks, found pieces and decision stay, no start event.
         record = saved;
@@ -48,7 +48,7 @@ void InspectionController::CompleteStart(const std::vector<std::string>& vehicle
                                          const std::vector<std::string>& cargoContrabands) {
     if (!record || !npc || InspectionRecordBuilder::IsComplete(*record)) return;
     InspectionRecordBuilder::Complete(*record, *npc, vehicleContrabands, cargoContrabands);
-    GameState::saveData.inspectionResult = record;
+    GameState::saveData().inspectionResult = record;
     EventAnalytics::InspectionStarter();
 }
 
@@ -61,7 +61,7 @@ bool InspectionController::CanArrest() const {
 }
 
 std::string InspectionController::PrisonStateText() const {
-    return LanguageController::GetStringFormat("cmn_prisonState", static_cast<int>(GameState::saveData.prisonStorage.size()),
+    return LanguageController::GetStringFormat("cmn_prisonState", static_cast<int>(GameState::saveData().prisonStorage.size()),
                                                GameState::PrisonCapacity());
 }
 
@@ -76,7 +76,7 @@ void InspectionController::FinishInspection(InspectionDecision playerDecision) {
     const std::shared_ptr<InspectionResult> result = record;
 
     screen.CloseChoosingPanel();
-    GameState::saveData.finishedInspectionsCount += 1;
+    GameState::saveData().finishedInspectionsCount += 1;
     checklist.FillComparisonResult(*result);
     result->playerDecision = playerDecision;
     const auto [reward, score] = InspectionScoring::CalculateReward(*result);
@@ -99,22 +99,22 @@ void InspectionController::Pay() {
 }
 
 void InspectionController::TakePrisoner() {
-    const auto& prison = GameState::saveData.prisonStorage;
+    const auto& prison = GameState::saveData().prisonStorage;
     if (static_cast<int>(prison.size()) >= GameState::PrisonCapacity() || GameState::PrisonSpaceLeft() <= 0) return;
     StorageSlot inmate;
     inmate.occupation = SlotOccupation::Inmate;
-    GameState::saveData.prisonStorage.push_back(inmate);
+    GameState::saveData().prisonStorage.push_back(inmate);
 }
 
 void InspectionController::AddRankingScore() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.rankingScore += record->rewardData.rankingScore;
     if (leaderboard && leaderboard->IsSignedIn())
         leaderboard->ReportScore(static_cast<int64_t>(save.rankingScore), GameConfig::Instance().leaderboardID);
 }
 
 void InspectionController::NotifyFullStorage() {
-    if (GameState::PrisonSpaceLeft() <= 0) InGameNotifications::ShowMessage(LanguageController::GetString("notif_prisonFull"), false);
-    if (static_cast<int>(GameState::saveData.contrabandStorage.size()) >= GameState::StorageCapacity())
-        InGameNotifications::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
+    if (GameState::PrisonSpaceLeft() <= 0) ProgressionHooks::ShowMessage(LanguageController::GetString("notif_prisonFull"), false);
+    if (static_cast<int>(GameState::saveData().contrabandStorage.size()) >= GameState::StorageCapacity())
+        ProgressionHooks::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);
 }

@@ -35,7 +35,7 @@ void InspectionRecordBuilder::AddDocumentRows(InspectionResult& result, const NP
 
 void InspectionRecordBuilder::AddRegulationRow(InspectionResult& result, const NPCData& npc, RegulationsList* regulations) {
     // The tutorial teaches documents first: no regulation row, and a breach does not count.
-    if (!regulations || !GameState::tutorialFinished) return;
+    if (!regulations || !GameState::tutorialFinished()) return;
     const auto regulation = regulations->GetCurrent();
     if (!regulation) return;
     result.incompliantWithRegulation = !regulation->IsCompliant(npc);

@@ -13,6 +13,7 @@ constexpr const char* IdEmpty = "{ID_EMPTY}";
 
 struct LanguageControllerState {
     std::unique_ptr<LanguageController> instance;
+    engine::Signal<> localeChanged;
 };
 LanguageControllerState& State() { return engine::Context::Current().Get<LanguageControllerState>(); }
 
@@ -33,6 +34,7 @@ bool LanguageController::Init(const std::filesystem::path& localizationRoot, con
         LocaleSelection::Choose(requestedLocale, LocaleSelection::AvailableLocales(localizationRoot));
     controller->Load(localizationRoot, chosen);
     state.instance = std::move(controller);
+    state.localeChanged.Raise();
     return true;
 }
 
@@ -45,6 +47,15 @@ void LanguageController::Load(const std::filesystem::path& root, const std::stri
     }
     assets.Load(root / locale / (std::string(AssetTableName) + ".json"));
     engine::Log::Info("LOC: locale \"" + locale + "\", " + std::to_string(strings.Size()) + " texts");
+}
+
+engine::Signal<>& LanguageController::LocaleChanged() { return State().localeChanged; }
+
+const std::string* LanguageController::Lookup(const std::string& id) const {
+    const std::string* text = strings.Find(id);
+    if (!text && reportedMissing.insert(id).second)
+        engine::Log::Warning("LOC: no text \"" + id + "\" in locale \"" + locale + "\"; shown as " + Missing(id));
+    return text;
 }
 
 void LanguageController::Shutdown() { State().instance.reset(); }

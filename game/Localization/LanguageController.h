@@ -5,13 +5,18 @@
 //
 // Init loads the "Lang" string table and the "Assets" table of one locale from
 // <localization root>/<locale>/Lang.json and Assets.json; the persistent scene component calls it
-// at creation and Shutdown when the application ends. The locale is fixed for the whole run.
+// at creation and Shutdown when the application ends. The locale is fixed for the whole run;
+// LocaleChanged is raised whenever a controller registers with its tables loaded, so bound
+// labels and images that are already enabled take the new language's values. A key the table
+// lacks is logged once per run.
 #include <array>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 
 #include "Localization/FormatArg.h"
+#include "engine/Core/Signal.h"
 #include "Localization/StringTable.h"
 
 class LanguageController {
@@ -40,16 +45,19 @@ public:
     // An entry of the current locale's asset table ("Font" -> a font file name); null when absent.
     static const std::string* GetAsset(const std::string& entry);
 
+    static engine::Signal<>& LocaleChanged();  // after a controller registers with its tables
+
     const std::string& Locale() const { return locale; }
     const StringTable& Strings() const { return strings; }
     const StringTable& Assets() const { return assets; }
 
 private:
     static LanguageController* Instance();
-    const std::string* Lookup(const std::string& id) const { return strings.Find(id); }
+    const std::string* Lookup(const std::string& id) const;
     void Load(const std::filesystem::path& root, const std::string& chosen);
 
     std::string locale;
     StringTable strings;
     StringTable assets;
+    mutable std::set<std::string> reportedMissing;
 };

@@ -22,7 +22,7 @@ bool StringTable::LoadFromText(const std::string& json, const std::string& origi
     entries.clear();
     engine::Json document;
     try {
-        document = engine::Json::parse(json);
+        document = engine::ParseJson(json);
     } catch (const std::exception& e) {
         engine::Log::Error("LOC: " + origin + " is not valid JSON: " + e.what());
         return false;

@@ -4,7 +4,7 @@
 #include "Utility/TimeUtility.h"
 
 std::shared_ptr<RegulationDefinition> RegulationsList::GetCurrent() {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     const int64_t now = TimeUtility::Now();
     if (!currentRegulation) currentRegulation = Get(save.currentRegulationId);
     if (currentRegulation && now - save.lastRegulationChange <= RegulationDuration - 1) return currentRegulation;
@@ -16,5 +16,5 @@ std::shared_ptr<RegulationDefinition> RegulationsList::GetCurrent() {
 }
 
 void RegulationsList::DEBUG_RefreshTime() {
-    GameState::saveData.lastRegulationChange = TimeUtility::Now() - (RegulationDuration + 1);
+    GameState::saveData().lastRegulationChange = TimeUtility::Now() - (RegulationDuration + 1);
 }

@@ -56,7 +56,7 @@ CargoPlace& BuildCargoPlace(SceneObject& world) {
     place.cargoList = engine::Resources::Load<CargoTypesList>("CargoTypesList");
     place.stackTemplates = CargoTemplates::Stacks();
     // The beam's drag aims the flashlight, so it must not also move the camera.
-    place.flashlightOn = [] { return GameState::searcher && GameState::searcher->flashlightOn; };
+    place.flashlightOn = [] { return GameState::searcher() && GameState::searcher()->FlashlightOn(); };
     for (int i = 0; i < CheckpointWorld::CargoLines; ++i)
         place.spawnPoints.emplace_back(&Shapes::Empty("SpawnPoint" + std::to_string(i), area, {0, 0.04f, 2.5f - 2.5f * static_cast<float>(i)}).transform());
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Audio/AudioSystem.h"
+#include "Cheats/DeveloperTools.h"
 #include "Audio/MusicPlaylist.h"
 #include "Audio/SFXLibrary.h"
 #include "CameraController.h"
@@ -178,6 +179,7 @@ void BuildMainScene() {
     BuildServices();
     BuildNotifications();
     BuildHud(queue);
+    AddDeveloperTools();
     // There is no tutorial in the game yet: without its manager the game plays as after it.
-    if (!GameState::tutorialManager) GameState::tutorialFinished = true;
+    if (!GameState::tutorialManager()) GameState::tutorialFinished() = true;
 }

@@ -23,7 +23,7 @@ void SmugglerRoster::CreateNewSmugglers(const SmugglersList& smugglers, NPCDataG
     const int most = static_cast<int>(std::min(definitions.size(), spawnIndices.size()));
     const int count = engine::Random::Range(0, most + 1);
 
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.smugglers.assign(static_cast<size_t>(count), SmugglerData{});
     for (int i = 0; i < count; ++i) {
         const auto definition = smugglers[definitions[static_cast<size_t>(i)]];

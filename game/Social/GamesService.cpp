@@ -8,6 +8,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Json/Json.h"
+#include "engine/Platform/AtomicFile.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::filesystem::path LeaderboardPath() {
 engine::Json ReadBoards() {
     std::ifstream in(LeaderboardPath());
     if (!in) return engine::Json::object();
-    engine::Json json = engine::Json::parse(in, nullptr, false);
+    engine::Json json = engine::TryParseJson(in);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning("SOCIAL: " + LeaderboardPath().string() + " is not a leaderboard file; starting anew");
         return engine::Json::object();
@@ -60,18 +61,10 @@ engine::Json ReadBoards() {
 }
 
 bool WriteBoards(const engine::Json& boards) {
-    std::filesystem::path path = LeaderboardPath();
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out) return false;
-        out << boards.dump(2);
-        if (!out) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    return !error;
+    std::string cause;
+    if (engine::AtomicFile::Write(LeaderboardPath().string(), boards.dump(2), &cause)) return true;
+    engine::Log::Error("SOCIAL: the score is not kept (" + cause + ")");
+    return false;
 }
 
 bool StoreScore(int64_t score, const std::string& leaderboardId) {

@@ -12,7 +12,7 @@ GamesServiceSettings GamesServiceSettings::Load(const std::string& servicesPath)
         engine::Log::Warning("SOCIAL: no services file at " + servicesPath + "; signing in locally");
         return settings;
     }
-    engine::Json json = engine::Json::parse(file, nullptr, false);
+    engine::Json json = engine::TryParseJson(file);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Error("SOCIAL: " + servicesPath + " is not a JSON object; using the default games service");
         return settings;

@@ -9,5 +9,5 @@ public:
     int sequenceCount = 0;
 
     int Length() const { return sequenceCount; }
-    bool TutorialFinished() const { return GameState::saveData.tutorialSequenceIndex >= Length(); }
+    bool TutorialFinished() const { return GameState::saveData().tutorialSequenceIndex >= Length(); }
 };

@@ -23,7 +23,7 @@ ViewStatics& Statics() { return engine::Context::Current().Get<ViewStatics>(); }
 
 // The stack holds only live views; a view destroyed without closing (a scene change) drops out.
 std::vector<engine::Ref<BaseView>>& Stack() {
-    auto& views = GameState::activeViews;
+    auto& views = GameState::activeViews();
     std::erase_if(views, [](const engine::Ref<BaseView>& v) { return !v; });
     return views;
 }
@@ -57,7 +57,7 @@ void BaseView::Awake() {
         subViewStack.emplace();
         ShowSubView(mainSubView.get());
     }
-    GameState::activeViews.emplace_back(this);
+    GameState::activeViews().emplace_back(this);
     OnViewActivated().Raise(this);
     ShowHintPanel();
     ScaleByWidthOnNarrowScreens();
@@ -65,7 +65,7 @@ void BaseView::Awake() {
 
 void BaseView::ShowHintPanel() {
     if (!tutorialView.IsValid() || !tutorialsList || !tutorialsList->TutorialFinished()) return;
-    auto& shown = GameState::saveData.showedTutorialViews;
+    auto& shown = GameState::saveData().showedTutorialViews;
     const std::string& name = sceneObject().name();
     if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
     if (auto* panel = engine::Instantiate<TutorialPanelView>(tutorialView)) {

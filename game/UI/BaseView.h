@@ -1,6 +1,6 @@
 #pragma once
 // BaseView: a full-screen screen or popup. There is no view manager: a view registers itself on
-// the view stack (GameState::activeViews, top last) when it is created and takes itself off in
+// the view stack (GameState::activeViews(), top last) when it is created and takes itself off in
 // CloseView, which brings the view below back and destroys this one.
 //
 // Creation order: hide the top view (unless keepPreviousView), collect the tabs, open the main

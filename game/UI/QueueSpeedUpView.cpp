@@ -26,7 +26,7 @@ void QueueSpeedUpView::Awake() {
 void QueueSpeedUpView::OnDestroy() { queueStateChanged.Reset(); }
 
 void QueueSpeedUpView::Start() {
-    const SaveData& save = GameState::saveData;
+    const SaveData& save = GameState::saveData();
     SetText(dayText, LanguageController::GetStringFormat("cmn_dayPlayed", save.daysPlayed + 1));
     QueueStateChanged();
     SetText(checkedText, LanguageController::GetStringFormat("Main_checked", save.dailyCheckedCount));
@@ -44,7 +44,7 @@ void QueueSpeedUpView::Update() {
             SetText(nextText, LanguageController::GetString("Main_QueueFull"));
             break;
         case VehiclesQueueView::QueueState::Counting: {
-            const int64_t left = GameState::saveData.nextVehicleTimestamp - TimeUtility::Now();
+            const int64_t left = GameState::saveData().nextVehicleTimestamp - TimeUtility::Now();
             SetText(nextText, LanguageController::GetString("Main_NextCar") + " " +
                                   TimeUtility::FormatTimeWithLetters(left));
             break;
@@ -60,7 +60,7 @@ bool QueueSpeedUpView::SpawnCanComeSooner() {
 
 void QueueSpeedUpView::QueueStateChanged() {
     SetText(queueState, LanguageController::GetString("Main_QueueState") + "   <color=#f7d213>" +
-                            std::to_string(GameState::saveData.npcQueue.size()) + "/" +
+                            std::to_string(GameState::saveData().npcQueue.size()) + "/" +
                             std::to_string(GameState::QueueMaxCapacity()) + "</color>");
     if (adClicked) CloseView(false);
 }
@@ -76,7 +76,7 @@ void QueueSpeedUpView::SpeedUp() {
 }
 
 void QueueSpeedUpView::CompleteSpeedUp() {
-    GameState::saveData.nextVehicleTimestamp -= TimeUtility::ToTimestamp(0.5f * GameConfig::Instance().NextSpawnInterval());
+    GameState::saveData().nextVehicleTimestamp -= TimeUtility::ToTimestamp(0.5f * GameConfig::Instance().NextSpawnInterval());
     EventAnalytics::QueueSpeedUp();
     if (speedUpButton) speedUpButton->SetInteractable(AdsController::IsRewardedLoaded());
     adClicked = true;
@@ -84,7 +84,7 @@ void QueueSpeedUpView::CompleteSpeedUp() {
 
 void QueueSpeedUpView::UpgradeQueue() {
     if (!GameState::RemovePremium(GameConfig::Instance().GetQueueUpgradeCost())) return;
-    GameState::saveData.queueUpgradeBoughtCount += 1;
+    GameState::saveData().queueUpgradeBoughtCount += 1;
     EventAnalytics::QueueUpgraded();
     ShowLimitAndCost();
 }

@@ -34,7 +34,7 @@ void SetInteractable(const engine::Ref<engine::UI::Button>& button, bool interac
 }  // namespace
 
 VehiclesQueueView::QueueState VehiclesQueueView::CurrentQueueState() {
-    const SaveData& save = GameState::saveData;
+    const SaveData& save = GameState::saveData();
     if (save.dailySpawnedCount >= GameState::QueueDailyLimit()) return QueueState::DailyLimit;
     // At or past the capacity: the tutorial adds its travellers beyond it.
     if (static_cast<int>(save.npcQueue.size()) >= GameState::QueueMaxCapacity()) return QueueState::QueueFull;
@@ -91,7 +91,7 @@ void VehiclesQueueView::UpdateCountdown() {
     if (timerStateText) SetShown(&timerStateText->sceneObject(), !counting);
     SetShown(timerTextObj.get(), counting);
     if (counting) {
-        const int64_t left = GameState::saveData.nextVehicleTimestamp - TimeUtility::Now();
+        const int64_t left = GameState::saveData().nextVehicleTimestamp - TimeUtility::Now();
         SetText(queueTimerText, TimeUtility::FormatTimeWithLetters(TimeUtility::ToSeconds(left)));
     } else {
         SetText(timerStateText, LanguageController::GetString(state == QueueState::DailyLimit ? "Main_DailyLimit"
@@ -100,7 +100,7 @@ void VehiclesQueueView::UpdateCountdown() {
 }
 
 void VehiclesQueueView::QueueStateChanged() {
-    SetText(queueCounterText, std::to_string(GameState::saveData.npcQueue.size()) + "/" +
+    SetText(queueCounterText, std::to_string(GameState::saveData().npcQueue.size()) + "/" +
                                   std::to_string(GameState::QueueMaxCapacity()));
 }
 
@@ -109,7 +109,7 @@ void VehiclesQueueView::OnQuestFinished(const std::shared_ptr<QuestData>& /*ques
 }
 
 void VehiclesQueueView::CheckQuestInidcator() {
-    const auto& quests = GameState::saveData.questData;
+    const auto& quests = GameState::saveData().questData;
     const bool rewardWaiting = std::any_of(quests.begin(), quests.end(), [](const std::shared_ptr<QuestData>& quest) {
         return quest && quest->isFinished && !quest->rewardCollected;
     });
@@ -129,12 +129,12 @@ void VehiclesQueueView::ShowButtonForInspection() {
 }
 
 bool VehiclesQueueView::HasInspectedTraveller() {
-    const auto& inspected = GameState::saveData.inspectedNpc;
+    const auto& inspected = GameState::saveData().inspectedNpc;
     return inspected && inspected->isInit;
 }
 
 bool VehiclesQueueView::HeadWaitsAtGate() {
-    const auto& queue = GameState::saveData.npcQueue;
+    const auto& queue = GameState::saveData().npcQueue;
     if (queue.empty() || !queue.front()) return false;
     VehicleObject* vehicle = queue.front()->vehicleInstance.get();
     VehicleSplineRider* rider = vehicle ? vehicle->splineRider.get() : nullptr;
@@ -152,7 +152,7 @@ void VehiclesQueueView::CarFinishedRiding(VehicleSplineRider* /*rider*/, RoadSeg
 // --- Button actions ---------------------------------------------------------------------------
 
 void VehiclesQueueView::OpenGate() {
-    if (GameState::saveData.npcQueue.empty()) return;
+    if (GameState::saveData().npcQueue.empty()) return;
     if (!queueControler) {
         engine::Log::Warning("HUD: no vehicle queue set; the gate stays shut");
         return;

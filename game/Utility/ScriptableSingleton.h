@@ -3,6 +3,7 @@
 // use. Without one, a fresh T with its defaults is used (and kept in the resources), after an error.
 #include <memory>
 
+#include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/ScriptableObject.h"
@@ -11,6 +12,7 @@ template <class T>
 class ScriptableSingleton : public engine::ScriptableObject {
 public:
     static T& Instance() {
+        std::weak_ptr<T>& instance = engine::Context::Current().Get<Cache>().instance;
         if (auto cached = instance.lock()) return *cached;
         auto found = engine::Resources::LoadAll<T>();
         std::shared_ptr<T> chosen;
@@ -27,7 +29,9 @@ public:
     }
 
 private:
-    // Not owning: the asset belongs to the resources of the engine context, and a new context
-    // (a new test) finds its own.
-    inline static std::weak_ptr<T> instance;
+    // Kept in the engine context beside the resources it points into, so a new context (a new
+    // test) finds its own; not owning, the asset belongs to the resources.
+    struct Cache {
+        std::weak_ptr<T> instance;
+    };
 };

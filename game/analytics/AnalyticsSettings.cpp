@@ -15,7 +15,7 @@ bool AnalyticsSettings::Load(const std::string& servicesPath, AnalyticsSettings&
     std::stringstream text;
     text << file.rdbuf();
     try {
-        const engine::Json json = engine::Json::parse(text.str());
+        const engine::Json json = engine::ParseJson(text.str());
         const auto section = json.find("analytics");
         if (section == json.end()) {
             engine::Log::Warning("ANALYTICS: " + servicesPath + " has no \"analytics\" section");

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/Image/Image.h"
+#include "engine/Json/Json.h"
 #include "support/VirtualDisplay.h"
 
 namespace fs = std::filesystem;
@@ -40,8 +41,13 @@ protected:
 
     // Output (stdout and stderr) and exit status of one windowed run; the arguments are ours.
     int Run(const std::string& args, std::string& output) {
-        std::string command = "DISPLAY=" + display.Name() + " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy '" +
-                              std::string(CHECKPOINT_BINARY) + "' " + args + " 2>&1";
+        const std::string environment =
+            "DISPLAY=" + display.Name() + " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ";
+        return RunWithoutWindow(args, output, environment);
+    }
+    // The same without the display: for runs that stop before any window opens, or headless.
+    static int RunWithoutWindow(const std::string& args, std::string& output, const std::string& environment = "") {
+        std::string command = environment + "'" + std::string(CHECKPOINT_BINARY) + "' " + args + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
         char buffer[4096];
@@ -51,12 +57,17 @@ protected:
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 
-    static void ExpectDrawnFrame(const fs::path& png, const std::string& output) {
+    static engine::Json ReadJson(const fs::path& p) {
+        std::ifstream in(p);
+        return engine::Json::parse(in, nullptr, false);
+    }
+
+    static void ExpectDrawnFrame(const fs::path& png, const std::string& output, int width = 1280, int height = 720) {
         engine::Image image;
         std::string error;
         ASSERT_TRUE(engine::ReadPng(png.string(), image, &error)) << error << "\n" << output;
-        EXPECT_EQ(image.width, 1280);
-        EXPECT_EQ(image.height, 720);
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
         EXPECT_FALSE(image.IsSingleColor()) << png << " is blank\n" << output;
     }
 
@@ -114,4 +125,54 @@ TEST_F(WindowRun, ScriptedTapPressesTheButtonUnderIt) {
     std::ifstream in(dump);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"top\": \"SettingsView(Clone)\""), std::string::npos) << text;
+}
+
+// A script counts frames: in the window each frame is the headless fixed step, so the same
+// script leaves the same game behind (down to the tick the first vehicle is due, which the
+// boot sets from the clock a few frames in), and --window sets the size drawn.
+TEST_F(WindowRun, AScriptPlaysInTheWindowAsItDoesHeadless) {
+    const std::string common = "--seed 5 --time 2026-12-26T10:00:00Z --script ";
+    std::string headlessOutput, windowOutput;
+    fs::path headlessDump = dir / "headless.json";
+    fs::path windowDump = dir / "window.json";
+    fs::path shot = dir / "window.png";
+    fs::path headlessScript = Write("headless.txt", "wait 300\ndump " + headlessDump.string() + "\nquit\n");
+    fs::path windowScript =
+        Write("window.txt", "wait 300\ndump " + windowDump.string() + "\nscreenshot " + shot.string() + "\nquit\n");
+    ASSERT_EQ(RunWithoutWindow("--headless --data-dir " + Quoted(dir / "headless") + " " + common + Quoted(headlessScript),
+                               headlessOutput),
+              0)
+        << headlessOutput;
+    ASSERT_EQ(Run("--window 800x600 --data-dir " + Quoted(dir / "window") + " " + common + Quoted(windowScript),
+                  windowOutput),
+              0)
+        << windowOutput;
+    ExpectDrawnFrame(shot, windowOutput, 800, 600);
+
+    const engine::Json headless = ReadJson(headlessDump);
+    const engine::Json window = ReadJson(windowDump);
+    ASSERT_TRUE(headless.is_object() && window.is_object()) << headlessOutput << windowOutput;
+    EXPECT_EQ(window["save"]["nextVehicleTimestamp"], headless["save"]["nextVehicleTimestamp"]);
+    EXPECT_EQ(window["save"], headless["save"]);
+}
+
+TEST_F(WindowRun, BadWindowSizesStopWithStatusTwoAndSayWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--window", "--window needs a value"},
+        {"--window 1280", "got '1280'"},
+        {"--window 1280x", "got '1280x'"},
+        {"--window x720", "got 'x720'"},
+        {"--window 0x0", "got '0x0'"},
+        {"--window 200x150", "each side from 320 to 16384"},
+        {"--window -1280x720", "got '-1280x720'"},
+        {"--window 1280x720x2", "got '1280x720x2'"},
+        {"--window 99999x720", "got '99999x720'"},
+        {"--window wide", "got 'wide'"},
+        {"--headless --window 1280x720", "--window and --headless exclude each other"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::string output;
+        EXPECT_EQ(RunWithoutWindow(args, output), 2) << args;  // refused before anything starts
+        EXPECT_NE(output.find(message), std::string::npos) << args << ": " << output;
+    }
 }

@@ -56,6 +56,22 @@ protected:
         return frame;
     }
 
+    // The red channel at the centre of a white lit quad facing the camera, turned by `model`.
+    int LitCentre(const glm::mat4& model, glm::vec3 sunDirection, Color ambient) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({});
+        mesh->RecalculateNormals();
+        pass.meshes[0] = {mesh, model, std::make_shared<Material>(ShaderName::Lit), -1};
+        pass.sun.direction = sunDirection;
+        pass.sun.ambient = ambient;
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        return image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+    }
+
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderer> renderer;
 };
@@ -135,6 +151,121 @@ TEST_F(GlRendererTest, LitMeshesFollowTheSunAndTheSpotLight) {
     EXPECT_GT(facing, 200);
     EXPECT_LT(away, 60);
     EXPECT_GT(spotOnly, away + 40);
+}
+
+TEST_F(GlRendererTest, EachShaderNameDrawsWithItsVariant) {
+    auto centre = [&](const char* shader, Color materialColor, Color vertexColor) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({vertexColor, vertexColor, vertexColor, vertexColor});
+        mesh->RecalculateNormals();
+        pass.meshes[0].mesh = mesh;
+        auto material = std::make_shared<Material>(shader);
+        material->SetMainColor(materialColor);
+        pass.meshes[0].material = material;
+        pass.sun.direction = {0, 0, 1};  // lights the back only
+        pass.sun.ambient = Color{0.2f, 0.2f, 0.2f, 1};
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    struct Case {
+        const char* shader;
+        Color material, vertex;
+        glm::ivec3 expected;  // the centre pixel
+    };
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    const Case cases[] = {
+        {ShaderName::Unlit, Color::Green(), Color::White(), {0, 255, 0}},  // full colour, no light
+        {"UI/Default", Color::Green(), Color::White(), {0, 255, 0}},
+        {"Sprites/Default", Color::Green(), Color::White(), {0, 255, 0}},
+        {ShaderName::VertexColor, Color::White(), Color::Blue(), {0, 0, 255}},
+        {"Custom/VertexColor", Color::White(), Color::Blue(), {0, 0, 255}},
+        {ShaderName::Lit, grey, Color::White(), {26, 26, 26}},  // the ambient only: 0.5 x 0.2
+    };
+    for (const Case& c : cases) {
+        glm::ivec3 got = centre(c.shader, c.material, c.vertex);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.expected[i], 3) << c.shader << " channel " << i;
+    }
+}
+
+TEST_F(GlRendererTest, LightAddsUpInLinearSpace) {
+    struct Case {
+        const char* name;
+        glm::vec3 sunDirection;
+        Color ambient;
+        int expected;  // the centre of a white quad facing the camera
+    };
+    const Case cases[] = {
+        {"sun head-on", {0, 0, -1}, Color::Black(), 255},
+        {"sun at 60 degrees: half the light", {-0.8660254f, 0, -0.5f}, Color::Black(), 186},  // not 128
+        {"ambient only, as picked", {0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}, 128},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(LitCentre(glm::mat4(1.0f), c.sunDirection, c.ambient), c.expected, 3) << c.name;
+}
+
+TEST_F(GlRendererTest, AmbientIsBrighterFromTheSkyThanFromTheGround) {
+    auto ambientOnly = [&](float tilt) {  // degrees the quad's face turns up; the sun lights its back
+        glm::mat4 model = glm::rotate(glm::mat4(1.0f), glm::radians(-tilt), glm::vec3(1, 0, 0));
+        return LitCentre(model, {0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1});
+    };
+    int up = ambientOnly(60), upright = ambientOnly(0), down = ambientOnly(-60);
+    EXPECT_NEAR(upright, 128, 3);  // the ambient as picked
+    EXPECT_GT(up, upright + 10);
+    EXPECT_LT(down, upright - 10);
+}
+
+TEST_F(GlRendererTest, FarSurfacesFadeIntoTheClearColour) {
+    struct Case {
+        float distance;  // from the eye, metres
+        glm::ivec3 expected;
+    };
+    const Case cases[] = {
+        {5.0f, {255, 0, 0}},                         // near: its own colour
+        {GlRenderer::FogEnd + 50.0f, {0, 0, 255}},   // past the fog's end: the backdrop
+    };
+    for (const Case& c : cases) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        pass.camera.clearColor = Color::Blue();
+        pass.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 1000.0f);
+        auto quad = ColouredQuad();
+        quad->SetColors({});
+        auto red = std::make_shared<Material>(ShaderName::Unlit);
+        red->SetMainColor(Color::Red());
+        // The eye is at z = 3 looking down -z; the quad is scaled to fill the view.
+        glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3 - c.distance));
+        pass.meshes = {{quad, glm::scale(model, glm::vec3(c.distance)), red, -1}};
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], c.expected[i], 3) << c.distance << " channel " << i;
+    }
+}
+
+TEST_F(GlRendererTest, SeeThroughMeshesBlendOverWhatLiesBehindWhateverTheOrder) {
+    // The glass comes first in the list, in front of the wall: the wall must still show through.
+    DrawList frame = Frame();
+    ScenePass& pass = frame.passes[0];
+    pass.lines.clear();
+    pass.meshes.clear();
+    auto quad = ColouredQuad();
+    quad->SetColors({});
+    auto glass = std::make_shared<Material>(ShaderName::Unlit);
+    glass->SetMainColor(Color{1, 0, 0, 0.5f});
+    auto wall = std::make_shared<Material>(ShaderName::Unlit);
+    wall->SetMainColor(Color::Blue());
+    pass.meshes.push_back({quad, glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 1)), glass, -1});
+    pass.meshes.push_back({quad, glm::mat4(1.0f), wall, -1});
+    renderer->Render(frame);
+    Image image = renderer->ReadPixels();
+    const uint8_t* centre = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+    EXPECT_NEAR(centre[0], 128, 3);
+    EXPECT_NEAR(centre[2], 128, 3);
 }
 
 TEST_F(GlRendererTest, DesktopCoreContextRunsTheSameShaders) {

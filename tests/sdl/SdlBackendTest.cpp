@@ -5,11 +5,14 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/Backends/Sdl/SdlBackend.h"
+#include "engine/Core/Time.h"
+#include "engine/Platform/Application.h"
 #include "engine/Image/Image.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Platform/Screen.h"
@@ -29,6 +32,8 @@ public:
         if (const char* old = std::getenv(name)) previous = old;
         setenv(name, value.c_str(), 1);
     }
+    ScopedEnv(const ScopedEnv&) = delete;  // a copy would put the old value back when it goes
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
     ~ScopedEnv() {
         if (previous) setenv(name, previous->c_str(), 1);
         else unsetenv(name);
@@ -85,7 +90,7 @@ protected:
     }
 
     testsupport::VirtualDisplay display;
-    std::vector<ScopedEnv> env;
+    std::deque<ScopedEnv> env;  // never moves its elements
     std::unique_ptr<SdlBackend> backend;
 };
 
@@ -114,6 +119,46 @@ TEST_F(SdlBackendTest, MouseClickReachesAButton) {
     PushMouse(SDL_MOUSEBUTTONUP, 50, 240 - 25);
     for (int i = 0; i < 3; ++i) Frame::Run(*backend);
     EXPECT_EQ(clicks, 1);
+}
+
+// The window can be sized: the next frame's screen, canvas and drawing take the new size.
+TEST_F(SdlBackendTest, AResizedWindowIsDrawnAtItsNewSize) {
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.backgroundColor = Color::Blue();
+    auto canvas = UI::UiBuilder::Canvas("Canvas");
+    canvas.Child("Red").At({1, 1}, {0, 0}, {100, 50}).Image(nullptr, Color::Red());  // top right corner
+    Frame::Run(*backend);
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 400, 300);
+    for (int i = 0; i < 3; ++i) Frame::Run(*backend);
+    EXPECT_EQ(Screen::width(), 400);
+    EXPECT_EQ(Screen::height(), 300);
+    Image image = Shot();
+    ASSERT_EQ(image.width, 400);
+    ASSERT_EQ(image.height, 300);
+    EXPECT_EQ(Pixel(image, 400 - 50, 25), Color::Red());
+    EXPECT_EQ(Pixel(image, 100, 200), Color::Blue());
+}
+
+// Scripted runs count frames: each one is the fixed step, however long it really took.
+TEST_F(SdlBackendTest, AFixedStepIsTheFramesDeltaWhateverTheClockSays) {
+    backend->UseFixedStep(1.0f / 60.0f);
+    for (int i = 0; i < 5; ++i) {
+        if (i == 2) SDL_Delay(100);  // a slow frame
+        Frame::Run(*backend);
+        EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60.0f) << "frame " << i;
+    }
+}
+
+// Frames come no faster than the target rate, with or without vsync.
+TEST_F(SdlBackendTest, FramesArePacedToTheTargetRate) {
+    Application::SetTargetFrameRate(20);
+    Frame::Run(*backend);
+    const Uint64 start = SDL_GetTicks64();
+    for (int i = 0; i < 4; ++i) Frame::Run(*backend);
+    EXPECT_GE(SDL_GetTicks64() - start, 190u);  // four periods of 50 ms, a little slack for rounding
+    Application::SetTargetFrameRate(-1);
 }
 
 }  // namespace

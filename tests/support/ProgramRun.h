@@ -42,7 +42,7 @@ protected:
     }
     static engine::Json ReadJson(const std::filesystem::path& p) {
         std::ifstream in(p);
-        return engine::Json::parse(in, nullptr, false);
+        return engine::TryParseJson(in);
     }
     std::string D(const char* name) const { return (dir / name).string(); }
     static std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }

@@ -24,22 +24,18 @@ struct MeshVertex {
     float color[4];
 };
 
-struct StreamVertex {
-    float position[3];
-    float uv[2];
-    float color[4];
-};
+using GlShaders::MeshVariant;
 
-enum ShaderMode { Lit = 0, Unlit = 1, VertexColored = 2 };
-
-ShaderMode ModeOf(const Material* material) {
-    if (!material) return Lit;
+MeshVariant VariantOf(const Material* material) {
+    if (!material) return MeshVariant::Lit;
     const std::string& shader = material->shader;
-    if (shader == ShaderName::VertexColor || shader.find("VertexColor") != std::string::npos) return VertexColored;
-    if (shader.rfind("Unlit", 0) == 0 || shader.rfind("UI/", 0) == 0 || shader.rfind("Sprites/", 0) == 0) return Unlit;
-    return Lit;
+    if (shader == ShaderName::VertexColor || shader.find("VertexColor") != std::string::npos) return MeshVariant::VertexColor;
+    if (shader.rfind("Unlit", 0) == 0 || shader.rfind("UI/", 0) == 0 || shader.rfind("Sprites/", 0) == 0)
+        return MeshVariant::Unlit;
+    return MeshVariant::Lit;
 }
 
+template <class StreamVertex>
 void StreamAttributes() {
     auto stride = static_cast<GLsizei>(sizeof(StreamVertex));
     glEnableVertexAttribArray(0);
@@ -54,6 +50,12 @@ void StreamAttributes() {
 template <class T, class U>
 bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object) {
     return !cached.owner_before(object) && !object.owner_before(cached);
+}
+
+// Light colours are picked in sRGB; the lit shader adds light in linear space.
+glm::vec3 Linear(const Color& c) {
+    auto channel = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+    return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
 void SetColor(float* out, const Color& c) {
@@ -76,6 +78,7 @@ struct GlRenderer::GpuMesh {
 struct GlRenderer::GpuTexture {
     std::weak_ptr<const Texture> source;
     uint32_t version = 0;
+    int width = 0, height = 0;  // of the storage, so a same-size change only replaces the pixels
     GlObject texture;
 };
 
@@ -84,26 +87,54 @@ struct GlRenderer::GpuTarget {
     GlObject color, depth, framebuffer;
 };
 
-GLint GlRenderer::Program::Uniform(const char* name) {
-    auto it = uniforms.find(name);
-    if (it != uniforms.end()) return it->second;
-    GLint location = glGetUniformLocation(program.Id(), name);
-    uniforms.emplace(name, location);
-    return location;
-}
-
 GlRenderer::GlRenderer(std::string glslHeader) : header(std::move(glslHeader)) {}
 
 GlRenderer::~GlRenderer() { Shutdown(); }
+
+bool GlRenderer::BuildPrograms(std::string& error) {
+    for (int v = 0; v < GlShaders::MeshVariantCount; ++v) {
+        MeshProgram& p = meshPrograms[v];
+        p.program = GlShaders::Build(header + GlShaders::Define(static_cast<MeshVariant>(v)), GlShaders::MeshVertex,
+                                     GlShaders::MeshFragment, error);
+        if (!p.program) return false;
+        auto at = [&](const char* name) { return glGetUniformLocation(p.program.Id(), name); };
+        p.viewProjection = at("uViewProjection");
+        p.model = at("uModel");
+        p.normalMatrix = at("uNormalMatrix");
+        p.flipV = at("uFlipV");
+        p.color = at("uColor");
+        p.mainTex = at("uMainTex");
+        p.sunDirection = at("uSunDirection");
+        p.sunColor = at("uSunColor");
+        p.skyAmbient = at("uSkyAmbient");
+        p.groundAmbient = at("uGroundAmbient");
+        p.spotEnabled = at("uSpotEnabled");
+        p.spotPosition = at("uSpotPosition");
+        p.spotDirection = at("uSpotDirection");
+        p.spotColor = at("uSpotColor");
+        p.spotRange = at("uSpotRange");
+        p.spotCosOuter = at("uSpotCosOuter");
+        p.spotCosInner = at("uSpotCosInner");
+        p.eye = at("uEye");
+        p.fogColor = at("uFogColor");
+        p.fog = at("uFog");
+    }
+    lineProgram.program = GlShaders::Build(header, GlShaders::LineVertex, GlShaders::LineFragment, error);
+    if (!lineProgram.program) return false;
+    lineProgram.viewProjection = glGetUniformLocation(lineProgram.program.Id(), "uViewProjection");
+    uiProgram.program = GlShaders::Build(header, GlShaders::UiVertex, GlShaders::UiFragment, error);
+    if (!uiProgram.program) return false;
+    uiProgram.screen = glGetUniformLocation(uiProgram.program.Id(), "uScreen");
+    uiProgram.texture = glGetUniformLocation(uiProgram.program.Id(), "uTexture");
+    uiProgram.flipV = glGetUniformLocation(uiProgram.program.Id(), "uFlipV");
+    return true;
+}
 
 bool GlRenderer::Init() {
     Shutdown();
     DriverAllocationScope driver;  // the shader compiler keeps caches
     std::string error;
-    meshProgram.program = GlShaders::Build(header, GlShaders::MeshVertex, GlShaders::MeshFragment, error);
-    if (meshProgram.program) lineProgram.program = GlShaders::Build(header, GlShaders::LineVertex, GlShaders::LineFragment, error);
-    if (lineProgram.program) uiProgram.program = GlShaders::Build(header, GlShaders::UiVertex, GlShaders::UiFragment, error);
-    if (!uiProgram.program) {
+    if (!BuildPrograms(error)) {
         Log::Error("RENDER: shaders do not build: " + error);
         Shutdown();
         return false;
@@ -129,10 +160,9 @@ void GlRenderer::Shutdown() {
     streamVbo.Reset();
     streamIbo.Reset();
     white.Reset();
-    for (Program* p : {&meshProgram, &lineProgram, &uiProgram}) {
-        p->program.Reset();
-        p->uniforms.clear();
-    }
+    for (MeshProgram& p : meshPrograms) p = MeshProgram{};
+    lineProgram = LineProgram{};
+    uiProgram = UiProgram{};
     ready = false;
 }
 
@@ -178,61 +208,107 @@ void GlRenderer::DrawPass(const ScenePass& pass, int screenWidth, int screenHeig
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);  // code-built meshes are not held to one winding
-    DrawMeshes(pass, viewProjection);
+    DrawMeshes(pass);
     DrawLines(pass, viewProjection);
 }
 
-void GlRenderer::DrawMeshes(const ScenePass& pass, const glm::mat4& viewProjection) {
-    glUseProgram(meshProgram.program.Id());
-    Program& p = meshProgram;
-    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection) {
+    glUseProgram(p.program.Id());
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const SunLight& sun = pass.sun;
-    glUniform3fv(p.Uniform("uSunDirection"), 1, glm::value_ptr(sun.direction));
-    glUniform3f(p.Uniform("uSunColor"), sun.color.r * sun.intensity, sun.color.g * sun.intensity, sun.color.b * sun.intensity);
-    glUniform3f(p.Uniform("uAmbient"), sun.ambient.r, sun.ambient.g, sun.ambient.b);
+    glUniform3fv(p.sunDirection, 1, glm::value_ptr(sun.direction));
+    glUniform3fv(p.sunColor, 1, glm::value_ptr(Linear(sun.color) * sun.intensity));
+    glm::vec3 ambient = Linear(sun.ambient);
+    glUniform3fv(p.skyAmbient, 1, glm::value_ptr(ambient * SkyAmbient));
+    glUniform3fv(p.groundAmbient, 1, glm::value_ptr(ambient * GroundAmbient));
     const SpotLight& spot = pass.spot;
-    glUniform1i(p.Uniform("uSpotEnabled"), spot.enabled ? 1 : 0);
-    glUniform3fv(p.Uniform("uSpotPosition"), 1, glm::value_ptr(spot.position));
-    glUniform3fv(p.Uniform("uSpotDirection"), 1, glm::value_ptr(spot.direction));
-    glUniform3f(p.Uniform("uSpotColor"), spot.color.r * spot.intensity, spot.color.g * spot.intensity,
-                spot.color.b * spot.intensity);
-    glUniform1f(p.Uniform("uSpotRange"), std::max(spot.range, 0.001f));
+    glUniform1i(p.spotEnabled, spot.enabled ? 1 : 0);
+    glUniform3fv(p.spotPosition, 1, glm::value_ptr(spot.position));
+    glUniform3fv(p.spotDirection, 1, glm::value_ptr(spot.direction));
+    glUniform3fv(p.spotColor, 1, glm::value_ptr(Linear(spot.color) * spot.intensity));
+    glUniform1f(p.spotRange, std::max(spot.range, 0.001f));
     float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
-    glUniform1f(p.Uniform("uSpotCosOuter"), std::cos(half));
-    glUniform1f(p.Uniform("uSpotCosInner"), std::cos(half * 0.8f));
-    glUniform1i(p.Uniform("uMainTex"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_BLEND);
+    glUniform1f(p.spotCosOuter, std::cos(half));
+    glUniform1f(p.spotCosInner, std::cos(half * 0.8f));
+    glUniform1i(p.mainTex, 0);
+    glm::vec3 eye = glm::inverse(pass.camera.view)[3];
+    glUniform3fv(p.eye, 1, glm::value_ptr(eye));
+    const Color& fog = pass.camera.clearColor;
+    glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
+    glUniform2f(p.fog, FogStart, FogEnd);
+}
 
+void GlRenderer::SortMeshes(const ScenePass& pass) {
+    items.clear();
     for (const MeshDraw& draw : pass.meshes) {
         GpuMesh* gpu = Upload(draw.mesh);
         if (!gpu) continue;
         const Material* material = draw.material.get();
-        ShaderMode mode = ModeOf(material);
-        Color color = material ? material->color() : Color::White();
-        bool flipV = true;  // mesh uvs have v = 0 at the bottom
-        GLuint texture = TextureFor(material ? material->mainTexture() : nullptr, flipV);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1f(p.Uniform("uFlipV"), flipV ? 1.0f : 0.0f);
-        glUniform1i(p.Uniform("uMode"), mode);
-        glUniform4f(p.Uniform("uColor"), color.r, color.g, color.b, color.a);
-        glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(draw.model));
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
-        glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        if (color.a < 1.0f) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            glDisable(GL_BLEND);
+        MeshItem item;
+        item.draw = &draw;
+        item.gpu = gpu;
+        item.variant = VariantOf(material);
+        item.flipV = true;  // mesh uvs have v = 0 at the bottom
+        item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
+        item.blended = material && material->color().a < 1.0f;
+        item.depth = -(pass.camera.view * draw.model[3]).z;
+        items.push_back(item);
+    }
+    // Opaque first, grouped to save state changes and near to far so hidden pixels are not
+    // shaded; see-through ones last and far to near, so they blend over what lies behind them.
+    std::stable_sort(items.begin(), items.end(), [](const MeshItem& a, const MeshItem& b) {
+        if (a.blended != b.blended) return !a.blended;
+        if (a.blended) return a.depth > b.depth;
+        if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.draw->material != b.draw->material) return a.draw->material.owner_before(b.draw->material);
+        return a.depth < b.depth;
+    });
+}
+
+void GlRenderer::DrawMeshes(const ScenePass& pass) {
+    SortMeshes(pass);
+    if (items.empty()) return;
+    glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
+    for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    const MeshProgram* program = nullptr;
+    GLuint boundTexture = 0;
+    bool blending = false;
+    for (const MeshItem& item : items) {
+        const MeshProgram& p = meshPrograms[static_cast<int>(item.variant)];
+        if (&p != program) {
+            program = &p;
+            glUseProgram(p.program.Id());
         }
-        glBindVertexArray(gpu->vao.Id());
-        size_t indexSize = gpu->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
-        for (size_t s = 0; s < gpu->subMeshes.size(); ++s) {
+        if (item.texture != boundTexture) {
+            boundTexture = item.texture;
+            glBindTexture(GL_TEXTURE_2D, item.texture);
+        }
+        if (item.blended != blending) {
+            blending = item.blended;
+            if (blending) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+        }
+        const MeshDraw& draw = *item.draw;
+        Color color = draw.material ? draw.material->color() : Color::White();
+        glUniform1f(p.flipV, item.flipV ? 1.0f : 0.0f);
+        glUniform4f(p.color, color.r, color.g, color.b, color.a);
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        GpuMesh& gpu = *item.gpu;
+        glBindVertexArray(gpu.vao.Id());
+        size_t indexSize = gpu.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+        for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
             if (draw.subMesh >= 0 && static_cast<size_t>(draw.subMesh) != s) continue;
-            auto [first, count] = gpu->subMeshes[s];
+            auto [first, count] = gpu.subMeshes[s];
             if (count == 0) continue;
             DriverAllocationScope driver;  // the driver compiles state variants at draw time
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), gpu->indexType,
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), gpu.indexType,
                            reinterpret_cast<void*>(first * indexSize));
         }
     }
@@ -241,8 +317,8 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, const glm::mat4& viewProjecti
 
 void GlRenderer::DrawLines(const ScenePass& pass, const glm::mat4& viewProjection) {
     if (pass.lines.empty()) return;
-    std::vector<StreamVertex> vertices;
-    vertices.reserve(pass.lines.size() * 2);
+    std::vector<StreamVertex>& vertices = streamVertices;
+    vertices.clear();
     for (const DebugLine& line : pass.lines) {
         for (const glm::vec3& p : {line.start, line.end}) {
             StreamVertex v{{p.x, p.y, p.z}, {0, 0}, {}};
@@ -251,22 +327,22 @@ void GlRenderer::DrawLines(const ScenePass& pass, const glm::mat4& viewProjectio
         }
     }
     glUseProgram(lineProgram.program.Id());
-    glUniformMatrix4fv(lineProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(lineProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(streamVao.Id());
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)), vertices.data(),
                  GL_STREAM_DRAW);
-    StreamAttributes();
+    StreamAttributes<StreamVertex>();
     DriverAllocationScope driver;
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
 void GlRenderer::DrawUi(const DrawList& frame) {
     if (frame.ui.empty() || frame.screenWidth <= 0 || frame.screenHeight <= 0) return;
-    std::vector<StreamVertex> vertices;
-    std::vector<uint32_t> indices;
-    vertices.reserve(frame.ui.size() * 4);
-    indices.reserve(frame.ui.size() * 6);
+    std::vector<StreamVertex>& vertices = streamVertices;
+    std::vector<uint32_t>& indices = streamIndices;
+    vertices.clear();
+    indices.clear();
     for (const UiQuad& quad : frame.ui) {
         auto base = static_cast<uint32_t>(vertices.size());
         for (const UiVertex& corner : quad.corners) {
@@ -281,8 +357,8 @@ void GlRenderer::DrawUi(const DrawList& frame) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(uiProgram.program.Id());
-    glUniform2f(uiProgram.Uniform("uScreen"), static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight));
-    glUniform1i(uiProgram.Uniform("uTexture"), 0);
+    glUniform2f(uiProgram.screen, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight));
+    glUniform1i(uiProgram.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(streamVao.Id());
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
@@ -291,19 +367,11 @@ void GlRenderer::DrawUi(const DrawList& frame) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-    StreamAttributes();
+    StreamAttributes<StreamVertex>();
 
-    // One draw per run of quads that share a texture and a clip.
-    size_t start = 0;
-    while (start < frame.ui.size()) {
-        const UiQuad& first = frame.ui[start];
-        size_t end = start + 1;
-        auto sameBatch = [&](const UiQuad& q) {
-            if (q.texture != first.texture || q.clipped != first.clipped) return false;
-            if (!q.clipped) return true;
-            return std::memcmp(&q.clip, &first.clip, sizeof(PixelRect)) == 0;
-        };
-        while (end < frame.ui.size() && sameBatch(frame.ui[end])) ++end;
+    SplitUiBatches(frame.ui, batches);
+    for (const UiBatch& batch : batches) {
+        const UiQuad& first = frame.ui[batch.first];
         if (first.clipped) {
             glEnable(GL_SCISSOR_TEST);
             auto x = static_cast<GLint>(std::floor(first.clip.x));
@@ -316,13 +384,12 @@ void GlRenderer::DrawUi(const DrawList& frame) {
         bool pixelRows = true;
         glBindTexture(GL_TEXTURE_2D, TextureFor(first.texture, pixelRows));
         // UI uvs have v = 0 at the top, like Texture2D rows; render targets are stored bottom first.
-        glUniform1f(uiProgram.Uniform("uFlipV"), pixelRows ? 0.0f : 1.0f);
+        glUniform1f(uiProgram.flipV, pixelRows ? 0.0f : 1.0f);
         {
             DriverAllocationScope driver;
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(start * 6 * sizeof(uint32_t)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(batch.first * 6 * sizeof(uint32_t)));
         }
-        start = end;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -407,8 +474,15 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture, boo
     slot->version = texture->Version();
     glBindTexture(GL_TEXTURE_2D, slot->texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->Width(), pixels->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels->Pixels().data());
+    if (slot->width == pixels->Width() && slot->height == pixels->Height()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->Width(), pixels->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels->Pixels().data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->Width(), pixels->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels->Pixels().data());
+        slot->width = pixels->Width();
+        slot->height = pixels->Height();
+    }
     GLint filter = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint wrap = texture->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -1,22 +1,34 @@
 #pragma once
 // GlRenderer: the OpenGL ES 3.0 forward renderer behind the Renderer seam.
 //
-// Meshes draw lit (one sun + the spot light), unlit or with vertex colours by their material's
-// shader name; debug lines and the UI layer follow. GPU copies of meshes and textures are kept
-// by resource id and uploaded again when the version changes; copies of freed resources are
-// dropped at the end of each frame. Needs a current GL context from Init to Shutdown.
+// Meshes draw lit (one sun, the spot light and an ambient brighter from the sky than from the
+// ground, equal to the sun's ambient on upright faces), unlit or with vertex colours by their material's
+// shader name, each a shader variant of its own. Opaque meshes draw first, sorted by variant,
+// texture and material, then near to far; see-through ones (colour alpha below 1) follow, far to
+// near. Surfaces fade into the pass's clear colour between FogStart and FogEnd metres from the
+// eye. Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
+// texture and clip (UiBatch). GPU copies of meshes and textures are kept by resource id and
+// uploaded again when the version changes; copies of freed resources are dropped at the end of
+// each frame. Needs a current GL context from Init to Shutdown.
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Backends/Sdl/GlObject.h"
+#include "engine/Backends/Sdl/GlShaders.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/UiBatch.h"
 
 namespace engine {
 
 class GlRenderer final : public Renderer {
 public:
+    static constexpr float FogStart = 35.0f;  // metres from the eye
+    static constexpr float FogEnd = 110.0f;
+    static constexpr float SkyAmbient = 1.4f;     // times the ambient, on faces turned up
+    static constexpr float GroundAmbient = 0.6f;  // on faces turned down
+
     explicit GlRenderer(std::string glslHeader);  // SdlWindow::GlslHeader()
     ~GlRenderer() override;
 
@@ -29,14 +41,44 @@ private:
     struct GpuMesh;
     struct GpuTexture;
     struct GpuTarget;
-    struct Program {
+    struct StreamVertex {
+        float position[3];
+        float uv[2];
+        float color[4];
+    };
+    // Uniform locations, looked up once when the program is built.
+    struct MeshProgram {
         GlObject program;
-        std::unordered_map<std::string, GLint> uniforms;
-        GLint Uniform(const char* name);
+        GLint viewProjection = -1, model = -1, normalMatrix = -1, flipV = -1, color = -1, mainTex = -1;
+        GLint sunDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1;
+        GLint spotEnabled = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
+        GLint spotCosOuter = -1, spotCosInner = -1;
+        GLint eye = -1, fogColor = -1, fog = -1;
+    };
+    struct LineProgram {
+        GlObject program;
+        GLint viewProjection = -1;
+    };
+    struct UiProgram {
+        GlObject program;
+        GLint screen = -1, texture = -1, flipV = -1;
+    };
+    // One mesh draw as sorted and issued.
+    struct MeshItem {
+        const MeshDraw* draw = nullptr;
+        GpuMesh* gpu = nullptr;
+        GLuint texture = 0;
+        bool flipV = true;
+        bool blended = false;
+        GlShaders::MeshVariant variant = GlShaders::MeshVariant::Lit;
+        float depth = 0.0f;  // along the view direction
     };
 
+    bool BuildPrograms(std::string& error);
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);
-    void DrawMeshes(const ScenePass& pass, const glm::mat4& viewProjection);
+    void DrawMeshes(const ScenePass& pass);
+    void SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection);
+    void SortMeshes(const ScenePass& pass);
     void DrawLines(const ScenePass& pass, const glm::mat4& viewProjection);
     void DrawUi(const DrawList& frame);
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
@@ -46,13 +88,20 @@ private:
 
     std::string header;
     bool ready = false;
-    Program meshProgram, lineProgram, uiProgram;
+    MeshProgram meshPrograms[GlShaders::MeshVariantCount];
+    LineProgram lineProgram;
+    UiProgram uiProgram;
     GlObject white;
     GlObject streamVao, streamVbo, streamIbo;  // lines and UI, refilled each frame
     std::unordered_map<uint32_t, std::unique_ptr<GpuMesh>> meshes;
     std::unordered_map<uint32_t, std::unique_ptr<GpuTexture>> textures;
     std::unordered_map<uint32_t, std::unique_ptr<GpuTarget>> targets;
     int lastScreenWidth = 0, lastScreenHeight = 0;
+    // Kept between frames so a steady frame allocates nothing.
+    std::vector<MeshItem> items;
+    std::vector<StreamVertex> streamVertices;
+    std::vector<uint32_t> streamIndices;
+    std::vector<UiBatch> batches;
 };
 
 }  // namespace engine

@@ -29,18 +29,19 @@ void main() {
 }
 )";
 
+// Built as three variants (see MeshVariant): LIT, UNLIT or VERTEX_COLOR is defined in front.
 const char* const MeshFragment = R"(
 precision mediump float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-uniform int uMode;  // 0 lit, 1 unlit, 2 vertex colour
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
+uniform vec3 uSunColor;  // light colours in linear space, times the intensity
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 uniform int uSpotEnabled;
 uniform vec3 uSpotPosition;
 uniform vec3 uSpotDirection;
@@ -48,16 +49,25 @@ uniform vec3 uSpotColor;
 uniform float uSpotRange;
 uniform float uSpotCosOuter;
 uniform float uSpotCosInner;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start and end distance in metres
 out vec4 fragColor;
+vec3 SrgbToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 LinearToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
 void main() {
+#ifdef VERTEX_COLOR
     vec4 albedo = uColor * vColor;
-    if (uMode != 2) albedo *= texture(uMainTex, vUv);
-    if (uMode != 0) {
-        fragColor = albedo;
-        return;
-    }
+#else
+    vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
+#endif
+#ifdef LIT
+    // Light adds up in linear space; colours are authored, and shown, in sRGB.
+    vec3 base = SrgbToLinear(albedo.rgb);
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+    // The ambient comes from a sky above and the ground below, blended by the way a surface faces.
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 light = ambient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
     if (uSpotEnabled != 0) {
         vec3 toPoint = vWorld - uSpotPosition;
         float distance = length(toPoint);
@@ -66,7 +76,13 @@ void main() {
         float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
-    fragColor = vec4(albedo.rgb * light, albedo.a);
+    fragColor = vec4(LinearToSrgb(base * light), albedo.a);
+#else
+    fragColor = albedo;
+#endif
+    // Far surfaces fade into the backdrop, so the ground's edge does not cut the horizon.
+    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
+    fragColor.rgb = mix(fragColor.rgb, uFogColor, fog);
 }
 )";
 
@@ -133,6 +149,15 @@ GlObject Compile(GLenum type, const std::string& source, std::string& error) {
 }
 
 }  // namespace
+
+const char* Define(MeshVariant variant) {
+    switch (variant) {
+        case MeshVariant::Lit: return "#define LIT 1\n";
+        case MeshVariant::Unlit: return "#define UNLIT 1\n";
+        case MeshVariant::VertexColor: return "#define VERTEX_COLOR 1\n";
+    }
+    return "";
+}
 
 GlObject Build(const std::string& header, const char* vertex, const char* fragment, std::string& error) {
     GlObject vs = Compile(GL_VERTEX_SHADER, header + vertex, error);

@@ -7,12 +7,18 @@
 
 namespace engine::GlShaders {
 
+// The mesh shader's variants, chosen by the material's shader name.
+enum class MeshVariant { Lit, Unlit, VertexColor };
+inline constexpr int MeshVariantCount = 3;
+
 extern const char* const MeshVertex;
 extern const char* const MeshFragment;
 extern const char* const LineVertex;
 extern const char* const LineFragment;
 extern const char* const UiVertex;
 extern const char* const UiFragment;
+
+const char* Define(MeshVariant variant);  // the #define line that selects it in MeshFragment
 
 // Compiles and links with `header` (the #version line) in front; an empty object and a message on failure.
 GlObject Build(const std::string& header, const char* vertex, const char* fragment, std::string& error);

@@ -57,7 +57,8 @@ bool SdlBackend::Init() {
     Screen::SetSize(size.x, size.y);
     lastCounter = SDL_GetPerformanceCounter();
     Log::Info("SDL: window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-              (window->IsGles() ? ", GL ES 3.0" : ", GL 3.3"));
+              (window->IsGles() ? ", GL ES 3.0" : ", GL 3.3") +
+              (fixedStep > 0.0f ? ", fixed step " + std::to_string(fixedStep) + " s" : ""));
     return true;
 }
 
@@ -75,6 +76,7 @@ float SdlBackend::NextDelta() {
     double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     bool first = lastCounter == 0;
     lastCounter = now;
+    if (fixedStep > 0.0f) return fixedStep;
     if (first || seconds <= 0.0) return FirstFrameDelta;
     return std::min(static_cast<float>(seconds), MaxFrameDelta);
 }
@@ -98,7 +100,13 @@ void SdlBackend::Render(const DrawList& frame) {
 }
 
 void SdlBackend::Present() {
-    if (window) window->Swap();
+    if (!window) return;
+    window->Swap();
+    // Vsync at or below the target rate already holds each frame long enough; sleeping as well
+    // could miss the next refresh.
+    const int target = Application::targetFrameRate();
+    const int vsyncRate = window->VsyncRate();
+    if (vsyncRate == 0 || vsyncRate > target) pacer.Wait(target);
 }
 
 bool SdlBackend::Screenshot(const std::string& pngPath) {

@@ -59,7 +59,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
         return nullptr;
     }
     SDL_GL_MakeCurrent(self->window, self->context);
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    self->vsync = SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) == 0 && settings.vsync;
+    if (settings.vsync && !self->vsync)
+        Log::Info(std::string("SDL: no vsync (") + SDL_GetError() + "); frames are paced by the clock alone");
     Log::Info(std::string("SDL: ") + (self->gles ? "OpenGL ES " : "OpenGL core ") +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return self;
@@ -85,6 +87,12 @@ glm::ivec2 SdlWindow::DrawableSize() const {
     glm::ivec2 size{0};
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return size;
+}
+
+int SdlWindow::VsyncRate() const {
+    SDL_DisplayMode mode;
+    if (!vsync || SDL_GetWindowDisplayMode(window, &mode) != 0) return 0;
+    return mode.refresh_rate;  // 0 when the driver does not say
 }
 
 void SdlWindow::Swap() { SDL_GL_SwapWindow(window); }

@@ -34,6 +34,7 @@ public:
     const char* GlslHeader() const;  // "#version 300 es" or "#version 330 core", with a newline
     glm::ivec2 WindowSize() const;   // in window coordinates
     glm::ivec2 DrawableSize() const; // in pixels
+    int VsyncRate() const;           // swaps per second vsync holds frames to; 0 without vsync
     void Swap();
 
 private:
@@ -41,6 +42,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;  // SDL_GLContext
     bool gles = false;
+    bool vsync = false;
     bool videoStarted = false;
 };
 

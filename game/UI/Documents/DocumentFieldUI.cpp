@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Documents/DocumentBackgroundPicker.h"
-#include "GameState/GameState.h"
 #include "Localization/LanguageController.h"
 #include "UI/Documents/DocumentSprites.h"
 #include "engine/Core/Log.h"
@@ -16,7 +15,7 @@ void DocumentFieldUI::Awake() {
 }
 
 void DocumentFieldUI::Init(const DocumentDefinition& definition, const DocumentField& field, const CountryData* country,
-                           const std::shared_ptr<const engine::Texture>& photo) {
+                           const std::shared_ptr<const engine::Texture>& photo, std::span<const CargoData> cargo) {
     using Type = DocumentFieldType;
     switch (type) {
         case Type::Name:
@@ -35,7 +34,7 @@ void DocumentFieldUI::Init(const DocumentDefinition& definition, const DocumentF
         case Type::EntryReason:
         case Type::VaccinationType:
         case Type::Proffesion: ShowText(LanguageController::GetString(field.stringValue)); break;
-        case Type::CargoList: ShowCargo(field); break;
+        case Type::CargoList: ShowCargo(field, cargo); break;
         case Type::VehicleWeight: ShowText(std::to_string(field.intValue)); break;
         default: break;
     }
@@ -62,10 +61,8 @@ void DocumentFieldUI::ShowBackground(const DocumentDefinition& definition, const
     if (auto sprite = DocumentSprites::Get(name)) image->sprite = sprite;
 }
 
-void DocumentFieldUI::ShowCargo(const DocumentField& field) {
-    const auto& entry = GameState::saveData.inspectedNpc;
-    if (!cargoFieldPrefab || !entry || !entry->npcData) return;
-    const auto& lines = entry->npcData->cargoData;
+void DocumentFieldUI::ShowCargo(const DocumentField& field, std::span<const CargoData> lines) {
+    if (!cargoFieldPrefab) return;
     cargoRows.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
         // A list that declares fewer lines than the load shows the missing ones as 0, never past its end.

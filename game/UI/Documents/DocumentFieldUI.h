@@ -3,6 +3,7 @@
 // field type exactly as stored (text, localized text, date, photo, stamp, background or cargo
 // lines); it compares nothing.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Documents/CountryData.h"
@@ -28,8 +29,9 @@ public:
     engine::Template cargoFieldTemplate;         // how a further cargo row is made
 
     // `photo` is the driver's portrait for the photo widget; null leaves the widget's own look.
+    // `cargo` is the traveller's load, one row per line, with the quantities the field declares.
     void Init(const DocumentDefinition& definition, const DocumentField& field, const CountryData* country,
-              const std::shared_ptr<const engine::Texture>& photo = nullptr);
+              const std::shared_ptr<const engine::Texture>& photo = nullptr, std::span<const CargoData> cargo = {});
 
     const std::vector<engine::Ref<CargoFieldUI>>& CargoRows() const { return cargoRows; }
 
@@ -40,7 +42,7 @@ private:
     void ShowText(const std::string& value);
     void ShowStamp(const DocumentField& field, const CountryData* country);
     void ShowBackground(const DocumentDefinition& definition, const DocumentField& field, const CountryData* country);
-    void ShowCargo(const DocumentField& field);
+    void ShowCargo(const DocumentField& field, std::span<const CargoData> lines);
 
     std::vector<engine::Ref<CargoFieldUI>> cargoRows;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // DocumentPanel: the root of one document's panel; its field widgets show the document's fields.
 #include <memory>
+#include <span>
 
+#include "Cargo/CargoData.h"
 #include "Documents/CountryData.h"
 #include "Documents/DocumentData.h"
 #include "Documents/DocumentDefinition.h"
@@ -11,6 +13,7 @@
 class DocumentPanel : public engine::Component {
 public:
     // Each active widget shows the first field of its type; a widget without one keeps its template look.
+    // `cargo` is the traveller's load, which a cargo list document declares.
     void Init(const DocumentDefinition& docDef, const DocumentData& docData, const CountryData* countryData,
-              const std::shared_ptr<const engine::Texture>& photo = nullptr);
+              const std::shared_ptr<const engine::Texture>& photo = nullptr, std::span<const CargoData> cargo = {});
 };

@@ -1,11 +1,9 @@
 #include "UI/Documents/DocumentsView.h"
 
 #include "Audio/AudioSystem.h"
-#include "GameState/GameState.h"
 #include "Localization/LanguageController.h"
 #include "UI/Documents/DocumentPanel.h"
 #include "Utility/Date.h"
-#include "Vehicles/Vehicle.h"
 #include "engine/Core/Log.h"
 
 void DocumentsView::Open() {
@@ -33,14 +31,13 @@ std::string DocumentsView::DateText(const Date& d) {
 }
 
 void DocumentsView::BuildPanels() {
-    const auto& entry = GameState::saveData.inspectedNpc;
-    if (!entry || !entry->npcData) {
+    if (!traveller.npc) {
         engine::Log::Warning("DOCUMENTS: no traveller at the inspection point");
         return;
     }
-    const NPCData& npc = *entry->npcData;
+    const NPCData& npc = *traveller.npc;
     std::shared_ptr<CountryData> country = countries ? countries->Get(npc.countryId) : nullptr;
-    std::shared_ptr<const engine::Texture> photo = passportPhoto ? passportPhoto() : InspectedPortrait();
+    std::shared_ptr<const engine::Texture> photo = traveller.Portrait();
     int a = 0;
     for (const auto& document : npc.documents) {
         if (!document) continue;  // an empty slot
@@ -49,7 +46,7 @@ void DocumentsView::BuildPanels() {
         auto found = panelTemplates.find(def->uiPanelPrefab);
         if (found == panelTemplates.end() || !found->second.IsValid()) continue;
         engine::SceneObject& panelObject = engine::Instantiate(found->second);
-        if (auto* panel = panelObject.GetComponent<DocumentPanel>()) panel->Init(*def, *document, country.get(), photo);
+        if (auto* panel = panelObject.GetComponent<DocumentPanel>()) panel->Init(*def, *document, country.get(), photo, npc.cargoData);
         if (passportDef && def->id == passportDef->id) {
             PlaceOn(panelObject, passportHolder.get(), {0.0f, 0.0f});
         } else {
@@ -58,13 +55,6 @@ void DocumentsView::BuildPanels() {
             ++a;
         }
     }
-}
-
-std::shared_ptr<const engine::Texture> DocumentsView::InspectedPortrait() {
-    const auto& entry = GameState::saveData.inspectedNpc;
-    auto* vehicle = entry ? dynamic_cast<Vehicle*>(entry->vehicleInstance.get()) : nullptr;
-    if (!vehicle || !vehicle->photoMaker) return nullptr;
-    return vehicle->photoMaker->texture;
 }
 
 void DocumentsView::PlaceOn(engine::SceneObject& panel, engine::SceneObject* holder, glm::vec2 position) {

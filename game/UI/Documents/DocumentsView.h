@@ -2,7 +2,6 @@
 // DocumentsView: the documents tab of the inspection screen. The passport lies on its own; the
 // other documents lie fanned out on a stack the player cycles through; the game date is shown
 // above them. Panels are built on the tab's first frame and live as long as the screen.
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "Documents/CountryDataList.h"
 #include "Documents/DocumentDefinition.h"
 #include "Documents/DocumentsList.h"
+#include "Inspection/InspectedTraveller.h"
 #include "UI/SubView.h"
 #include "engine/Render/Texture.h"
 #include "engine/Scene/Ref.h"
@@ -35,16 +35,15 @@ public:
     engine::Ref<engine::UI::Button> docsButton;
     // The panel templates by the name a definition's uiPanelPrefab gives.
     std::map<std::string, engine::Template> panelTemplates;
-    // Where the passport photo comes from; unset, the inspected vehicle's driver portrait. A null
-    // texture leaves the photo widgets as made.
-    std::function<std::shared_ptr<const engine::Texture>()> passportPhoto;
 
+    // The traveller whose documents the panels show, with the driver's portrait as the photo (a
+    // null portrait leaves the photo widgets as made); handed down before the tab's first frame.
+    void Init(const InspectedTraveller& inspected) { traveller = inspected; }
     void Open() override;
     void Close() override;
     void SwitchDoc();  // brings the next stacked document to the front
 
-    static std::string DateText(const class Date& date);
-    static std::shared_ptr<const engine::Texture> InspectedPortrait();  // null without a vehicle or photo  // "1981   <month>   <size=200%>5</size>"
+    static std::string DateText(const class Date& date);  // "1981   <month>   <size=200%>5</size>"
 
     int VisibleDocIdx() const { return visibleDocIdx; }
     const std::vector<engine::Ref<engine::UI::RectTransform>>& DocsTransforms() const { return docsTransforms; }
@@ -57,6 +56,7 @@ private:
     void BuildPanels();
     void PlaceOn(engine::SceneObject& panel, engine::SceneObject* holder, glm::vec2 position);
 
+    InspectedTraveller traveller;
     int visibleDocIdx = 0;
     std::vector<engine::Ref<engine::UI::RectTransform>> docsTransforms;
     bool wasEnergyBarActive = false;

@@ -2,31 +2,21 @@
 
 #include "Audio/AudioSystem.h"
 #include "CameraController.h"
+#include "EnergyBar.h"
 #include "Cargo/CargoPlace.h"
 #include "Contraband/Contraband.h"
-#include "Vehicles/Vehicle.h"
 #include "GameState/GameState.h"
+#include "UI/Search/InspectionSearchView.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 
 namespace {
 
-// The placements of the inspected vehicle, by object name.
-std::vector<std::string> VehiclePlacementNames() {
-    std::vector<std::string> names;
-    const auto& entry = GameState::saveData.inspectedNpc;
-    auto* vehicle = entry ? dynamic_cast<Vehicle*>(entry->vehicleInstance.get()) : nullptr;
-    if (!vehicle) return names;
-    for (const auto& placement : vehicle->activeContrabands)
-        if (placement) names.push_back(placement->name());
-    return names;
-}
-
 // The placements in the unloaded cargo, by object name.
 std::vector<std::string> CargoPlacementNames() {
     std::vector<std::string> names;
-    if (!GameState::cargoPlace) return names;
-    for (const Contraband* placement : GameState::cargoPlace->GetContrabandsInCargo())
+    if (!GameState::cargoPlace()) return names;
+    for (const Contraband* placement : GameState::cargoPlace()->GetContrabandsInCargo())
         if (placement) names.push_back(placement->name());
     return names;
 }
@@ -36,13 +26,17 @@ std::vector<std::string> CargoPlacementNames() {
 void InspectionMainView::Awake() {
     BaseView::Awake();
     if (choosingSubview) choosingSubview->SetActive(false);
+    // Every Awake of the screen runs before any Start, so the tabs have the traveller when they build.
+    traveller = InspectedTraveller::AtInspectionPoint();
+    if (documentsView) documentsView->Init(traveller);
+    if (auto* search = dynamic_cast<InspectionSearchView*>(searchView.get())) search->Init(traveller);
+    if (auto* energy = sceneObject().GetComponentInChildren<EnergyBar>(true)) energy->Init(traveller);
 }
 
 void InspectionMainView::Start() {
     controller.emplace(*this, leaderboard);
     startFrame = engine::Time::frameCount();
-    const auto& entry = GameState::saveData.inspectedNpc;
-    std::shared_ptr<NPCData> npc = entry ? entry->npcData : nullptr;
+    const std::shared_ptr<NPCData>& npc = traveller.npc;
     if (cargoButton) cargoButton->SetInteractable(npc && !npc->cargoData.empty());
 
     const CargoTypesList noCargoTypes;
@@ -61,17 +55,17 @@ void InspectionMainView::Update() {
     // Update runs in the frame of Start too; the second step belongs to the next frame.
     if (startStep != StartStep::Second || engine::Time::frameCount() == startFrame) return;
     startStep = StartStep::Done;
-    controller->CompleteStart(vehicleContrabands ? vehicleContrabands() : VehiclePlacementNames(),
+    controller->CompleteStart(vehicleContrabands ? vehicleContrabands() : traveller.VehicleContrabandNames(),
                               cargoContrabands ? cargoContrabands() : CargoPlacementNames());
     HandRecordToSearcher();
 }
 
 const std::shared_ptr<InspectionResult>& InspectionMainView::Record() const {
-    return controller ? controller->Record() : GameState::saveData.inspectionResult;
+    return controller ? controller->Record() : GameState::saveData().inspectionResult;
 }
 
 ContrabandSearcher* InspectionMainView::Searcher() const {
-    return searcher ? searcher.get() : GameState::searcher.get();
+    return searcher ? searcher.get() : GameState::searcher().get();
 }
 
 void InspectionMainView::HandRecordToSearcher() {

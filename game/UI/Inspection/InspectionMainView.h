@@ -19,6 +19,7 @@
 #include "Cargo/CargoTypesList.h"
 #include "ContrabandSearcher.h"
 #include "Inspection/IInspectionScreen.h"
+#include "Inspection/InspectedTraveller.h"
 #include "Inspection/InspectionController.h"
 #include "Regulations/RegulationsList.h"
 #include "UI/BaseView.h"
@@ -78,6 +79,7 @@ public:
     void FinishInspection(InspectionDecision playerDecision);
 
     const std::shared_ptr<InspectionResult>& Record() const;
+    const InspectedTraveller& Traveller() const { return traveller; }  // read from the save when the screen wakes
     InspectionController& Controller() { return *controller; }
     bool IsStarted() const { return startStep == StartStep::Done; }
 
@@ -87,7 +89,7 @@ public:
     void SetDefaultCamera() override;
 
 protected:
-    void Awake() override;
+    void Awake() override;  // reads the traveller and hands it to the tabs
     void Start() override;   // first start-up frame
     void Update() override;  // second start-up frame
 
@@ -101,6 +103,7 @@ private:
     void Play(const SFXLibrary::Clip& clip) const;
 
     GamesServiceLeaderboard gamesService;
+    InspectedTraveller traveller;
     std::optional<InspectionController> controller;
     StartStep startStep = StartStep::First;
     int64_t startFrame = 0;

@@ -66,7 +66,7 @@ std::string InspectionResultView::RewardLine(int money) {
 void InspectionResultView::Init(const std::shared_ptr<InspectionResult>& resultPtr) {
     if (!resultPtr) return;
     const InspectionResult& result = *resultPtr;
-    const SaveData& save = GameState::saveData;
+    const SaveData& save = GameState::saveData();
 
     // The label's own text is the title key; keep it so a second Init still finds it.
     if (label) {
@@ -132,7 +132,7 @@ std::string InspectionResultView::PlaceKey(const std::string& name) const {
     Contraband* placement = nullptr;
     if (carObject)
         if (auto* vehicle = carObject->GetComponent<Vehicle>()) placement = vehicle->FindContraband(name);
-    if (!placement && GameState::cargoPlace) placement = GameState::cargoPlace->FindContraband(name);
+    if (!placement && GameState::cargoPlace()) placement = GameState::cargoPlace()->FindContraband(name);
     return placement ? placement->placementName : std::string();
 }
 
@@ -208,7 +208,7 @@ void InspectionResultView::CloseView(bool closeSubViews) {
 
     // Close every view still above the HUD, top first. A view's close may take others with it,
     // so walk a copy and skip what has already left the stack.
-    const std::vector<engine::Ref<BaseView>> views = GameState::activeViews;
+    const std::vector<engine::Ref<BaseView>> views = GameState::activeViews();
     for (size_t i = views.size(); i-- > 1;)
         if (views[i] && views[i].get() != this && ViewAlreadyOnStack(views[i].get())) views[i]->CloseView(true);
 }

@@ -10,7 +10,7 @@
 
 void InspectionCargoView::Open() {
     SubView::Open();
-    cargoPlace = GameState::cargoPlace;
+    cargoPlace = GameState::cargoPlace();
     cam = engine::Camera::main();
     // The searcher listens before the camera moves, so the change rebuilds the indicators of
     // placements revealed at an earlier visit.

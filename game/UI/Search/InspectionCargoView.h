@@ -18,7 +18,7 @@ public:
     std::shared_ptr<const SFXLibrary> sfx;
     engine::Ref<ContrabandSearcher> searcher;
     engine::Ref<engine::UI::Toggle> flashlightButton;
-    engine::Ref<CargoPlace> cargoPlace;  // runtime: GameState::cargoPlace
+    engine::Ref<CargoPlace> cargoPlace;  // runtime: GameState::cargoPlace()
     engine::Ref<engine::Camera> cam;     // runtime: the main camera
 
     void Open() override;

@@ -1,7 +1,5 @@
 #include "UI/Search/InspectionSearchView.h"
 
-#include "GameState/GameState.h"
-#include "Vehicles/QueueEntry.h"
 #include "Vehicles/Vehicle.h"
 #include "engine/Core/Log.h"
 
@@ -98,7 +96,7 @@ void InspectionSearchView::ToggleMode(CameraMode mode, bool hidesDriver) {
 void InspectionSearchView::ToggleFlashlight() {
     if (!searcher) return;
     searcher->ToggleFlashlight();
-    if (cameras) cameras->blockRotation = searcher->flashlightOn;
+    if (cameras) cameras->blockRotation = searcher->FlashlightOn();
 }
 
 // --- After every camera change -----------------------------------------------------------------
@@ -142,7 +140,7 @@ void InspectionSearchView::ShowStashButtons() {
 void InspectionSearchView::RestartHeap() {
     EndHeap();
     Vehicle* vehicle = InspectedVehicle();
-    if (!vehicle || !cameras || !HasCargo() || !vehicle->bigCargoSpawnPoint) return;
+    if (!vehicle || !cameras || !traveller.HasCargo() || !vehicle->bigCargoSpawnPoint) return;
     auto* heap = vehicle->bigCargoSpawnPoint->GetComponentInChildren<CargoInteraction>();
     const bool onHeapCamera = !cameras->otherCameras.empty() && cameras->currentCamera &&
                               cameras->currentCamera == cameras->otherCameras.front();
@@ -165,14 +163,4 @@ void InspectionSearchView::Update() {
     }
 }
 
-// --- The inspected traveller -------------------------------------------------------------------
-
-Vehicle* InspectionSearchView::InspectedVehicle() {
-    const auto& entry = GameState::saveData.inspectedNpc;
-    return entry ? dynamic_cast<Vehicle*>(entry->vehicleInstance.get()) : nullptr;
-}
-
-bool InspectionSearchView::HasCargo() {
-    const auto& entry = GameState::saveData.inspectedNpc;
-    return entry && entry->npcData && !entry->npcData->cargoData.empty();
-}
+Vehicle* InspectionSearchView::InspectedVehicle() const { return traveller.vehicle.get(); }

@@ -10,6 +10,7 @@
 #include "Cargo/CargoInteraction.h"
 #include "ContrabandSearcher.h"
 #include "EnergyBar.h"
+#include "Inspection/InspectedTraveller.h"
 #include "UI/Search/CameraFlashlightIntensity.h"
 #include "UI/Search/VehicleStashButton.h"
 #include "UI/SubView.h"
@@ -44,6 +45,8 @@ public:
     std::optional<PrefabsPool<VehicleStashButton>> stashButtons;  // made at the first opening
     engine::Ref<CargoInteraction> cargoInteraction;              // the running heap sweep
 
+    // The traveller whose vehicle the tab searches; handed down by the screen before the tab opens.
+    void Init(const InspectedTraveller& inspected) { traveller = inspected; }
     void Open() override;
     void Close() override;
 
@@ -69,6 +72,7 @@ private:
     void ShowStashButtons();
     void RestartHeap();
     void EndHeap();
-    static Vehicle* InspectedVehicle();
-    static bool HasCargo();
+    Vehicle* InspectedVehicle() const;  // null without one
+
+    InspectedTraveller traveller;
 };

@@ -1,25 +1,40 @@
 #include "Utility/Save/SaveUtility.h"
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <set>
 #include <system_error>
 
 #include "Utility/TimeUtility.h"
+#include "engine/Core/Context.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Files that could not be read at start: writing them would destroy what is still in them.
+struct SaveUtilityState {
+    std::set<std::string> keptUnwritten;
+};
+
+SaveUtilityState& State() { return engine::Context::Current().Get<SaveUtilityState>(); }
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string SystemReason() { return std::strerror(errno); }
+
+bool Fail(std::string* cause, std::string reason) {
+    if (cause) *cause = std::move(reason);
+    return false;
+}
 
 }  // namespace
 
@@ -27,7 +42,7 @@ std::string SaveUtility::GetPath(std::string_view fileName) {
     return engine::Application::persistentDataPath() + "/" + std::string(fileName);
 }
 
-std::string SaveUtility::TemporaryPath(std::string_view fileName) { return GetPath(fileName) + ".tmp"; }
+std::string SaveUtility::TemporaryPath(std::string_view fileName) { return engine::AtomicFile::TemporaryPath(GetPath(fileName)); }
 
 bool SaveUtility::SaveFileExists(std::string_view fileName) { return FileExists(fileName); }
 
@@ -41,21 +56,22 @@ void SaveUtility::DeleteSaveFile(std::string_view fileName) {
     if (FileExists(fileName)) fs::remove(GetPath(fileName), error);
 }
 
-bool SaveUtility::WriteTemporary(std::string_view fileName, std::string_view text) {
-    std::string path = TemporaryPath(fileName);
-    FileHandle file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) return false;
-    // Flushed to the disk before the rename, so the renamed file is never a torn one.
-    if (std::fflush(file.get()) != 0) return false;
-    if (::fsync(::fileno(file.get())) != 0) return false;
-    return std::fclose(file.release()) == 0;
+bool SaveUtility::WriteTemporary(std::string_view fileName, std::string_view text, std::string* cause) {
+    return engine::AtomicFile::WriteTemporary(GetPath(fileName), text, cause);
 }
 
-bool SaveUtility::ReplaceWithTemporary(std::string_view fileName) {
+bool SaveUtility::ReplaceWithTemporary(std::string_view fileName, std::string* cause) {
+    return engine::AtomicFile::ReplaceWithTemporary(GetPath(fileName), cause);
+}
+
+void SaveUtility::RemoveStaleTemporary(std::string_view fileName) {
     std::error_code error;
-    fs::rename(TemporaryPath(fileName), GetPath(fileName), error);
-    return !error;
+    if (engine::Application::persistentDataPath().empty() || !fs::is_regular_file(TemporaryPath(fileName), error))
+        return;
+    if (fs::remove(TemporaryPath(fileName), error))
+        engine::Log::Info("SAVE: removed " + TemporaryPath(fileName) + ", left by a save that was cut short");
+    else
+        engine::Log::Warning("SAVE: could not remove " + TemporaryPath(fileName) + " (" + error.message() + ")");
 }
 
 bool SaveUtility::WriteText(std::string_view fileName, std::string_view text) {
@@ -63,33 +79,73 @@ bool SaveUtility::WriteText(std::string_view fileName, std::string_view text) {
         engine::Log::Error("SAVE: no persistent data folder is set; " + std::string(fileName) + " not written");
         return false;
     }
+    if (State().keptUnwritten.contains(GetPath(fileName))) {
+        engine::Log::Error("SAVE: " + GetPath(fileName) + " not written: it could not be read at start and is "
+                           "kept as it is until the next start");
+        return false;
+    }
     std::error_code ignored;
     fs::create_directories(engine::Application::persistentDataPath(), ignored);
-    if (!WriteTemporary(fileName, text) || !ReplaceWithTemporary(fileName)) {
-        engine::Log::Error("SAVE: could not write " + GetPath(fileName) + "; the previous file is kept");
-        fs::remove(TemporaryPath(fileName), ignored);
+    std::string cause;
+    if (!engine::AtomicFile::Write(GetPath(fileName), text, &cause)) {
+        engine::Log::Error("SAVE: could not write " + GetPath(fileName) + " (" + cause + "); the previous file is kept");
         return false;
     }
     engine::Log::Info(GetPath(fileName));
     return true;
 }
 
-bool SaveUtility::ReadText(std::string_view fileName, std::string& text) {
-    std::ifstream file(GetPath(fileName), std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return false;
-    text = content.str();
+bool SaveUtility::ReadText(std::string_view fileName, std::string& text, std::string* cause) {
+    FileHandle file(std::fopen(GetPath(fileName).c_str(), "rb"));
+    if (!file) return Fail(cause, SystemReason());
+    std::string content;
+    char buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) content.append(buffer, n);
+    if (std::ferror(file.get())) return Fail(cause, SystemReason());
+    text = std::move(content);
     return true;
 }
 
-std::string SaveUtility::MoveAside(std::string_view fileName) {
+bool SaveUtility::ReadRecordText(std::string_view fileName, std::string& text) {
+    std::string path = GetPath(fileName);
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return false;  // no file: a first start
+    if (!fs::is_regular_file(status)) {
+        engine::Log::Error("SAVE: " + path + " is not a file; progress cannot be saved until it is removed");
+        return false;
+    }
+    std::string cause;
+    if (ReadText(fileName, text, &cause)) return true;
+    KeepUnwritten(fileName, cause);
+    return false;
+}
+
+void SaveUtility::KeepUnwritten(std::string_view fileName, const std::string& why) {
+    State().keptUnwritten.insert(GetPath(fileName));
+    engine::Log::Error("SAVE: " + GetPath(fileName) + " cannot be read (" + why +
+                       "); it is kept as it is and not saved over in this run");
+}
+
+std::string SaveUtility::AsidePath(std::string_view fileName) {
     std::string base = GetPath(fileName) + ".bad-" + std::to_string(TimeUtility::Now());
     std::string aside = base;
     std::error_code error;
     // A rename would replace an earlier copy of the same tick.
     for (int n = 1; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+std::string SaveUtility::MoveAside(std::string_view fileName) {
+    std::string aside = AsidePath(fileName);
+    std::error_code error;
     fs::rename(GetPath(fileName), aside, error);
+    return error ? std::string() : aside;
+}
+
+std::string SaveUtility::CopyAside(std::string_view fileName) {
+    std::string aside = AsidePath(fileName);
+    std::error_code error;
+    fs::copy_file(GetPath(fileName), aside, fs::copy_options::none, error);
     return error ? std::string() : aside;
 }

@@ -2,9 +2,12 @@
 // SaveUtility: whole records as pretty-printed JSON files in the persistent data folder.
 //
 // A save never leaves a half-written file behind: the text goes to "<name>.tmp", is flushed to
-// the disk and only then renamed over "<name>". A file that exists but holds no readable record
-// is moved aside as "<name>.bad-<ticks>" (with an error in the log) so that the next save cannot
-// destroy what may still be recovered by hand.
+// the disk, renamed over "<name>", and the folder is flushed so the new name survives a power
+// cut. Reading keeps whatever it can: a field that cannot be read keeps its fresh value and is
+// listed in `problems`. A file that is not a record at all is moved aside as "<name>.bad-<ticks>"
+// (with an error in the log) so that the next save cannot destroy what may still be recovered
+// by hand. A file the system refuses to read is left where it is and never written over in
+// this run. Every failure names the file and the system's reason.
 #include <string>
 #include <string_view>
 
@@ -13,8 +16,9 @@
 
 template <class T>
 struct SavedData {
-    bool ok = false;  // a record came out of the file
+    bool ok = false;                 // a record came out of the file
     T data{};
+    engine::JsonProblems problems;   // parts of the record that could not be read
 };
 
 class SaveUtility {
@@ -30,14 +34,24 @@ public:
     static bool FileExists(std::string_view fileName);
     static void DeleteSaveFile(std::string_view fileName);
 
-    // The two steps of a save, public so that an interrupted save can be reproduced.
-    static bool WriteTemporary(std::string_view fileName, std::string_view text);
-    static bool ReplaceWithTemporary(std::string_view fileName);
+    // The two steps of a save, public so that an interrupted save can be reproduced; on failure
+    // cause holds the system's reason.
+    static bool WriteTemporary(std::string_view fileName, std::string_view text, std::string* cause = nullptr);
+    static bool ReplaceWithTemporary(std::string_view fileName, std::string* cause = nullptr);
     static std::string TemporaryPath(std::string_view fileName);
+    static void RemoveStaleTemporary(std::string_view fileName);  // left by a save cut short
 
     static bool WriteText(std::string_view fileName, std::string_view text);  // both steps, logged
-    static bool ReadText(std::string_view fileName, std::string& text);       // false when unreadable
-    static std::string MoveAside(std::string_view fileName);                  // the new path, "" on failure
+    // False when the file cannot be read, with the system's reason in cause.
+    static bool ReadText(std::string_view fileName, std::string& text, std::string* cause = nullptr);
+    static std::string MoveAside(std::string_view fileName);  // the new path, "" on failure
+    static std::string CopyAside(std::string_view fileName);  // the copy's path, "" on failure
+    // Keeps the file as it is: later writes of it are refused for the rest of the run.
+    static void KeepUnwritten(std::string_view fileName, const std::string& why);
+
+private:
+    static std::string AsidePath(std::string_view fileName);
+    static bool ReadRecordText(std::string_view fileName, std::string& text);  // logs what went wrong
 };
 
 template <class T>
@@ -48,14 +62,15 @@ bool SaveUtility::SaveData(std::string_view fileName, const T& data) {
 template <class T>
 SavedData<T> SaveUtility::GetSavedData(std::string_view fileName) {
     SavedData<T> result;
-    if (!FileExists(fileName)) return result;
     std::string text;
-    std::string error = "the file cannot be read";
-    if (ReadText(fileName, text) && engine::Deserialize(text, result.data, &error)) {
+    if (!ReadRecordText(fileName, text)) return result;
+    std::string error;
+    if (engine::DeserializeLenient(text, result.data, result.problems, &error)) {
         result.ok = true;
         return result;
     }
     result.data = T{};
+    result.problems.clear();
     std::string aside = MoveAside(fileName);
     engine::Log::Error("SAVE: " + GetPath(fileName) + " holds no readable record (" + error + "); " +
                        (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside));

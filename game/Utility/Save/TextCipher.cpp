@@ -132,7 +132,7 @@ std::string TextCipher::KeyFromSettingsFile(const std::string& path) {
     if (!file) return {};
     std::stringstream text;
     text << file.rdbuf();
-    engine::Json json = engine::Json::parse(text.str(), nullptr, false);
+    engine::Json json = engine::TryParseJson(text.str());
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Error("SAVE: " + path + " is not valid JSON; the text cipher has no key");
         return {};

@@ -56,18 +56,22 @@ TEST_F(PrefsFile, MissingOrOtherKindReadsTheDefault) {
 }
 
 TEST_F(PrefsFile, CorruptFileIsReportedKeptAndReplacedAtNextSave) {
-    {
-        std::ofstream(dir / "prefs.json") << "{ not json";
+    const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& corrupt : {std::string("{ not json"), deep}) {
+        {
+            std::ofstream(dir / "prefs.json") << corrupt;
+        }
+        Prefs::Reload();
+        int errors = 0;
+        auto sub = Log::OnMessage().Subscribe([&](LogType t, const std::string&) { errors += t == LogType::Error; });
+        EXPECT_EQ(Prefs::GetInt("AudioSystem.SoundVolume", 1), 1);
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(Read(dir / "prefs.json"), corrupt);  // nothing lost until the player changes something
+        Prefs::SetInt("AudioSystem.SoundVolume", 0);
+        ASSERT_TRUE(Prefs::Save());
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("AudioSystem.SoundVolume", 1), 0);
     }
-    int errors = 0;
-    auto sub = Log::OnMessage().Subscribe([&](LogType t, const std::string&) { errors += t == LogType::Error; });
-    EXPECT_EQ(Prefs::GetInt("AudioSystem.SoundVolume", 1), 1);
-    EXPECT_EQ(errors, 1);
-    EXPECT_EQ(Read(dir / "prefs.json"), "{ not json");  // nothing lost until the player changes something
-    Prefs::SetInt("AudioSystem.SoundVolume", 0);
-    ASSERT_TRUE(Prefs::Save());
-    Prefs::Reload();
-    EXPECT_EQ(Prefs::GetInt("AudioSystem.SoundVolume", 1), 0);
 }
 
 TEST_F(PrefsFile, NonObjectDocumentCountsAsCorrupt) {

@@ -82,8 +82,11 @@ TEST_F(ResourcesTest, BrokenFilesAreReportedWithFileAndFieldAndSkipped) {
         const char* text;
         const char* message;  // part of the error line besides the file name
     };
+    const std::string deep = R"({"type": "Widget", "name": "D", "parts": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
     const Case cases[] = {
         {"badjson.json", R"({"type": "Widget", "name": )", "not valid JSON"},
+        {"deep.json", deep.c_str(), "nesting deeper than 64 levels"},
         {"array.json", R"([1, 2])", "expected one JSON object"},
         {"notype.json", R"({"name": "X"})", "type:"},
         {"unknown.json", R"({"type": "Spaceship", "name": "X"})", "unknown asset type \"Spaceship\""},

@@ -87,7 +87,13 @@ TEST_F(TextLayoutTest, TagsChangeColourAndSize) {
     EXPECT_EQ(layout.glyphs[3].size, 40);
     EXPECT_EQ(layout.glyphs[4].size, settings.fontSize);
     EXPECT_GT(layout.glyphs[3].y1 - layout.glyphs[3].y0, layout.glyphs[4].y1 - layout.glyphs[4].y0);
-    EXPECT_NE(layout.glyphs[3].texture, layout.glyphs[4].texture);  // one atlas per size
+    // Each size has its own glyph images, sampled 1:1, in the one shared atlas page.
+    EXPECT_EQ(layout.glyphs[3].texture, layout.glyphs[4].texture);
+    for (const TextGlyph& g : {layout.glyphs[3], layout.glyphs[4]}) {
+        ASSERT_TRUE(g.texture);
+        EXPECT_NEAR((g.uv1.x - g.uv0.x) * static_cast<float>(g.texture->Width()), g.x1 - g.x0, 0.01f) << g.size;
+        EXPECT_NEAR((g.uv1.y - g.uv0.y) * static_cast<float>(g.texture->Height()), g.y1 - g.y0, 0.01f) << g.size;
+    }
     // The tall glyph makes its line taller than a plain one.
     EXPECT_GT(layout.height, TextLayout::PreferredHeight(*font, "ae", settings, 1000));
 }

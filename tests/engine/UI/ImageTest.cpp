@@ -69,8 +69,8 @@ TEST_F(ImageTest, SimpleImageCoversItsRectInScreenPixels) {
 }
 
 TEST_F(ImageTest, SpriteRegionGivesTheUvs) {
-    auto sprite = SpriteFactory::Solid(64);
-    auto region = std::make_shared<Sprite>(*sprite);
+    auto region = std::make_shared<Sprite>();  // built by hand: not packed, drawn from its own texture
+    region->texture = std::make_shared<Texture2D>(64, 64);
     region->rect = {16, 0, 32, 32};
     image->sprite = region;
     auto quads = Draw();

@@ -31,7 +31,6 @@ public:
 class SettingsScreen : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
         folder = std::filesystem::temp_directory_path() /
                  ("settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
@@ -47,7 +46,6 @@ protected:
         service.mixer = &engine::Mixer::Current().Groups();
     }
     void TearDown() override {
-        GameState::ResetForTests();
         std::filesystem::remove_all(folder);
     }
     SettingsView& Open() {

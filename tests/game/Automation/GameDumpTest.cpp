@@ -5,12 +5,10 @@
 #include "GameState/GameState.h"
 
 TEST(GameDump, HoldsTheSaveRecord) {
-    GameState::ResetForTests();
-    GameState::saveData.money = 42;
+    GameState::saveData().money = 42;
     engine::Json dump = GameDump();
-    EXPECT_EQ(dump["save"], engine::ToJson(GameState::saveData));
+    EXPECT_EQ(dump["save"], engine::ToJson(GameState::saveData()));
     EXPECT_EQ(dump["save"]["money"], 42);
     EXPECT_EQ(dump["views"], engine::Json::array());
     EXPECT_TRUE(dump["top"].is_null());
-    GameState::ResetForTests();
 }

@@ -10,7 +10,6 @@
 namespace {
 
 TEST(GameDumpViews, ListsTheStackAndItsTop) {
-    GameState::ResetForTests();
     EXPECT_EQ(GameDump()["views"], engine::Json::array());
     EXPECT_TRUE(GameDump()["top"].is_null());
 
@@ -23,7 +22,6 @@ TEST(GameDumpViews, ListsTheStackAndItsTop) {
     popup.CloseView(false);
     engine::World::ProcessDestroys();
     EXPECT_EQ(GameDump()["top"], "HUD");
-    GameState::ResetForTests();
 }
 
 }  // namespace

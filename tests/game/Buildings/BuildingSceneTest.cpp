@@ -41,7 +41,7 @@ TEST_F(BuildingSceneTest, CamerasCycleWithWrappingAtBothEnds) {
         controller->setActiveCamera = [&](engine::SceneObject& camera) { shown.push_back(camera.name()); };
         controller->setDefaultCamera = [&] { shown.push_back("default"); };
     }
-    EXPECT_EQ(GameState::buildingsConroller.get(), controller);
+    EXPECT_EQ(GameState::buildingsConroller().get(), controller);
     ASSERT_EQ(controller->cameras.size(), 3u);
 
     controller->ShowCameraAtIndex(0);

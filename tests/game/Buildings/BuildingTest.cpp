@@ -49,7 +49,7 @@ TEST_F(BuildingTest, RequirementsAreShownLevels) {
         EXPECT_EQ(building->CanUpgrade(levels), c.can) << c.playerLevel << " / " << c.requiredLevel;
     }
 
-    GameState::saveData.buildings.erase(GameState::saveData.buildings.begin());  // no saved requirement
+    GameState::saveData().buildings.erase(GameState::saveData().buildings.begin());  // no saved requirement
     SetPlayerLevel(10);
     EXPECT_FALSE(building->CanUpgrade(levels));
 }
@@ -60,15 +60,15 @@ TEST_F(BuildingTest, ExactMoneyStartsTheUpgradeAndOneLessChangesNothing) {
     std::vector<std::pair<int, int>> money;
     auto sub = Events::MoneyChanged.Subscribe([&](int a, int b) { money.emplace_back(a, b); });
 
-    GameState::saveData.money = 299;
+    GameState::saveData().money = 299;
     EXPECT_FALSE(building->StartUpgrade(levels));
     EXPECT_FALSE(building->isUpgrading);
-    EXPECT_EQ(GameState::saveData.money, 299);
+    EXPECT_EQ(GameState::saveData().money, 299);
     EXPECT_TRUE(money.empty());
 
-    GameState::saveData.money = 300;
+    GameState::saveData().money = 300;
     EXPECT_TRUE(building->StartUpgrade(levels));
-    EXPECT_EQ(GameState::saveData.money, 0);
+    EXPECT_EQ(GameState::saveData().money, 0);
     EXPECT_TRUE(building->isUpgrading);
     EXPECT_EQ(building->upgradeStartTimestamp, Start);
     EXPECT_EQ(building->upgradeEndTimestamp, Start + 600 * Second);
@@ -78,11 +78,11 @@ TEST_F(BuildingTest, ExactMoneyStartsTheUpgradeAndOneLessChangesNothing) {
 TEST_F(BuildingTest, StartUpgradeDoesNothingWhileOneRuns) {
     auto def = MakeBuildingDefinition(1, "bld_canteen_name", BuildingBonusType::EnergyRecharge, 3);
     auto building = AddBuilding(def);
-    GameState::saveData.money = 1000;
+    GameState::saveData().money = 1000;
     ASSERT_TRUE(building->StartUpgrade(levels));
     engine::Clock::Advance(100 * Second);
     EXPECT_FALSE(building->StartUpgrade(levels));
-    EXPECT_EQ(GameState::saveData.money, 700);
+    EXPECT_EQ(GameState::saveData().money, 700);
     EXPECT_EQ(building->upgradeEndTimestamp, Start + 600 * Second);
 }
 
@@ -90,17 +90,17 @@ TEST_F(BuildingTest, RefusedRequirementKeepsTheMoney) {
     auto def = MakeBuildingDefinition(1, "bld_canteen_name", BuildingBonusType::EnergyRecharge, 3);
     def->levels[0].neededLevel = 5;
     auto building = AddBuilding(def);
-    GameState::saveData.money = 1000;
+    GameState::saveData().money = 1000;
     SetPlayerLevel(4);
     EXPECT_FALSE(building->StartUpgrade(levels));
-    EXPECT_EQ(GameState::saveData.money, 1000);
+    EXPECT_EQ(GameState::saveData().money, 1000);
 }
 
 TEST_F(BuildingTest, AdWatchHalvesTheWholeDurationAndPremiumPaysTheRest) {
     GameConfig::Instance().timeSkipCostPerSecond = 0.5f;
     auto def = MakeBuildingDefinition(1, "bld_canteen_name", BuildingBonusType::EnergyRecharge, 3);
     auto building = AddBuilding(def);
-    GameState::saveData.money = 300;
+    GameState::saveData().money = 300;
     ASSERT_TRUE(building->StartUpgrade(levels));
 
     building->SpeedUpByAd();
@@ -108,15 +108,15 @@ TEST_F(BuildingTest, AdWatchHalvesTheWholeDurationAndPremiumPaysTheRest) {
     EXPECT_FLOAT_EQ(TimeUtility::InverseLerp(building->upgradeStartTimestamp, building->upgradeEndTimestamp, Start), 0.5f);
 
     engine::Clock::Advance(100 * Second);  // 200 s left: 100 premium
-    GameState::saveData.premiumMoney = 99;
+    GameState::saveData().premiumMoney = 99;
     EXPECT_FALSE(building->FinishNowForPremium());
     EXPECT_EQ(building->upgradeEndTimestamp, Start + 300 * Second);
-    EXPECT_EQ(GameState::saveData.premiumMoney, 99);
+    EXPECT_EQ(GameState::saveData().premiumMoney, 99);
 
-    GameState::saveData.premiumMoney = 100;
+    GameState::saveData().premiumMoney = 100;
     EXPECT_EQ(building->FinishNowCost(), 100);
     EXPECT_TRUE(building->FinishNowForPremium());
-    EXPECT_EQ(GameState::saveData.premiumMoney, 0);
+    EXPECT_EQ(GameState::saveData().premiumMoney, 0);
     EXPECT_EQ(building->upgradeEndTimestamp, Start + 100 * Second);
     EXPECT_TRUE(building->isUpgrading);  // the timers finish it on the next frame
     EXPECT_EQ(building->currentLevel, 0);
@@ -125,7 +125,7 @@ TEST_F(BuildingTest, AdWatchHalvesTheWholeDurationAndPremiumPaysTheRest) {
 TEST_F(BuildingTest, SecondAdWatchCompletesAFreshUpgrade) {
     auto def = MakeBuildingDefinition(1, "bld_canteen_name", BuildingBonusType::EnergyRecharge, 3);
     auto building = AddBuilding(def);
-    GameState::saveData.money = 300;
+    GameState::saveData().money = 300;
     ASSERT_TRUE(building->StartUpgrade(levels));
     building->SpeedUpByAd();
     building->SpeedUpByAd();
@@ -140,7 +140,7 @@ TEST_F(BuildingTest, FinishUpgradeRaisesItsNoticesInOrder) {
     for (Case c : std::vector<Case>{{BuildingBonusType::QueueCapacity, true},
                                     {BuildingBonusType::DailyQueueLimit, true},
                                     {BuildingBonusType::StorageSlot, false}}) {
-        GameState::ResetForTests();
+        GameState::Reset();
         toasts.clear();
         analytics->events.clear();
         auto def = MakeBuildingDefinition(1, "bld_parking_name", c.type, 3);

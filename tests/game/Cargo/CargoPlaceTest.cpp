@@ -85,7 +85,6 @@ protected:
         for (int i = 0; i < 3; ++i) place.spawnPoints.emplace_back(&SceneObject::Create("Point", &area).transform());
         place.camera = &camera;
     }
-    void TearDown() override { GameState::ResetForTests(); }
 
     SceneObject& Spawned(size_t point) { return *place.spawnPoints[point]->sceneObject().GetChild(0); }
     std::vector<CargoObject*> CratesAt(size_t point) { return Spawned(point).GetComponentsInChildren<CargoObject>(true); }
@@ -104,7 +103,7 @@ protected:
     VirtualCamera& camera = SceneObject::Create("CargoCamera", &area).AddComponent<VirtualCamera>();
 };
 
-TEST_F(Unloading, ThePlaceRegistersItself) { EXPECT_EQ(GameState::cargoPlace.get(), &place); }
+TEST_F(Unloading, ThePlaceRegistersItself) { EXPECT_EQ(GameState::cargoPlace().get(), &place); }
 
 TEST_F(Unloading, ABigLineStaysOnTheTruckAndLeavesItsSpawnPointEmpty) {
     place.SpawnCargo({Line(2, 1), Line(1, 4)});

@@ -11,10 +11,26 @@
 #include <vector>
 
 #include "Cargo/CargoTypesList.h"
+#include "Contraband/Contraband.h"
+#include "Documents/DocumentFieldTypeNames.h"
+#include "Localization/LanguageController.h"
+#include "Scenes/CargoTemplates.h"
+#include "Scenes/HudTemplate.h"
+#include "Scenes/InspectionTemplates.h"
+#include "Scenes/LeaderboardScreen.h"
+#include "Scenes/NotificationsTemplate.h"
+#include "Scenes/ResultTemplates.h"
+#include "Scenes/SearchTemplates.h"
+#include "Scenes/SettingsScreen.h"
+#include "Scenes/VehicleTemplates.h"
+#include "UI/LocalizedTMP.h"
+#include "UI/Result/InspectionResultView.h"
+#include "Vehicles/Vehicle.h"
 #include "Contraband/ContrabandTypesList.h"
 #include "Documents/CountryDataList.h"
 #include "Documents/DocumentsList.h"
 #include "GameState/GameAssets.h"
+#include "GameState/GameContentCheck.h"
 #include "GameState/GameConfig.h"
 #include "GameState/GameState.h"
 #include "NPC/EntryReasonNames.h"
@@ -27,8 +43,10 @@
 #include "Regulations/ProhibitedProffesionCondition.h"
 #include "Regulations/RegulationsList.h"
 #include "Regulations/VaccineCondition.h"
+#include "Cheats/DeveloperTools.h"
 #include "Smugglers/SmugglersList.h"
 #include "engine/Resources/Resources.h"
+#include "engine/UI/Text.h"
 #include "game/GameState/GameStateFixture.h"
 
 namespace fs = std::filesystem;
@@ -41,10 +59,8 @@ const fs::path ContentDir = CHECKPOINT_SOURCE_DIR "/content";
 class ContentCheckTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        loaded = LoadGameContent(ContentDir.string());
+        loaded = LoadGameContent(ContentDir.string()) + InitDeveloperTools(ContentDir.string());
     }
-    void TearDown() override { GameState::ResetForTests(); }
 
     template <class T>
     static std::shared_ptr<T> One(const std::string& name) {
@@ -56,6 +72,92 @@ protected:
     LogCapture log;
     int loaded = 0;
 };
+
+// Each locale's "Lang" table as read from its folder.
+std::map<std::string, engine::Json> LocaleTables() {
+    std::map<std::string, engine::Json> tables;
+    for (const auto& locale : fs::directory_iterator(ContentDir / "localization")) {
+        if (!locale.is_directory()) continue;
+        std::ifstream in(locale.path() / "Lang.json");
+        EXPECT_TRUE(in) << locale.path();
+        tables[locale.path().filename().string()] = engine::Json::parse(in, nullptr, false);
+    }
+    EXPECT_GE(tables.size(), 2u);
+    return tables;
+}
+
+void ExpectEveryKeyInEveryLocale(const std::set<std::string>& keys, const char* what) {
+    for (const auto& [locale, table] : LocaleTables())
+        for (const std::string& key : keys) {
+            EXPECT_FALSE(key.empty()) << what;
+            const auto it = table.find(key);
+            EXPECT_TRUE(it != table.end() && it->is_string() && !it->get<std::string>().empty())
+                << locale << " lacks " << what << " " << key;
+        }
+}
+
+// Keys the game builds by joining words: the verdicts, the hiding places, the checklist rows,
+// the months and the reward tiers.
+std::set<std::string> BuiltKeys() {
+    std::set<std::string> keys;
+    const InspectionDecision decisions[] = {InspectionDecision::LetIn, InspectionDecision::TurnBack,
+                                            InspectionDecision::Arrest};
+    for (auto decision : decisions)
+        for (int reasons = 0; reasons < 8; ++reasons)
+            for (bool smuggler : {false, true})
+                for (auto correct : decisions) {
+                    InspectionResult result;
+                    result.playerDecision = decision;
+                    result.correctDecision = correct;
+                    result.isSmuggler = smuggler;
+                    result.hasContraband = reasons & 1;
+                    result.hadDocumentErrors = reasons & 2;
+                    result.incompliantWithRegulation = reasons & 4;
+                    keys.insert(InspectionResultView::VerdictKey(result));
+                }
+    for (const engine::Template& vehicle : VehicleTemplates::All())
+        for (const auto& placement : vehicle.InspectComponent<Vehicle>()->GetCachedContrabandsList())
+            keys.insert(placement->placementName);
+    for (const auto& [name, stack] : CargoTemplates::Stacks())
+        for (const Contraband* placement : stack.Inspect().GetComponentsInChildren<Contraband>(true))
+            keys.insert(placement->placementName);
+    for (int type = 0; type <= static_cast<int>(DocumentFieldType::Proffesion); ++type)
+        keys.insert("Ins_" + DocumentFieldTypeNames::Name(static_cast<DocumentFieldType>(type)));
+    keys.insert("Ins_Regulation");
+    for (int month = 1; month <= 12; ++month) keys.insert("mon_" + std::to_string(month));
+    for (const InspectionReward& tier : GameConfig::Instance().inspectionRewards) keys.insert(tier.resultText);
+    return keys;
+}
+
+// Every screen layout the game opens, built as the player sees it.
+std::vector<engine::Template> ScreenTemplates() {
+    std::vector<engine::Template> screens = {
+        InspectionTemplates::InspectionScreen(SearchTemplates::Tabs()),
+        InspectionTemplates::ReportRow(),
+        InspectionTemplates::AutoCheckResult(),
+        InspectionTemplates::EnergyReplenish(),
+        InspectionTemplates::CargoRow(),
+        ResultViewFieldTemplate(),
+        InspectionResultViewTemplate(),
+        SettingsScreenTemplate(),
+        LeaderboardScreenTemplate(),
+        HudTemplate::SpeedUpPopup(),
+        NotificationsTemplate::Make(),
+        SearchTemplates::StashButton(),
+        SearchTemplates::CargoInteractionPopup(),
+        SearchTemplates::Indicator(),
+        CargoTemplates::HeapView(),
+    };
+    for (auto& [name, panel] : InspectionTemplates::DocumentPanels(*Resources::Load<DocumentsList>("DocumentsList")))
+        screens.push_back(panel);
+    return screens;
+}
+
+// A label showing "{word}" is a key its locale lacks ("{0}" is a placeholder still to be filled).
+bool ShowsMissingKey(const std::string& text) {
+    return text.size() > 2 && text.front() == '{' && text.back() == '}' &&
+           text.find_first_not_of("0123456789", 1) != text.size() - 1 && text.find(' ') == std::string::npos;
+}
 
 template <class T>
 void ExpectUniqueIds(const char* what) {
@@ -79,12 +181,17 @@ TEST_F(ContentCheckTest, EveryAssetFileLoadsWithoutErrors) {
         // Texts and sound recipes are not data assets.
         const auto name = folder.path().filename();
         if (!folder.is_directory() || name == "localization" || name == "audio") continue;
+        if (name == "cheats" && !CHECKPOINT_DEVELOPER_TOOLS) continue;  // only development builds read them
         for (const auto& file : fs::recursive_directory_iterator(folder.path()))
             files += file.path().extension() == ".json";
     }
     // A broken link, a bad field or an unknown type drops its file with an error.
     for (const auto& line : log.lines) ADD_FAILURE() << line.second;
     EXPECT_EQ(loaded, files);
+}
+
+TEST_F(ContentCheckTest, TheStartUpCheckFindsNothing) {
+    for (const auto& problem : GameContentCheck::Run()) ADD_FAILURE() << problem;
 }
 
 TEST_F(ContentCheckTest, IdsAreUniqueAndListsResolve) {
@@ -192,21 +299,36 @@ TEST_F(ContentCheckTest, EveryTextKeyIsInEveryLocale) {
         keys.insert(condition->blockedProffesions.begin(), condition->blockedProffesions.end());
     for (const auto& condition : Resources::LoadAll<VaccineCondition>()) keys.insert(condition->vaccine);
 
-    int locales = 0;
-    for (const auto& locale : fs::directory_iterator(ContentDir / "localization")) {
-        if (!locale.is_directory()) continue;
-        ++locales;
-        std::ifstream in(locale.path() / "Lang.json");
-        ASSERT_TRUE(in) << locale.path();
-        const engine::Json table = engine::Json::parse(in);
-        for (const std::string& key : keys) {
-            EXPECT_FALSE(key.empty());
-            const auto it = table.find(key);
-            EXPECT_TRUE(it != table.end() && it->is_string() && !it->get<std::string>().empty())
-                << locale.path().filename() << " lacks " << key;
+    ExpectEveryKeyInEveryLocale(keys, "key");
+}
+
+TEST_F(ContentCheckTest, EveryKeyBuiltFromWordsIsInEveryLocale) {
+    const std::set<std::string> keys = BuiltKeys();
+    EXPECT_TRUE(keys.count("place_Boot") && keys.count("res_Arrest_Contraband") && keys.count("mon_12"));
+    ExpectEveryKeyInEveryLocale(keys, "built key");
+}
+
+TEST_F(ContentCheckTest, EveryScreenLabelIsInEveryLocale) {
+    for (const auto& [locale, table] : LocaleTables()) {
+        LanguageController::Shutdown();
+        ASSERT_TRUE(LanguageController::Init(ContentDir / "localization", locale));
+        ASSERT_EQ(LanguageController::CurrentLocale(), locale);
+        for (const engine::Template& screen : ScreenTemplates()) {
+            const engine::SceneObject& root = screen.Inspect();
+            for (const engine::UI::Text* label : root.GetComponentsInChildren<engine::UI::Text>(true)) {
+                EXPECT_FALSE(ShowsMissingKey(label->text()))
+                    << locale << ": " << screen.name() << " / " << label->sceneObject().name() << " shows "
+                    << label->text();
+                const LocalizedTMP* localized = label->GetComponent<LocalizedTMP>();
+                if (!localized) continue;
+                // Inert trees run no hooks: an empty key is the label's own text, as at creation.
+                const std::string key = localized->stringID.empty() ? label->text() : localized->stringID;
+                EXPECT_TRUE(table.contains(key)) << locale << ": " << screen.name() << " / "
+                                                 << label->sceneObject().name() << " asks for " << key;
+            }
         }
     }
-    EXPECT_GE(locales, 2);
+    LanguageController::Shutdown();
 }
 
 TEST_F(ContentCheckTest, RegulationConditionsNameTheirCountries) {

@@ -39,11 +39,11 @@ TEST_F(AutoChecking, CostIsPerRow) {
 }
 
 TEST_F(AutoChecking, EnoughEnergyCorrectsEveryMarkOnce) {
-    GameState::saveData.energy = 7.5f;
+    GameState::saveData().energy = 7.5f;
     const auto outcome = AutoCheck::Use(npc, checklist);
     EXPECT_TRUE(outcome.used);
     EXPECT_EQ(outcome.cost, 5);
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 2.5f);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 2.5f);
     EXPECT_EQ(energyChanges, 1);
     EXPECT_TRUE(npc.documentAutoChecked);
     EXPECT_FALSE(AutoCheck::IsAvailable(npc));
@@ -60,7 +60,7 @@ TEST_F(AutoChecking, ShortEnergyOrARepeatSpendsNothing) {
         bool alreadyChecked;
     } cases[] = {{"4.9 energy for 5 rows", 4.9f, false}, {"already checked", 20.0f, true}};
     for (const Case& c : cases) {
-        GameState::saveData.energy = c.energy;
+        GameState::saveData().energy = c.energy;
         npc.documentAutoChecked = c.alreadyChecked;
         record.documentComparison[0]->playerCheck = false;
         analytics->events.clear();
@@ -69,7 +69,7 @@ TEST_F(AutoChecking, ShortEnergyOrARepeatSpendsNothing) {
         const auto outcome = AutoCheck::Use(npc, checklist);
         EXPECT_FALSE(outcome.used) << c.name;
         EXPECT_EQ(outcome.cost, 5) << c.name;
-        EXPECT_FLOAT_EQ(GameState::saveData.energy, c.energy) << c.name;
+        EXPECT_FLOAT_EQ(GameState::saveData().energy, c.energy) << c.name;
         EXPECT_EQ(energyChanges, 0) << c.name;
         EXPECT_FALSE(record.documentComparison[0]->playerCheck) << c.name;  // marks untouched
         EXPECT_EQ(npc.documentAutoChecked, c.alreadyChecked) << c.name;
@@ -78,7 +78,7 @@ TEST_F(AutoChecking, ShortEnergyOrARepeatSpendsNothing) {
 }
 
 TEST_F(AutoChecking, ExactlyEnoughEnergyIsEnough) {
-    GameState::saveData.energy = 5.0f;
+    GameState::saveData().energy = 5.0f;
     EXPECT_TRUE(AutoCheck::Use(npc, checklist).used);
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 0.0f);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 0.0f);
 }

@@ -53,10 +53,10 @@ TEST_F(ItemTest, UpgradeAtItsBoundaries) {
         item->durability = 0.0f;
         SetPlayerLevel(c.playerLevel);
         office->currentLevel = c.officeLevel;
-        GameState::saveData.money = c.money;
+        GameState::saveData().money = c.money;
         EXPECT_EQ(item->Upgrade(levels), c.upgraded) << c.playerLevel << " " << c.officeLevel << " " << c.money;
         EXPECT_EQ(item->level, c.upgraded ? 1 : 0);
-        EXPECT_EQ(GameState::saveData.money, c.upgraded ? 0 : c.money);
+        EXPECT_EQ(GameState::saveData().money, c.upgraded ? 0 : c.money);
         EXPECT_EQ(item->durability, c.upgraded ? 20.0f : 0.0f);  // out of the upgrade fully repaired
     }
 }
@@ -66,7 +66,7 @@ TEST_F(ItemTest, UpgradeAnnouncesAndStopsAtTheLastLevel) {
     auto item = AddItem(knife);
     std::vector<std::shared_ptr<Item>> upgraded;
     auto sub = Events::ItemUpgraded.Subscribe([&](std::shared_ptr<Item> i) { upgraded.push_back(i); });
-    GameState::saveData.money = 10000;
+    GameState::saveData().money = 10000;
     item->isRepairing = true;
     item->repairEndTimestamp = Start + 5;
     EXPECT_TRUE(item->Upgrade(levels));
@@ -76,7 +76,7 @@ TEST_F(ItemTest, UpgradeAnnouncesAndStopsAtTheLastLevel) {
     EXPECT_TRUE(item->IsMaxLevel());
     EXPECT_FALSE(item->CanUpgrade(levels));
     EXPECT_FALSE(item->Upgrade(levels));
-    EXPECT_EQ(GameState::saveData.money, 9000);
+    EXPECT_EQ(GameState::saveData().money, 9000);
     EXPECT_EQ(upgraded, (std::vector<std::shared_ptr<Item>>{item, item}));
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"Tool_Upgarded:Knife", "Tool_Upgarded:Knife"}));
 }
@@ -85,18 +85,18 @@ TEST_F(ItemTest, RepairChargesOnceAndFinishesWhole) {
     auto knife = MakeItemDefinition(1, "Knife", ItemType::Knife, 3);  // the record links it weakly
     auto item = AddItem(knife);
     item->durability = 2.0f;
-    GameState::saveData.money = 99;
+    GameState::saveData().money = 99;
     EXPECT_FALSE(item->StartRepair());
     EXPECT_FALSE(item->isRepairing);
 
-    GameState::saveData.money = 150;
+    GameState::saveData().money = 150;
     EXPECT_TRUE(item->StartRepair());
-    EXPECT_EQ(GameState::saveData.money, 50);
+    EXPECT_EQ(GameState::saveData().money, 50);
     EXPECT_EQ(item->repairStartTimestamp, Start);
     EXPECT_EQ(item->repairEndTimestamp, Start + 60 * Second);
-    GameState::saveData.money = 150;
+    GameState::saveData().money = 150;
     EXPECT_FALSE(item->StartRepair());  // already running: no second charge, same clock
-    EXPECT_EQ(GameState::saveData.money, 150);
+    EXPECT_EQ(GameState::saveData().money, 150);
     EXPECT_EQ(item->repairEndTimestamp, Start + 60 * Second);
 
     std::vector<std::string> order;
@@ -115,16 +115,16 @@ TEST_F(ItemTest, RepairSpeedUps) {
     GameConfig::Instance().timeSkipCostPerSecond = 1.0f;
     auto knife = MakeItemDefinition(1, "Knife", ItemType::Knife, 3);  // the record links it weakly
     auto item = AddItem(knife);
-    GameState::saveData.money = 100;
+    GameState::saveData().money = 100;
     ASSERT_TRUE(item->StartRepair());
     item->SpeedUpRepairByAd();
     EXPECT_EQ(item->repairEndTimestamp, Start + 30 * Second);
     engine::Clock::Advance(10 * Second);
-    GameState::saveData.premiumMoney = 19;
+    GameState::saveData().premiumMoney = 19;
     EXPECT_FALSE(item->FinishRepairNowForPremium());
-    GameState::saveData.premiumMoney = 20;
+    GameState::saveData().premiumMoney = 20;
     EXPECT_TRUE(item->FinishRepairNowForPremium());
-    EXPECT_EQ(GameState::saveData.premiumMoney, 0);
+    EXPECT_EQ(GameState::saveData().premiumMoney, 0);
     EXPECT_EQ(item->repairEndTimestamp, Start + 10 * Second);
 }
 
@@ -133,19 +133,19 @@ TEST_F(ItemTest, FillEquipmentMakesOneWholeToolPerDefinition) {
     auto blunt = MakeItemDefinition(3, "Blunt", ItemType::Blunt, 4);
     ItemsList list;
     list.elements = {engine::AssetRef<ItemDefinition>(blunt), engine::AssetRef<ItemDefinition>(knife)};
-    GameState::saveData.equipment = {std::make_shared<Item>()};
+    GameState::saveData().equipment = {std::make_shared<Item>()};
     list.FillEquipment();
-    ASSERT_EQ(GameState::saveData.equipment.size(), 2u);
-    EXPECT_EQ(GameState::saveData.equipment[0]->definitionId, 3);
-    EXPECT_EQ(GameState::saveData.equipment[0]->definition.get(), blunt.get());
-    EXPECT_EQ(GameState::saveData.equipment[1]->definitionId, 1);
-    for (const auto& item : GameState::saveData.equipment) {
+    ASSERT_EQ(GameState::saveData().equipment.size(), 2u);
+    EXPECT_EQ(GameState::saveData().equipment[0]->definitionId, 3);
+    EXPECT_EQ(GameState::saveData().equipment[0]->definition.get(), blunt.get());
+    EXPECT_EQ(GameState::saveData().equipment[1]->definitionId, 1);
+    for (const auto& item : GameState::saveData().equipment) {
         EXPECT_EQ(item->level, 0);
         EXPECT_EQ(item->durability, 10.0f);
         EXPECT_FALSE(item->isRepairing);
         EXPECT_EQ(item->repairEndTimestamp, 0);
     }
-    EXPECT_EQ(GameState::GetItem(ItemType::Blunt), GameState::saveData.equipment[0]);
+    EXPECT_EQ(GameState::GetItem(ItemType::Blunt), GameState::saveData().equipment[0]);
 }
 
 TEST_F(ItemTest, UnlockListingGoesByListThenLevelAndStopsBeforeTheLastRecord) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/Context.h"
 #include "game/GameState/GameStateFixture.h"
 
 namespace {
@@ -48,9 +49,9 @@ TEST_F(EventsTest, ADestroyedSubscriberNoLongerHears) {
 }
 
 TEST_F(EventsTest, MoneyChangesWithoutAnyListener) {
-    GameState::saveData.money = 10;
+    GameState::saveData().money = 10;
     GameState::AddMoney(5);
-    EXPECT_EQ(GameState::saveData.money, 15);
+    EXPECT_EQ(GameState::saveData().money, 15);
 }
 
 TEST_F(EventsTest, ListArgumentsArriveWhole) {
@@ -60,7 +61,7 @@ TEST_F(EventsTest, ListArgumentsArriveWhole) {
     EXPECT_EQ(seen, (std::vector<ContrabandType>{ContrabandType::Cash, ContrabandType::Drugs}));
 }
 
-TEST_F(EventsTest, ResetForTestsDropsEveryHandler) {
+TEST_F(EventsTest, AFreshContextStartsEverySignalWithoutHandlers) {
     std::vector<engine::Subscription> subscriptions;
     subscriptions.push_back(Events::OnQueueStateChanged.Subscribe([] {}));
     subscriptions.push_back(Events::OnInspectionFinished.Subscribe([](std::shared_ptr<InspectionResult>) {}));
@@ -84,19 +85,42 @@ TEST_F(EventsTest, ResetForTestsDropsEveryHandler) {
     subscriptions.push_back(Events::NewCarrerStarted.Subscribe([] {}));
     subscriptions.push_back(Events::CarFinishedRiding.Subscribe([](VehicleSplineRider*, RoadSegment) {}));
     subscriptions.push_back(Events::GPDRConsentChanged.Subscribe([](bool) {}));
-    Events::ResetForTests();
-    size_t left = Events::OnQueueStateChanged.HandlerCount() + Events::OnInspectionFinished.HandlerCount() +
-                  Events::MoneyChanged.HandlerCount() + Events::PremiumChanged.HandlerCount() +
-                  Events::ExpChanged.HandlerCount() + Events::EnergyChanged.HandlerCount() +
-                  Events::BuildingLeveledUp.HandlerCount() + Events::ItemRepaired.HandlerCount() +
-                  Events::ItemUpgraded.HandlerCount() + Events::TransportFinished.HandlerCount() +
-                  Events::HiddenContrabandRevealed.HandlerCount() + Events::HiddenContrabandRemoved.HandlerCount() +
-                  Events::VisibleContrabandClicked.HandlerCount() + Events::CargoOpenned.HandlerCount() +
-                  Events::OnLevelUp.HandlerCount() + Events::ContrabandSold.HandlerCount() +
-                  Events::PrissonerSold.HandlerCount() + Events::QuestFinished.HandlerCount() +
-                  Events::QuestRewardReceived.HandlerCount() + Events::NewCarrerStarted.HandlerCount() +
-                  Events::CarFinishedRiding.HandlerCount() + Events::GPDRConsentChanged.HandlerCount();
-    EXPECT_EQ(left, 0u);
+    auto handlersLeft = [] {
+        return Events::OnQueueStateChanged.HandlerCount() + Events::OnInspectionFinished.HandlerCount() +
+               Events::MoneyChanged.HandlerCount() + Events::PremiumChanged.HandlerCount() +
+               Events::ExpChanged.HandlerCount() + Events::EnergyChanged.HandlerCount() +
+               Events::BuildingLeveledUp.HandlerCount() + Events::ItemRepaired.HandlerCount() +
+               Events::ItemUpgraded.HandlerCount() + Events::TransportFinished.HandlerCount() +
+               Events::HiddenContrabandRevealed.HandlerCount() + Events::HiddenContrabandRemoved.HandlerCount() +
+               Events::VisibleContrabandClicked.HandlerCount() + Events::CargoOpenned.HandlerCount() +
+               Events::OnLevelUp.HandlerCount() + Events::ContrabandSold.HandlerCount() +
+               Events::PrissonerSold.HandlerCount() + Events::QuestFinished.HandlerCount() +
+               Events::QuestRewardReceived.HandlerCount() + Events::NewCarrerStarted.HandlerCount() +
+               Events::CarFinishedRiding.HandlerCount() + Events::GPDRConsentChanged.HandlerCount();
+    };
+    {
+        engine::Context fresh;
+        EXPECT_EQ(handlersLeft(), 0u);
+    }
+    EXPECT_EQ(handlersLeft(), subscriptions.size());  // the outer context keeps its own
+}
+
+// Declared apart from Events and listed nowhere, as a signal added to it later would be.
+GameSignal<int> AddedLater;
+
+TEST(GameSignal, ASignalListedNowhereStartsEmptyInAFreshContextAndKeepsItsHandlersInItsOwn) {
+    std::vector<int> heard;
+    auto outer = AddedLater.Subscribe([&](int value) { heard.push_back(value); });
+    {
+        engine::Context fresh;
+        EXPECT_EQ(AddedLater.HandlerCount(), 0u);
+        AddedLater(1);  // nobody in this context listens
+        auto inner = AddedLater.Subscribe([&](int value) { heard.push_back(10 + value); });
+        AddedLater(2);
+    }
+    AddedLater(3);
+    EXPECT_EQ(heard, (std::vector<int>{12, 3}));
+    EXPECT_EQ(AddedLater.HandlerCount(), 1u);
 }
 
 }  // namespace

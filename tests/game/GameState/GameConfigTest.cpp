@@ -41,7 +41,7 @@ TEST_F(GameConfigTest, GetRewardFollowsArrayOrderNotTheSmallestThreshold) {
 TEST_F(GameConfigTest, QueueUpgradeCostNeverFallsBelowTheBasePrice) {
     const std::pair<int, int> cases[] = {{0, 300}, {1, 300}, {2, 848}, {3, 1558}};
     for (auto [bought, price] : cases) {
-        GameState::saveData.queueUpgradeBoughtCount = bought;
+        GameState::saveData().queueUpgradeBoughtCount = bought;
         EXPECT_EQ(config->GetQueueUpgradeCost(), price) << bought;
     }
 }
@@ -62,10 +62,10 @@ TEST_F(GameConfigTest, TimeSkipCostRoundsUpAndIsNeverNegative) {
 
 TEST_F(GameConfigTest, NextSpawnIntervalRepeatsTheLastEntry) {
     config->spawnIntervals = {30.0f, 60.0f, 120.0f};
-    GameState::bonusMultipliers.queueSpeedMultiplier = 0.5f;
+    GameState::bonusMultipliers().queueSpeedMultiplier = 0.5f;
     const std::pair<int, float> cases[] = {{0, 15.0f}, {1, 30.0f}, {2, 60.0f}, {7, 60.0f}, {-1, 15.0f}};
     for (auto [spawned, interval] : cases) {
-        GameState::saveData.dailySpawnedCount = spawned;
+        GameState::saveData().dailySpawnedCount = spawned;
         EXPECT_FLOAT_EQ(config->NextSpawnInterval(), interval) << spawned;
     }
 }
@@ -73,7 +73,7 @@ TEST_F(GameConfigTest, NextSpawnIntervalRepeatsTheLastEntry) {
 TEST_F(GameConfigTest, EmptySpawnIntervalsReportOnceAndUseTheFixedInterval) {
     LogCapture log;
     config->spawnIntervals.clear();
-    GameState::bonusMultipliers.queueSpeedMultiplier = 0.5f;
+    GameState::bonusMultipliers().queueSpeedMultiplier = 0.5f;
     EXPECT_FLOAT_EQ(config->NextSpawnInterval(), GameConfig::FallbackSpawnInterval * 0.5f);
     EXPECT_FLOAT_EQ(config->NextSpawnInterval(), GameConfig::FallbackSpawnInterval * 0.5f);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);

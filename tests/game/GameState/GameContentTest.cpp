@@ -16,10 +16,8 @@ namespace {
 class GameContentTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
         loaded = LoadGameContent(CHECKPOINT_SOURCE_DIR "/content");
     }
-    void TearDown() override { GameState::ResetForTests(); }
     LogCapture log;
     int loaded = 0;
 };

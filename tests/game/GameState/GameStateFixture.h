@@ -39,14 +39,8 @@ private:
 class GameStateFixture : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         config = std::make_shared<GameConfig>();
         engine::Resources::Add(config);
-    }
-    void TearDown() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
     }
 
     std::shared_ptr<GameConfig> config;

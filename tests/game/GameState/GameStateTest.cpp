@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/Core/Context.h"
 #include "game/GameState/GameStateFixture.h"
 
 namespace {
@@ -28,13 +30,13 @@ protected:
         auto building = std::make_shared<Building>();
         building->definition = definition;
         building->currentLevel = level;
-        GameState::saveData.buildings.push_back(building);
+        GameState::saveData().buildings.push_back(building);
         return building;
     }
     std::shared_ptr<Item> AddItem(const std::shared_ptr<ItemDefinition>& definition) {
         auto item = std::make_shared<Item>();
         item->definition = definition;
-        GameState::saveData.equipment.push_back(item);
+        GameState::saveData().equipment.push_back(item);
         return item;
     }
 
@@ -65,7 +67,7 @@ TEST_F(GameStateRules, BonusSumsEveryLevelReachedAndCapacitiesTruncate) {
         {{1.0f, 1.0f}, 5, 2.0f, 4},        // a level past the last counts as the last
     };
     for (const auto& c : cases) {
-        GameState::saveData.buildings.clear();
+        GameState::saveData().buildings.clear();
         AddBuilding(Definition(BuildingBonusType::QueueCapacity, c.values), c.level);
         AddBuilding(Definition(BuildingBonusType::StorageSlot, {7.0f}), 0);  // another type does not count
         EXPECT_FLOAT_EQ(GameState::GetBuildingBonus(BuildingBonusType::QueueCapacity), c.bonus) << c.level;
@@ -76,18 +78,31 @@ TEST_F(GameStateRules, BonusSumsEveryLevelReachedAndCapacitiesTruncate) {
 TEST_F(GameStateRules, BuildingsOfOneTypeAddUpAndEntriesWithoutDefinitionAreSkipped) {
     AddBuilding(Definition(BuildingBonusType::PrisonSlot, {1.0f}), 0);
     AddBuilding(Definition(BuildingBonusType::PrisonSlot, {0.5f, 1.0f}), 1);
-    GameState::saveData.buildings.push_back(std::make_shared<Building>());  // not linked
-    GameState::saveData.buildings.push_back(nullptr);
+    GameState::saveData().buildings.push_back(std::make_shared<Building>());  // not linked
+    GameState::saveData().buildings.push_back(nullptr);
     EXPECT_FLOAT_EQ(GameState::GetBuildingBonus(BuildingBonusType::PrisonSlot), 2.5f);
     EXPECT_EQ(GameState::PrisonCapacity(), 4);
 }
 
 TEST_F(GameStateRules, DailyLimitAddsBonusUpgradesAndShopLimit) {
     config->queueUpgradeAmount = 2;
-    GameState::saveData.queueUpgradeBoughtCount = 3;
-    GameState::bonusMultipliers.queueLimit = 1;
+    GameState::saveData().queueUpgradeBoughtCount = 3;
+    GameState::bonusMultipliers().queueLimit = 1;
     AddBuilding(Definition(BuildingBonusType::DailyQueueLimit, {1.0f, 1.9f}), 1);
     EXPECT_EQ(GameState::QueueDailyLimit(), 2 + 6 + 3 + 1);
+}
+
+TEST_F(GameStateRules, SumsStopAtTheIntRange) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    config->queueUpgradeAmount = 1000;
+    GameState::saveData().queueUpgradeBoughtCount = Max;
+    EXPECT_EQ(GameState::QueueDailyLimit(), Max);
+    GameState::saveData().premiumMoney = Max;
+    GameState::AddPremiumMoney(1);
+    EXPECT_EQ(GameState::saveData().premiumMoney, Max);
+    GameState::saveData().experience = Max - 1;
+    GameState::AddExp(10);
+    EXPECT_EQ(GameState::saveData().experience, Max);
 }
 
 TEST_F(GameStateRules, EnergyPerSecondKeepsTheFractionalBonus) {
@@ -97,11 +112,13 @@ TEST_F(GameStateRules, EnergyPerSecondKeepsTheFractionalBonus) {
 }
 
 TEST_F(GameStateRules, PrisonSpaceLeftMayBeNegative) {
-    GameState::saveData.prisonStorage.assign(3, StorageSlot{SlotOccupation::Inmate, ContrabandType::None});
+    GameState::saveData().prisonStorage.assign(3, StorageSlot{SlotOccupation::Inmate, ContrabandType::None});
     EXPECT_EQ(GameState::PrisonSpaceLeft(), -1);
 }
 
 TEST_F(GameStateRules, MoneyChangesAtTheirBoundaries) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
     struct Case {
         const char* what;
         int money;
@@ -117,22 +134,25 @@ TEST_F(GameStateRules, MoneyChangesAtTheirBoundaries) {
         {"remove from a debt", -100, false, 1, false, -100},
         {"remove nothing from a debt", -100, false, 0, false, -100},
         {"remove nothing", 0, false, 0, true, 0},
+        {"add past the top", Max - 5, true, 10, true, Max},
+        {"add a penalty past the bottom", Min + 5, true, -10, true, Min},
+        {"remove a negative price past the top", Max - 1, false, -5, true, Max},
+        {"remove the lowest price", 0, false, Min, true, Max},
     };
     for (const auto& c : cases) {
-        Events::ResetForTests();
         std::vector<std::pair<int, int>> seen;
         auto subscription = Events::MoneyChanged.Subscribe([&](int before, int now) {
-            EXPECT_EQ(GameState::saveData.money, now);  // the record already holds the new value
+            EXPECT_EQ(GameState::saveData().money, now);  // the record already holds the new value
             seen.emplace_back(before, now);
         });
-        GameState::saveData.money = c.money;
+        GameState::saveData().money = c.money;
         bool result = true;
         if (c.add)
             GameState::AddMoney(c.points);
         else
             result = GameState::RemoveMoney(c.points);
         EXPECT_EQ(result, c.succeeds) << c.what;
-        EXPECT_EQ(GameState::saveData.money, c.after) << c.what;
+        EXPECT_EQ(GameState::saveData().money, c.after) << c.what;
         if (c.succeeds)
             EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{c.money, c.after}})) << c.what;
         else
@@ -141,7 +161,7 @@ TEST_F(GameStateRules, MoneyChangesAtTheirBoundaries) {
 }
 
 TEST_F(GameStateRules, HaveMoneyIsInclusive) {
-    GameState::saveData.money = 50;
+    GameState::saveData().money = 50;
     EXPECT_TRUE(GameState::HaveMoney(50));
     EXPECT_FALSE(GameState::HaveMoney(51));
 }
@@ -149,11 +169,11 @@ TEST_F(GameStateRules, HaveMoneyIsInclusive) {
 TEST_F(GameStateRules, PremiumFollowsTheSameRules) {
     std::vector<std::pair<int, int>> seen;
     auto subscription = Events::PremiumChanged.Subscribe([&](int before, int now) { seen.emplace_back(before, now); });
-    GameState::saveData.premiumMoney = 10;
+    GameState::saveData().premiumMoney = 10;
     EXPECT_FALSE(GameState::RemovePremium(11));
     EXPECT_TRUE(GameState::RemovePremium(10));
     GameState::AddPremiumMoney(-5);
-    EXPECT_EQ(GameState::saveData.premiumMoney, -5);
+    EXPECT_EQ(GameState::saveData().premiumMoney, -5);
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{10, 0}, {0, -5}}));
 }
 
@@ -172,12 +192,12 @@ TEST_F(GameStateRules, AddEnergyIsCappedAtTheMaximum) {
     };
     config->maxEnergy = 100;
     for (const auto& c : cases) {
-        GameState::saveData.energy = c.energy;
-        GameState::bonusMultipliers.energyMultiplier = c.multiplier;
+        GameState::saveData().energy = c.energy;
+        GameState::bonusMultipliers().energyMultiplier = c.multiplier;
         int events = 0;
         auto subscription = Events::EnergyChanged.Subscribe([&] { ++events; });
         GameState::AddEnergy(c.gain);
-        EXPECT_FLOAT_EQ(GameState::saveData.energy, c.after) << c.energy << " + " << c.gain;
+        EXPECT_FLOAT_EQ(GameState::saveData().energy, c.after) << c.energy << " + " << c.gain;
         EXPECT_EQ(events, 1);
     }
 }
@@ -185,11 +205,11 @@ TEST_F(GameStateRules, AddEnergyIsCappedAtTheMaximum) {
 TEST_F(GameStateRules, RemoveEnergyNeedsTheWholeCost) {
     int events = 0;
     auto subscription = Events::EnergyChanged.Subscribe([&] { ++events; });
-    GameState::saveData.energy = 2.5f;
+    GameState::saveData().energy = 2.5f;
     EXPECT_FALSE(GameState::RemoveEnergy(3));
     EXPECT_EQ(events, 0);
     EXPECT_TRUE(GameState::RemoveEnergy(2));
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 0.5f);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 0.5f);
     EXPECT_EQ(events, 1);
 }
 
@@ -201,12 +221,12 @@ TEST_F(GameStateRules, AddExpRoundsHalvesToEven) {
     };
     const Case cases[] = {{5, 1.5f, 8}, {3, 1.5f, 4}, {5, 0.5f, 2}, {7, 0.5f, 4}, {-5, 0.5f, -2}, {10, 1.0f, 10}};
     for (const auto& c : cases) {
-        GameState::saveData.experience = 100;
-        GameState::bonusMultipliers.expMultiplier = c.multiplier;
+        GameState::saveData().experience = 100;
+        GameState::bonusMultipliers().expMultiplier = c.multiplier;
         std::vector<std::pair<int, int>> seen;
         auto subscription = Events::ExpChanged.Subscribe([&](int before, int now) { seen.emplace_back(before, now); });
         GameState::AddExp(c.amount);
-        EXPECT_EQ(GameState::saveData.experience, 100 + c.gained) << c.amount << " x " << c.multiplier;
+        EXPECT_EQ(GameState::saveData().experience, 100 + c.gained) << c.amount << " x " << c.multiplier;
         EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{100, 100 + c.gained}}));
     }
 }
@@ -216,8 +236,8 @@ TEST_F(GameStateRules, GetItemFindsTheFirstToolOfTheTypeAndSkipsUnlinkedOnes) {
     knife->type = ItemType::Knife;
     auto axe = std::make_shared<ItemDefinition>();
     axe->type = ItemType::Axe;
-    GameState::saveData.equipment.push_back(std::make_shared<Item>());  // not linked
-    GameState::saveData.equipment.push_back(nullptr);
+    GameState::saveData().equipment.push_back(std::make_shared<Item>());  // not linked
+    GameState::saveData().equipment.push_back(nullptr);
     AddItem(knife);
     auto firstAxe = AddItem(axe);
     AddItem(axe);
@@ -228,7 +248,7 @@ TEST_F(GameStateRules, GetItemFindsTheFirstToolOfTheTypeAndSkipsUnlinkedOnes) {
 TEST_F(GameStateRules, GetBuildingMatchesTheSameDefinitionAsset) {
     auto defA = Definition(BuildingBonusType::Reward, {0.1f});
     auto defB = Definition(BuildingBonusType::Reward, {0.1f});
-    GameState::saveData.buildings.push_back(std::make_shared<Building>());  // not linked
+    GameState::saveData().buildings.push_back(std::make_shared<Building>());  // not linked
     auto b = AddBuilding(defB, 0);
     EXPECT_EQ(GameState::GetBuilding(defB.get()), b);
     EXPECT_EQ(GameState::GetBuilding(defA.get()), nullptr);
@@ -238,27 +258,39 @@ TEST_F(GameStateRules, GetBuildingMatchesTheSameDefinitionAsset) {
 TEST_F(GameStateRules, SmugglerBySpawnIndex) {
     auto first = std::make_shared<NPCData>();
     auto second = std::make_shared<NPCData>();
-    GameState::saveData.smugglers.push_back(SmugglerData{SmugglerType::Age, 2, 1, 1, first});
-    GameState::saveData.smugglers.push_back(SmugglerData{SmugglerType::Name, 2, 2, 2, second});
+    GameState::saveData().smugglers.push_back(SmugglerData{SmugglerType::Age, 2, 1, 1, first});
+    GameState::saveData().smugglers.push_back(SmugglerData{SmugglerType::Name, 2, 2, 2, second});
     EXPECT_EQ(GameState::GetSmugglerNPCBySpawnIndex(2), first);
     EXPECT_EQ(GameState::GetSmugglerNPCBySpawnIndex(0), nullptr);
 }
 
-TEST_F(GameStateRules, ResetForTestsRestoresFirstUse) {
-    GameState::saveData.money = 5;
-    GameState::saveData.currentCareerIndex = 3;
-    GameState::isNewDay = true;
-    GameState::tutorialFinished = true;
-    GameState::bonusMultipliers = BonusMultipliers{2.0f, 3.0f, 0.5f, 4};
-    GameState::ResetForTests();
-    EXPECT_EQ(GameState::saveData.money, 0);
-    EXPECT_EQ(GameState::saveData.currentCareerIndex, -1);
-    EXPECT_FALSE(GameState::isNewDay);
-    EXPECT_FALSE(GameState::tutorialFinished);
-    EXPECT_EQ(GameState::bonusMultipliers.expMultiplier, 1.0f);
-    EXPECT_EQ(GameState::bonusMultipliers.energyMultiplier, 1.0f);
-    EXPECT_EQ(GameState::bonusMultipliers.queueSpeedMultiplier, 1.0f);
-    EXPECT_EQ(GameState::bonusMultipliers.queueLimit, 0);
+TEST_F(GameStateRules, ResetAndAFreshContextRestoreFirstUse) {
+    auto expectFirstUse = [] {
+        EXPECT_EQ(GameState::saveData().money, 0);
+        EXPECT_EQ(GameState::saveData().currentCareerIndex, -1);
+        EXPECT_FALSE(GameState::isNewDay());
+        EXPECT_FALSE(GameState::tutorialFinished());
+        EXPECT_EQ(GameState::bonusMultipliers().expMultiplier, 1.0f);
+        EXPECT_EQ(GameState::bonusMultipliers().energyMultiplier, 1.0f);
+        EXPECT_EQ(GameState::bonusMultipliers().queueSpeedMultiplier, 1.0f);
+        EXPECT_EQ(GameState::bonusMultipliers().queueLimit, 0);
+        EXPECT_TRUE(GameState::activeViews().empty());
+    };
+    GameState::saveData().money = 5;
+    GameState::saveData().currentCareerIndex = 3;
+    GameState::isNewDay() = true;
+    GameState::tutorialFinished() = true;
+    GameState::bonusMultipliers() = BonusMultipliers{2.0f, 3.0f, 0.5f, 4};
+    GameState::activeViews().emplace_back();
+    {
+        engine::Context fresh;
+        expectFirstUse();
+        GameState::saveData().money = 7;
+    }
+    EXPECT_EQ(GameState::saveData().money, 5);  // the outer game is untouched by the inner one
+    EXPECT_TRUE(GameState::isNewDay());
+    GameState::Reset();
+    expectFirstUse();
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "Localization/LanguageController.h"
+#include "ProgressionHooks.h"
 #include "Scenes/NotificationsTemplate.h"
+#include "UI/Notifications/InGameNotifications.h"
 #include "UI/Notifications/NotificationPanel.h"
 #include "engine/Json/Json.h"
 #include "engine/Scene/SceneObject.h"
@@ -29,7 +31,7 @@ protected:
         auto entry = std::make_shared<QueueEntry>();
         entry->isInit = true;
         entry->npcData = npc;
-        GameState::saveData.inspectedNpc = entry;
+        GameState::saveData().inspectedNpc = entry;
         Regulation(true);
     }
 
@@ -46,8 +48,8 @@ protected:
         return Events::OnInspectionFinished.Subscribe([this](std::shared_ptr<InspectionResult> result) {
             calls.push_back("OnInspectionFinished");
             finished = result;
-            GameState::saveData.inspectedNpc = nullptr;
-            GameState::saveData.inspectionResult = nullptr;
+            GameState::saveData().inspectedNpc = nullptr;
+            GameState::saveData().inspectionResult = nullptr;
         });
     }
 
@@ -68,15 +70,15 @@ TEST_F(Inspection, TheRecordEntersTheSaveOnlyWhenComplete) {
     InspectionController controller(screen, &leaderboard);
     ASSERT_FALSE(controller.Begin(npc, cargoList, &regulations));
     EXPECT_EQ(controller.Checklist().GetFieldsCount(), 4);  // two fields, the regulation, one cargo line
-    EXPECT_EQ(GameState::saveData.inspectionResult, nullptr);
+    EXPECT_EQ(GameState::saveData().inspectionResult, nullptr);
     EXPECT_FALSE(controller.IsReady());
 
     // A save between the two frames holds no inspection: the next start builds a new one.
-    GameState::saveData = ThroughJson(GameState::saveData);
-    EXPECT_FALSE(GameState::saveData.inspectionResult && GameState::saveData.inspectionResult->isInit);
+    GameState::saveData() = ThroughJson(GameState::saveData());
+    EXPECT_FALSE(GameState::saveData().inspectionResult && GameState::saveData().inspectionResult->isInit);
 
     controller.CompleteStart({"Seat"}, {});
-    EXPECT_EQ(GameState::saveData.inspectionResult, controller.Record());
+    EXPECT_EQ(GameState::saveData().inspectionResult, controller.Record());
     EXPECT_EQ(controller.Record()->correctDecision, Decision::Arrest);
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"Inspection_Started"}));
 }
@@ -89,15 +91,15 @@ TEST_F(Inspection, AnInterruptedInspectionResumesUnchangedThroughTheSaveFile) {
         controller.Checklist().SetMark(3, false);
         controller.Record()->foundContraband.push_back("Trunk");
     }
-    const std::string before = engine::Serialize(*GameState::saveData.inspectionResult);
-    GameState::saveData = ThroughJson(GameState::saveData);
+    const std::string before = engine::Serialize(*GameState::saveData().inspectionResult);
+    GameState::saveData() = ThroughJson(GameState::saveData());
     analytics->events.clear();
 
     InspectionController resumed(screen, &leaderboard);
-    ASSERT_TRUE(resumed.Begin(GameState::saveData.inspectedNpc->npcData, cargoList, &regulations));
+    ASSERT_TRUE(resumed.Begin(GameState::saveData().inspectedNpc->npcData, cargoList, &regulations));
     resumed.CompleteStart({"Other"}, {});  // nothing more to build for a resumed record
     EXPECT_EQ(engine::Serialize(*resumed.Record()), before);
-    EXPECT_EQ(resumed.Record(), GameState::saveData.inspectionResult);
+    EXPECT_EQ(resumed.Record(), GameState::saveData().inspectionResult);
     EXPECT_TRUE(analytics->events.empty());
 
     // The rebuilt rows still share the record's comparisons.
@@ -111,12 +113,12 @@ TEST_F(Inspection, AnInterruptedInspectionResumesUnchangedThroughTheSaveFile) {
 TEST_F(Inspection, AHalfBuiltRecordFromAnOlderSaveIsBuiltAgain) {
     auto stale = std::make_shared<InspectionResult>();
     stale->isInit = true;  // rows perhaps, but never decided
-    GameState::saveData.inspectionResult = stale;
+    GameState::saveData().inspectionResult = stale;
     LogCapture log;
     InspectionController controller(screen, &leaderboard);
     EXPECT_FALSE(controller.Begin(npc, cargoList, &regulations));
     EXPECT_NE(controller.Record(), stale);
-    EXPECT_EQ(GameState::saveData.inspectionResult, nullptr);
+    EXPECT_EQ(GameState::saveData().inspectionResult, nullptr);
     EXPECT_TRUE(log.Contains("never completed"));
     controller.CompleteStart({}, {});
     EXPECT_EQ(controller.Record()->correctDecision, Decision::TurnBack);
@@ -128,7 +130,7 @@ TEST_F(Inspection, NoTravellerNoRecord) {
     EXPECT_EQ(controller.Record(), nullptr);
     controller.FinishInspection(Decision::LetIn);  // nothing to score
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(GameState::saveData.finishedInspectionsCount, 0);
+    EXPECT_EQ(GameState::saveData().finishedInspectionsCount, 0);
 }
 
 TEST_F(Inspection, TheResultScreenIsFilledBeforeTheFinishEvent) {
@@ -143,11 +145,11 @@ TEST_F(Inspection, TheResultScreenIsFilledBeforeTheFinishEvent) {
     EXPECT_EQ(screen.shown, finished);
     EXPECT_EQ(finished, controller.Record());
     EXPECT_EQ(finished->playerDecision, Decision::TurnBack);
-    EXPECT_EQ(GameState::saveData.inspectionResult, nullptr);
+    EXPECT_EQ(GameState::saveData().inspectionResult, nullptr);
 }
 
 TEST_F(Inspection, ADecisionPaysOnceAndCountsTheInspection) {
-    GameState::saveData.money = 1000;
+    GameState::saveData().money = 1000;
     InspectionController controller(screen, &leaderboard);
     Start(controller);
     controller.Checklist().SetMark(1, false);  // found the forged field, missed the cargo line
@@ -158,25 +160,25 @@ TEST_F(Inspection, ADecisionPaysOnceAndCountsTheInspection) {
     EXPECT_EQ(result.wrongDocumentChecks, 1);
     EXPECT_EQ(result.rewardData.tier, InspectionRewardTier::Good);  // 90
     EXPECT_EQ(result.moneyReward, 3 * 20 - 10);
-    EXPECT_EQ(GameState::saveData.money, 1050);
-    EXPECT_EQ(GameState::saveData.experience, 15);
-    EXPECT_EQ(GameState::saveData.finishedInspectionsCount, 1);
+    EXPECT_EQ(GameState::saveData().money, 1050);
+    EXPECT_EQ(GameState::saveData().experience, 15);
+    EXPECT_EQ(GameState::saveData().finishedInspectionsCount, 1);
     EXPECT_EQ(analytics->events.back(), "Inspection_Finished:90");
 
     controller.FinishInspection(Decision::TurnBack);  // a second tap on a decided inspection
-    EXPECT_EQ(GameState::saveData.money, 1050);
-    EXPECT_EQ(GameState::saveData.finishedInspectionsCount, 1);
+    EXPECT_EQ(GameState::saveData().money, 1050);
+    EXPECT_EQ(GameState::saveData().finishedInspectionsCount, 1);
 }
 
 TEST_F(Inspection, AWrongDecisionCanTakeTheBalanceBelowZeroAndStillEarnsTheLowestTier) {
-    GameState::saveData.money = 50;
-    GameState::bonusMultipliers.expMultiplier = 2.0f;
+    GameState::saveData().money = 50;
+    GameState::bonusMultipliers().expMultiplier = 2.0f;
     InspectionController controller(screen, &leaderboard);
     Start(controller);
     controller.FinishInspection(Decision::LetIn);
-    EXPECT_EQ(GameState::saveData.money, -150);
+    EXPECT_EQ(GameState::saveData().money, -150);
     EXPECT_EQ(controller.Record()->expReward, 5);
-    EXPECT_EQ(GameState::saveData.experience, 10);  // the player's multiplier comes on top
+    EXPECT_EQ(GameState::saveData().experience, 10);  // the player's multiplier comes on top
 }
 
 TEST_F(Inspection, RankingScoreAccumulatesAndIsReportedWhenSignedIn) {
@@ -185,15 +187,15 @@ TEST_F(Inspection, RankingScoreAccumulatesAndIsReportedWhenSignedIn) {
         size_t reports;
     } cases[] = {{true, 1}, {false, 0}};
     for (const Case& c : cases) {
-        GameState::saveData.rankingScore = 40;
-        GameState::saveData.inspectionResult = nullptr;
+        GameState::saveData().rankingScore = 40;
+        GameState::saveData().inspectionResult = nullptr;
         leaderboard.signedIn = c.signedIn;
         leaderboard.reports.clear();
         InspectionController controller(screen, &leaderboard);
         Start(controller, {"Seat"});
         controller.Record()->foundContraband = {"Seat"};
         controller.FinishInspection(Decision::Arrest);  // perfect: 10 ranking points
-        EXPECT_EQ(GameState::saveData.rankingScore, 50) << c.signedIn;
+        EXPECT_EQ(GameState::saveData().rankingScore, 50) << c.signedIn;
         ASSERT_EQ(leaderboard.reports.size(), c.reports) << c.signedIn;
         if (c.reports == 0) continue;
         EXPECT_EQ(leaderboard.reports[0].score, 50);
@@ -205,7 +207,7 @@ TEST_F(Inspection, WithoutAGamesServiceTheScoreOnlyAccumulates) {
     InspectionController controller(screen, nullptr);
     Start(controller);
     controller.FinishInspection(Decision::TurnBack);
-    EXPECT_EQ(GameState::saveData.rankingScore, 5);
+    EXPECT_EQ(GameState::saveData().rankingScore, 5);
 }
 
 TEST_F(Inspection, AnArrestTakesAPrisonerOnlyWhileThePrisonHasRoom) {
@@ -218,14 +220,14 @@ TEST_F(Inspection, AnArrestTakesAPrisonerOnlyWhileThePrisonHasRoom) {
         {0, Decision::TurnBack, 0},
     };
     for (const Case& c : cases) {
-        GameState::saveData.inspectionResult = nullptr;
-        GameState::saveData.prisonStorage.assign(static_cast<size_t>(c.held), StorageSlot{SlotOccupation::Inmate});
+        GameState::saveData().inspectionResult = nullptr;
+        GameState::saveData().prisonStorage.assign(static_cast<size_t>(c.held), StorageSlot{SlotOccupation::Inmate});
         InspectionController controller(screen, &leaderboard);
         Start(controller, {"Seat"});
         controller.Record()->foundContraband = {"Seat"};
         controller.FinishInspection(c.decision);
-        ASSERT_EQ(GameState::saveData.prisonStorage.size(), c.heldAfter) << c.held;
-        for (const auto& slot : GameState::saveData.prisonStorage) EXPECT_EQ(slot.occupation, SlotOccupation::Inmate);
+        ASSERT_EQ(GameState::saveData().prisonStorage.size(), c.heldAfter) << c.held;
+        for (const auto& slot : GameState::saveData().prisonStorage) EXPECT_EQ(slot.occupation, SlotOccupation::Inmate);
     }
 }
 
@@ -236,8 +238,8 @@ TEST_F(Inspection, ArrestIsOfferedOnlyWithAFoundPieceAndPrisonRoom) {
         bool canArrest;
     } cases[] = {{true, 0, true}, {true, 1, true}, {true, 2, false}, {false, 0, false}};
     for (const Case& c : cases) {
-        GameState::saveData.inspectionResult = nullptr;
-        GameState::saveData.prisonStorage.assign(static_cast<size_t>(c.held), StorageSlot{SlotOccupation::Inmate});
+        GameState::saveData().inspectionResult = nullptr;
+        GameState::saveData().prisonStorage.assign(static_cast<size_t>(c.held), StorageSlot{SlotOccupation::Inmate});
         InspectionController controller(screen, &leaderboard);
         Start(controller, {"Seat"});
         if (c.found) controller.Record()->foundContraband = {"Seat"};
@@ -257,15 +259,16 @@ TEST_F(Inspection, LabelsPrisonStateAndFullStorageMessages) {
         {"the warehouse is full", 0, 2, Decision::TurnBack, "The warehouse is full!"},
         {"room everywhere", 0, 1, Decision::TurnBack, ""},
     };
+    ProgressionHooks::Current().showMessage = InGameNotifications::ShowMessage;  // as the main scene wires it
     for (const Case& c : cases) {
         // A fresh toast service per case, so its first message shows at once.
         auto& toasts = engine::Instantiate(NotificationsTemplate::Make());
         NotificationPanel* panel = toasts.GetComponentInChildren<NotificationPanel>(true);
         ASSERT_TRUE(panel);
         panel->text->SetText("");
-        GameState::saveData.inspectionResult = nullptr;
-        GameState::saveData.prisonStorage.assign(static_cast<size_t>(c.prisoners), StorageSlot{SlotOccupation::Inmate});
-        GameState::saveData.contrabandStorage.assign(static_cast<size_t>(c.stored), StorageSlot{SlotOccupation::Contraband});
+        GameState::saveData().inspectionResult = nullptr;
+        GameState::saveData().prisonStorage.assign(static_cast<size_t>(c.prisoners), StorageSlot{SlotOccupation::Inmate});
+        GameState::saveData().contrabandStorage.assign(static_cast<size_t>(c.stored), StorageSlot{SlotOccupation::Contraband});
         InspectionController controller(screen, &leaderboard);
         Start(controller, {"Seat"});
         EXPECT_EQ(controller.Checklist().Rows()[1].Label(), "Passport number");

@@ -28,7 +28,7 @@ public:
     void ShowResult(const std::shared_ptr<InspectionResult>& result) override {
         calls.push_back("ShowResult");
         shown = result;
-        inspectedAtResult = GameState::saveData.inspectedNpc != nullptr;
+        inspectedAtResult = GameState::saveData().inspectedNpc != nullptr;
     }
     void SetDefaultCamera() override { calls.push_back("SetDefaultCamera"); }
 
@@ -65,7 +65,7 @@ class InspectionFixture : public GameStateFixture {
 protected:
     void SetUp() override {
         GameStateFixture::SetUp();
-        GameState::tutorialFinished = true;
+        GameState::tutorialFinished() = true;
         config->leaderboardID = "board";
         config->rewardPerDocumentCheck = 20;
         config->penaltyPerDocumentCheck = 10;

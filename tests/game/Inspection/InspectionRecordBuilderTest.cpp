@@ -60,7 +60,7 @@ TEST_F(RecordBuilding, RegulationRowOnlyAfterTheTutorial) {
     };
     auto npc = Traveller({Field(Type::Name)});
     for (const Case& c : cases) {
-        GameState::tutorialFinished = c.tutorialFinished;
+        GameState::tutorialFinished() = c.tutorialFinished;
         auto result = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, &Regulation(c.compliant));
         ASSERT_EQ(result->regulationComparison != nullptr, c.hasRow) << c.tutorialFinished << c.compliant;
         EXPECT_EQ(result->incompliantWithRegulation, c.incompliant);
@@ -139,7 +139,7 @@ TEST_F(RecordBuilding, DecisionOfWholeTravellers) {
         {"wrong cargo quantity only", false, true, true, true, {}, Decision::LetIn},
     };
     for (const Case& c : cases) {
-        GameState::tutorialFinished = c.tutorialFinished;
+        GameState::tutorialFinished() = c.tutorialFinished;
         auto npc = Traveller({Field(Type::Name, c.mismatchedField)}, {Line(1, 3)}, {c.wrongCargo ? 2 : 3});
         auto result = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, &Regulation(c.compliant));
         InspectionRecordBuilder::Complete(*result, *npc, c.contraband, {});

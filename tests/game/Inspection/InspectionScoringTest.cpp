@@ -126,6 +126,6 @@ TEST_F(Scoring, MultiplierAddsTheRewardBuildingsBonus) {
     auto building = std::make_shared<Building>();
     building->definition = definition;
     building->currentLevel = 1;
-    GameState::saveData.buildings.push_back(building);
+    GameState::saveData().buildings.push_back(building);
     EXPECT_FLOAT_EQ(InspectionScoring::RewardMultiplier(), 1.25f);
 }

@@ -180,3 +180,21 @@ TEST(ShippedLocalization, EveryLocaleHasBothTablesAndADejaVuFont) {
         EXPECT_EQ(font->rfind("DejaVu", 0), 0u) << *font;
     }
 }
+
+// A missing text shows as "{key}" on screen; the log names it once, so a run's log lists every
+// key a locale lacks.
+TEST_F(LanguageControllerTest, AMissingKeyIsLoggedOncePerRun) {
+    ASSERT_TRUE(LanguageController::Init(root, "de"));
+    std::vector<std::string> warnings;
+    auto subscription = engine::Log::OnMessage().Subscribe([&](engine::LogType type, const std::string& line) {
+        if (type == engine::LogType::Warning) warnings.push_back(line);
+    });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(LanguageController::GetString("place_Boot"), "{place_Boot}");
+        EXPECT_EQ(LanguageController::GetStringFormat("res_title", 4), "{res_title}");
+        EXPECT_EQ(LanguageController::GetString("greeting"), "Hallo");
+    }
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("\"place_Boot\" in locale \"de\""), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("\"res_title\""), std::string::npos) << warnings[1];
+}

@@ -265,8 +265,8 @@ TEST_F(NPCDataGeneratorTest, TheRegulationDocumentFollowsTheRegulationInForce) {
             vaccination = element.Lock();
     ASSERT_TRUE(vaccination);
     regulations->currentRegulation = vaccination;
-    GameState::saveData.currentRegulationId = vaccination->id;
-    GameState::saveData.lastRegulationChange = engine::Clock::UtcNow();
+    GameState::saveData().currentRegulationId = vaccination->id;
+    GameState::saveData().lastRegulationChange = engine::Clock::UtcNow();
     engine::Random::InitState(6);
     const NPCData npc = generator->CreateNew(0, false);
     ASSERT_TRUE(npc.documents[2]);

@@ -17,7 +17,6 @@
 class TravellerContentFixture : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 6, 15}, 12));
         LoadGameContent(CHECKPOINT_SOURCE_DIR "/content");
         generator = engine::Resources::Load<NPCDataGenerator>("NPCDataGenerator");
@@ -30,7 +29,6 @@ protected:
         generator->npcGlasses = {"Glasses0", "Glasses1"};
     }
     void TearDown() override {
-        GameState::ResetForTests();
         engine::Clock::UseSystemClock();
     }
 

@@ -36,8 +36,6 @@ protected:
     static constexpr int64_t Second = 10'000'000;
 
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         engine::Clock::SetFixed(Start);
         LanguageController::Init(std::filesystem::path(CHECKPOINT_SOURCE_DIR) / "content" / "localization", "en");
         EventAnalytics::Init(analytics, AnalyticsSettings{});
@@ -54,8 +52,6 @@ protected:
 
     void TearDown() override {
         EventAnalytics::Shutdown();
-        Events::ResetForTests();
-        GameState::ResetForTests();
         std::filesystem::remove_all(dataDir);
     }
 
@@ -65,7 +61,7 @@ protected:
         for (int i = 1; i <= 30; ++i) table.levelData.push_back(LevelData{i * 100, 0, 0, ""});
         return table;
     }
-    static void SetPlayerLevel(int shownLevel) { GameState::saveData.experience = (shownLevel - 1) * 100; }
+    static void SetPlayerLevel(int shownLevel) { GameState::saveData().experience = (shownLevel - 1) * 100; }
 
     static std::shared_ptr<BuildingDefinition> MakeBuildingDefinition(int id, const std::string& key,
                                                                       BuildingBonusType type, int levels) {
@@ -89,7 +85,7 @@ protected:
         building->definitionId = def->id;
         building->definition = engine::AssetRef<BuildingDefinition>(def);
         building->currentLevel = level;
-        GameState::saveData.buildings.push_back(building);
+        GameState::saveData().buildings.push_back(building);
         return building;
     }
 
@@ -117,7 +113,7 @@ protected:
         item->definition = engine::AssetRef<ItemDefinition>(def);
         item->level = level;
         item->durability = static_cast<float>(def->levels[static_cast<size_t>(level)].maxDurability);
-        GameState::saveData.equipment.push_back(item);
+        GameState::saveData().equipment.push_back(item);
         return item;
     }
 

@@ -51,12 +51,11 @@ protected:
 
     void SetUp() override {
         TravellerContentFixture::SetUp();
-        Events::ResetForTests();
         GameConfig& config = GameConfig::Instance();
         config.baseQueueCapacity = 2;
         config.baseQueueDailyLimit = 3;
         config.spawnIntervals = {10.0f, 20.0f, 30.0f, 40.0f};
-        GameState::saveData.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3600.0f);  // nothing due
+        GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3600.0f);  // nothing due
 
         auto& roads = engine::SceneObject::Create("Roads");
         roads.transform().localPosition = {0.0f, 0.0f, 20.0f};
@@ -89,7 +88,6 @@ protected:
         });
     }
     void TearDown() override {
-        Events::ResetForTests();
         TravellerContentFixture::TearDown();
     }
 

@@ -15,13 +15,13 @@ glm::vec3 RoadEnd(const VehicleQueueControler& queue) {
 
 TEST_F(QueueScene, MovingAnEmptyQueueDoesNothing) {
     queue->MoveCarToInspection();
-    EXPECT_EQ(GameState::saveData.inspectedNpc, nullptr);
+    EXPECT_EQ(GameState::saveData().inspectedNpc, nullptr);
     EXPECT_EQ(queueChanged, 0);
     EXPECT_FALSE(queue->enterAnimations->openTween.animInProgress());
 }
 
 TEST_F(QueueScene, TheHeadDrivesToInspectionAndTheNextGetsItsVehicle) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.npcQueue = {Entry(), Entry("Lorry")};
     CargoData line;
     line.typeId = 7;
@@ -48,7 +48,7 @@ TEST_F(QueueScene, TheHeadDrivesToInspectionAndTheNextGetsItsVehicle) {
 }
 
 TEST_F(QueueScene, TheGateStaysShutWhileAVehicleIsAtInspection) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.npcQueue = {Entry(), Entry()};
     Frames(1);
     queue->MoveCarToInspection();
@@ -91,7 +91,7 @@ protected:
 
 TEST_P(Routing, SendsTheVehicleByTheDecisionAndClearsTheInspection) {
     const RoutingCase& c = GetParam();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.npcQueue = {Entry()};
     Frames(1);
     queue->MoveCarToInspection();
@@ -141,16 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QueueScene, TheHandlerIsRemovedWithTheQueue) {
     engine::World::DestroyImmediate(&queue->sceneObject());
-    GameState::saveData.inspectedNpc = Entry();
+    GameState::saveData().inspectedNpc = Entry();
     Events::OnInspectionFinished.Raise(std::make_shared<InspectionResult>());
-    EXPECT_NE(GameState::saveData.inspectedNpc, nullptr);
+    EXPECT_NE(GameState::saveData().inspectedNpc, nullptr);
     EXPECT_EQ(cargoDestroyed, 0);
 }
 
 // --- Restore after a restart ------------------------------------------------------------------
 
 TEST_F(QueueScene, ASavedInspectedVehicleStandsAtTheInspectionPointAndAnnouncesItselfOnce) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.inspectedNpc = Entry("Lorry");
     CargoData line;
     line.typeId = 2;
@@ -184,15 +184,15 @@ TEST_F(QueueScene, ASavedInspectedVehicleStandsAtTheInspectionPointAndAnnouncesI
 }
 
 TEST_F(QueueScene, AStoredAbsentInspectedEntryIsDropped) {
-    GameState::saveData.inspectedNpc = std::make_shared<QueueEntry>();  // isInit false
+    GameState::saveData().inspectedNpc = std::make_shared<QueueEntry>();  // isInit false
     Frames(1);
-    EXPECT_EQ(GameState::saveData.inspectedNpc, nullptr);
+    EXPECT_EQ(GameState::saveData().inspectedNpc, nullptr);
     EXPECT_TRUE(arrived.empty());
     EXPECT_EQ(VehiclesInScene(), 0u);
 }
 
 TEST_F(QueueScene, ThreeSavedEntriesBuildAVehicleForTheHeadOnly) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.npcQueue = {Entry(), Entry("Van"), Entry("Lorry")};
     Frames(1);
     EXPECT_EQ(VehiclesInScene(), 1u);
@@ -205,7 +205,7 @@ TEST_F(QueueScene, ThreeSavedEntriesBuildAVehicleForTheHeadOnly) {
 }
 
 TEST_F(QueueScene, ASavedEntryWithAVanishedVehicleLeavesTheQueueWithAnError) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     std::shared_ptr<QueueEntry> next = Entry("Van");
     save.npcQueue = {Entry("Bicycle"), next};
     Frames(1);
@@ -218,7 +218,7 @@ TEST_F(QueueScene, ASavedEntryWithAVanishedVehicleLeavesTheQueueWithAnError) {
 }
 
 TEST_F(QueueScene, ASavedInspectionWithAVanishedVehicleIsDroppedWithAnError) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.inspectedNpc = Entry("Bicycle");
     save.inspectionResult = std::make_shared<InspectionResult>();
     Frames(1);

@@ -44,12 +44,12 @@ class SpawnStep : public QueueScene, public testing::WithParamInterface<SpawnCas
 
 TEST_P(SpawnStep, FollowsTheTable) {
     const SpawnCase& c = GetParam();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     for (int i = 0; i < c.queued; ++i) save.npcQueue.push_back(Entry());
     save.dailySpawnedCount = c.spawnedToday;
     if (c.tutorial != Tutorial::None) {
         auto& manager = engine::SceneObject::Create("Tutorial");
-        GameState::tutorialManager = &manager.AddComponent<TutorialStandIn>();
+        GameState::tutorialManager() = &manager.AddComponent<TutorialStandIn>();
         if (c.tutorial == Tutorial::Destroyed) engine::World::DestroyImmediate(&manager);
     }
     const int64_t now = TimeUtility::Now();
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Queue, SpawnStep, testing::ValuesIn(SpawnCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueueScene, TheNthSpawnOfTheDayTakesTheSmugglerWithThatSpawnIndex) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     SmugglerData wanted;
     wanted.spawnIndex = 1;
     wanted.npcData = Traveller("Van");
@@ -94,7 +94,7 @@ TEST_F(QueueScene, TheNthSpawnOfTheDayTakesTheSmugglerWithThatSpawnIndex) {
 }
 
 TEST_F(QueueScene, OnlyTheHeadGetsAVehicleAndItDrivesTheStartRoad) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.nextVehicleTimestamp = TimeUtility::Now() - 1;
     queue->UpdateQueue();
     save.nextVehicleTimestamp = TimeUtility::Now() - 1;
@@ -114,7 +114,7 @@ TEST_F(QueueScene, OnlyTheHeadGetsAVehicleAndItDrivesTheStartRoad) {
 }
 
 TEST_F(QueueScene, AFullQueueHoldsTheCountdownUntilAPlaceFrees) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.npcQueue = {Entry(), Entry()};
     save.nextVehicleTimestamp = TimeUtility::Now() - 1;
     Frames(3);  // first frame restores the head's vehicle; every frame re-arms the countdown
@@ -136,7 +136,7 @@ TEST_F(QueueScene, AFullQueueHoldsTheCountdownUntilAPlaceFrees) {
 }
 
 TEST_F(QueueScene, AddedTravellersIgnoreCapacityCountAndTimer) {
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.npcQueue = {Entry(), Entry()};
     const int64_t timer = save.nextVehicleTimestamp;
     NPCData scripted = *Traveller("Lorry");
@@ -153,8 +153,8 @@ TEST_F(QueueScene, AddedTravellersIgnoreCapacityCountAndTimer) {
 
 TEST_F(QueueScene, SpeedUpMakesTheNextVehicleDue) {
     queue->SpeedUp();
-    EXPECT_EQ(GameState::saveData.nextVehicleTimestamp, TimeUtility::Now());
+    EXPECT_EQ(GameState::saveData().nextVehicleTimestamp, TimeUtility::Now());
     engine::Clock::Advance(1);
     queue->UpdateQueue();
-    EXPECT_EQ(GameState::saveData.npcQueue.size(), 1u);
+    EXPECT_EQ(GameState::saveData().npcQueue.size(), 1u);
 }

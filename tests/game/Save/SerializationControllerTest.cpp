@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -27,7 +28,7 @@ public:
     int seen = -1;
 
 protected:
-    void Awake() override { seen = GameState::saveData.money; }
+    void Awake() override { seen = GameState::saveData().money; }
 };
 
 class SerializationTest : public ProgressionTest {
@@ -65,7 +66,7 @@ protected:
     // The main scene's first component, as the scene builder makes it.
     SerializationController& StartScene() {
         if (owner) engine::World::DestroyImmediate(owner);
-        GameState::ResetForTests();
+        GameState::Reset();
         engine::World::BuildScope build;
         owner = &engine::SceneObject::Create("SerializationController");
         auto& controller = owner->AddComponent<SerializationController>();
@@ -128,12 +129,12 @@ protected:
 
 TEST_F(SerializationTest, FirstStartBuildsTheRecordFromTheConfiguration) {
     StartScene();
-    const SaveData& save = GameState::saveData;
+    const SaveData& save = GameState::saveData();
     EXPECT_EQ(save.money, 10000);
     EXPECT_EQ(save.premiumMoney, 10000);
     EXPECT_EQ(save.energy, 100.0f);
-    EXPECT_TRUE(GameState::isNewDay);
-    EXPECT_EQ(GameState::bonusMultipliers.queueSpeedMultiplier, 0.5f);
+    EXPECT_TRUE(GameState::isNewDay());
+    EXPECT_EQ(GameState::bonusMultipliers().queueSpeedMultiplier, 0.5f);
     EXPECT_EQ(save.nextVehicleTimestamp, Start + 15 * Second);  // 30 s times the queue speed 0.5
     EXPECT_EQ(save.prevEnergyTickTime, Start);
     EXPECT_EQ(save.lastPlayedDate, Date::Now());
@@ -160,18 +161,18 @@ TEST_F(SerializationTest, FirstStartBuildsTheRecordFromTheConfiguration) {
 
 TEST_F(SerializationTest, SaveDuringAnInspectionKeepsTheVehicleAndItsResult) {
     StartScene();
-    GameState::saveData.inspectedNpc = std::make_shared<QueueEntry>();
-    GameState::saveData.inspectedNpc->isInit = true;
-    GameState::saveData.inspectionResult = std::make_shared<InspectionResult>();
-    GameState::saveData.inspectionResult->isInit = true;
-    GameState::saveData.buildings[1]->currentLevel = 2;
-    GameState::saveData.equipment[0]->durability = 3.5f;
-    GameState::saveData.nextVehicleTimestamp = 638'712'345'678'901'234;
-    GameState::saveData.smugglers.resize(1);
+    GameState::saveData().inspectedNpc = std::make_shared<QueueEntry>();
+    GameState::saveData().inspectedNpc->isInit = true;
+    GameState::saveData().inspectionResult = std::make_shared<InspectionResult>();
+    GameState::saveData().inspectionResult->isInit = true;
+    GameState::saveData().buildings[1]->currentLevel = 2;
+    GameState::saveData().equipment[0]->durability = 3.5f;
+    GameState::saveData().nextVehicleTimestamp = 638'712'345'678'901'234;
+    GameState::saveData().smugglers.resize(1);
     ASSERT_TRUE(SerializationController::Save());
 
     StartScene();
-    const SaveData& save = GameState::saveData;
+    const SaveData& save = GameState::saveData();
     ASSERT_TRUE(save.inspectedNpc);
     EXPECT_TRUE(save.inspectedNpc->isInit);
     ASSERT_TRUE(save.inspectionResult);
@@ -188,8 +189,8 @@ TEST_F(SerializationTest, SaveOutsideAnInspectionLoadsWithBothAbsent) {
     ASSERT_TRUE(SerializationController::Save());
     EXPECT_NE(ReadFile(SavePath()).find("\"inspectedNpc\""), std::string::npos);
     StartScene();
-    EXPECT_FALSE(GameState::saveData.inspectedNpc);
-    EXPECT_FALSE(GameState::saveData.inspectionResult);
+    EXPECT_FALSE(GameState::saveData().inspectedNpc);
+    EXPECT_FALSE(GameState::saveData().inspectionResult);
 }
 
 TEST_F(SerializationTest, EveryWriteLogsTheFullPathAfterSuccess) {
@@ -216,10 +217,10 @@ TEST_F(SerializationTest, HooksSaveOnlyAfterTheTutorial) {
     for (const auto& c : cases) {
         StartScene();
         fs::remove(SavePath());
-        GameState::tutorialFinished = false;
+        GameState::tutorialFinished() = false;
         c.raise();
         EXPECT_FALSE(fs::exists(SavePath())) << c.hook;
-        GameState::tutorialFinished = true;
+        GameState::tutorialFinished() = true;
         c.raise();
         EXPECT_TRUE(fs::exists(SavePath())) << c.hook;
     }
@@ -228,18 +229,19 @@ TEST_F(SerializationTest, HooksSaveOnlyAfterTheTutorial) {
 // ---- Broken and interrupted files ------------------------------------------------------------
 
 TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
-    for (std::string broken : {"{\"money\": 12", "", "[1, 2]", "{\"money\": \"lots\"}"}) {
+    std::string tooDeep = "{\"money\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (std::string broken : {std::string("{\"money\": 12"), std::string(), std::string("[1, 2]"), tooDeep}) {
         for (const auto& old : BadCopies()) fs::remove(old);
         log.clear();
         std::ofstream(SavePath(), std::ios::binary) << broken;
         StartScene();
-        EXPECT_EQ(GameState::saveData.money, 10000) << broken;  // the first-start record
+        EXPECT_EQ(GameState::saveData().money, 10000) << broken.substr(0, 20);  // the first-start record
         auto copies = BadCopies();
-        ASSERT_EQ(copies.size(), 1u) << broken;
+        ASSERT_EQ(copies.size(), 1u) << broken.substr(0, 20);
         EXPECT_EQ(copies[0].filename().string(), "save.dat.bad-" + std::to_string(Start));
         EXPECT_EQ(ReadFile(copies[0]), broken);
         EXPECT_FALSE(fs::exists(SavePath()));
-        EXPECT_EQ(Count(engine::LogType::Error, "holds no readable record"), 1) << broken;
+        EXPECT_EQ(Count(engine::LogType::Error, "holds no readable record"), 1) << broken.substr(0, 20);
 
         ASSERT_TRUE(SerializationController::Save());
         EXPECT_EQ(ReadFile(copies[0]), broken);  // the next save does not touch the copy
@@ -248,43 +250,59 @@ TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
 
 TEST_F(SerializationTest, SaveInterruptedBeforeTheRenameLeavesTheLastGoodFile) {
     StartScene();
-    GameState::saveData.money = 111;
+    GameState::saveData().money = 111;
     ASSERT_TRUE(SerializationController::Save());
 
-    GameState::saveData.money = 222;
-    std::string text = engine::Serialize(GameState::saveData, 2);
+    GameState::saveData().money = 222;
+    std::string text = engine::Serialize(GameState::saveData(), 2);
     ASSERT_TRUE(SaveUtility::WriteTemporary("save.dat", text.substr(0, text.size() / 2)));  // power lost here
 
     StartScene();
-    EXPECT_EQ(GameState::saveData.money, 111);
+    EXPECT_EQ(GameState::saveData().money, 111);
     EXPECT_TRUE(BadCopies().empty());
-    GameState::saveData.money = 333;
+    GameState::saveData().money = 333;
     ASSERT_TRUE(SerializationController::Save());  // a leftover temporary file is simply replaced
     StartScene();
-    EXPECT_EQ(GameState::saveData.money, 333);
+    EXPECT_EQ(GameState::saveData().money, 333);
 }
 
-TEST_F(SerializationTest, FailedWriteIsAnErrorAndKeepsThePreviousFile) {
-    StartScene();
-    GameState::saveData.money = 111;
-    ASSERT_TRUE(SerializationController::Save());
-    std::string before = ReadFile(SavePath());
-    fs::create_directories(SaveUtility::TemporaryPath("save.dat"));  // the temporary file cannot be made
-    log.clear();
+TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePreviousFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& temporary)> block;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"the temporary file cannot be made", [](const fs::path& t) { fs::create_directories(t); }, "Is a directory"},
+        {"the disk is full", [](const fs::path& t) { fs::create_symlink("/dev/full", t); }, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartScene();
+        GameState::saveData().money = 111;
+        ASSERT_TRUE(SerializationController::Save());
+        std::string before = ReadFile(SavePath());
+        const fs::path temporary = SaveUtility::TemporaryPath("save.dat");
+        c.block(temporary);
+        log.clear();
 
-    GameState::saveData.money = 222;
-    EXPECT_FALSE(SerializationController::Save());
-    EXPECT_EQ(ReadFile(SavePath()), before);
-    EXPECT_EQ(Count(engine::LogType::Error, "could not write"), 1);
-    EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 0);
+        GameState::saveData().money = 222;
+        EXPECT_FALSE(SerializationController::Save());
+        EXPECT_EQ(ReadFile(SavePath()), before);
+        EXPECT_EQ(Count(engine::LogType::Error, "could not write"), 1);
+        EXPECT_EQ(Count(engine::LogType::Error, c.cause), 1);
+        EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 0);
+        fs::remove_all(temporary);
+    }
 }
 
 // ---- Re-linking ------------------------------------------------------------------------------
 
-TEST_F(SerializationTest, LoadDropsUnknownIdsAddsMissingDefinitionsAndClampsLevels) {
+TEST_F(SerializationTest, LoadKeepsUnknownIdsAddsMissingDefinitionsAndClampsLevels) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.buildings[0]->definitionId = 99;  // content removed since
+    save.buildings[0]->currentLevel = 2;
     save.buildings[1]->currentLevel = 7;   // past road's last level (3)
     save.buildings[1]->isUpgrading = true;
     save.equipment[0]->level = 5;          // past knife's last level (2)
@@ -293,52 +311,199 @@ TEST_F(SerializationTest, LoadDropsUnknownIdsAddsMissingDefinitionsAndClampsLeve
     log.clear();
 
     StartScene();
-    ASSERT_EQ(GameState::saveData.buildings.size(), 2u);
-    EXPECT_EQ(GameState::saveData.buildings[0]->definition.get(), road.get());
-    EXPECT_EQ(GameState::saveData.buildings[0]->currentLevel, 3);
-    EXPECT_FALSE(GameState::saveData.buildings[0]->isUpgrading);
-    EXPECT_EQ(GameState::saveData.buildings[1]->definition.get(), canteen.get());
-    EXPECT_EQ(GameState::saveData.buildings[1]->currentLevel, 0);
-    ASSERT_EQ(GameState::saveData.equipment.size(), 2u);
-    EXPECT_EQ(GameState::saveData.equipment[0]->level, 2);
-    EXPECT_EQ(GameState::saveData.equipment[1]->definition.get(), axe.get());
-    EXPECT_EQ(GameState::saveData.equipment[1]->durability, 10.0f);
-    EXPECT_EQ(Count(engine::LogType::Warning, "no definition any more"), 1);
+    ASSERT_EQ(GameState::saveData().buildings.size(), 3u);
+    EXPECT_EQ(GameState::saveData().buildings[0]->definitionId, 99);  // kept, inert
+    EXPECT_FALSE(GameState::saveData().buildings[0]->definition);
+    EXPECT_EQ(GameState::saveData().buildings[0]->currentLevel, 2);
+    EXPECT_EQ(GameState::saveData().buildings[1]->definition.get(), road.get());
+    EXPECT_EQ(GameState::saveData().buildings[1]->currentLevel, 3);
+    EXPECT_FALSE(GameState::saveData().buildings[1]->isUpgrading);
+    EXPECT_EQ(GameState::saveData().buildings[2]->definition.get(), canteen.get());
+    EXPECT_EQ(GameState::saveData().buildings[2]->currentLevel, 0);
+    ASSERT_EQ(GameState::saveData().equipment.size(), 2u);
+    EXPECT_EQ(GameState::saveData().equipment[0]->level, 2);
+    EXPECT_EQ(GameState::saveData().equipment[1]->definition.get(), axe.get());
+    EXPECT_EQ(GameState::saveData().equipment[1]->durability, 10.0f);
+    EXPECT_EQ(Count(engine::LogType::Warning, "has no definition"), 1);
     EXPECT_EQ(Count(engine::LogType::Warning, "outside"), 2);
+}
+
+TEST_F(SerializationTest, BuildingsAndToolsWithoutDefinitionComeBackWhenTheContentDoes) {
+    StartScene();
+    GameState::saveData().buildings[1]->currentLevel = 2;
+    GameState::saveData().buildings[1]->isUpgrading = true;
+    GameState::saveData().buildings[1]->upgradeEndTimestamp = Start;  // due while the content is missing
+    GameState::saveData().equipment[1]->level = 3;
+    ASSERT_TRUE(SerializationController::Save());
+
+    buildings->elements.pop_back();  // road and axe leave the content
+    items->elements.pop_back();
+    StartScene();
+    Frame();  // inert: nothing of the road completes
+    EXPECT_TRUE(GameState::saveData().buildings[1]->isUpgrading);
+    EXPECT_EQ(GameState::GetItem(ItemType::Axe), nullptr);
+    ASSERT_TRUE(SerializationController::Save());
+
+    buildings->elements.push_back(engine::AssetRef<BuildingDefinition>(road));
+    items->elements.push_back(engine::AssetRef<ItemDefinition>(axe));
+    StartScene();
+    const SaveData& save = GameState::saveData();
+    ASSERT_EQ(save.buildings.size(), 2u);
+    EXPECT_EQ(save.buildings[1]->definition.get(), road.get());
+    EXPECT_EQ(save.buildings[1]->currentLevel, 2);
+    ASSERT_EQ(save.equipment.size(), 2u);
+    EXPECT_EQ(save.equipment[1]->definition.get(), axe.get());
+    EXPECT_EQ(save.equipment[1]->level, 3);
+    Frame();
+    EXPECT_EQ(save.buildings[1]->currentLevel, 3);  // the upgrade completes once its building is back
+}
+
+// ---- Damaged saves -----------------------------------------------------------------------------
+
+TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Json&)> damage;
+        std::function<void(const SaveData&)> check;
+        bool copyKept = true;  // the file as it was is kept aside
+    };
+    const int64_t farFuture = 9'223'372'036'854'775'000;
+    std::vector<Case> cases{
+        {"money of the wrong kind", [](engine::Json& j) { j["money"] = "12"; },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }},
+        {"energy beyond the float range", [](engine::Json& j) { j["energy"] = 1e39; },
+         [](const SaveData& s) { EXPECT_EQ(s.energy, 100.0f); }},
+        {"energy tick near the 64-bit limit", [&](engine::Json& j) { j["prevEnergyTickTime"] = farFuture; },
+         [](const SaveData& s) { EXPECT_EQ(s.prevEnergyTickTime, Start); }},
+        {"negative next vehicle time", [](engine::Json& j) { j["nextVehicleTimestamp"] = -5; },
+         [](const SaveData& s) { EXPECT_EQ(s.nextVehicleTimestamp, Start + 15 * Second); }},
+        {"huge queue upgrade count", [](engine::Json& j) { j["queueUpgradeBoughtCount"] = 2'000'000'000; },
+         [](const SaveData& s) { EXPECT_EQ(s.queueUpgradeBoughtCount, 0); }},
+        {"tool with a definition that is no text", [](engine::Json& j) { j["equipment"][0]["definition"] = 5; },
+         [](const SaveData& s) { EXPECT_EQ(s.equipment[0]->durability, 3.5f); }, false},
+        {"tool level of the wrong kind", [](engine::Json& j) { j["equipment"][1]["level"] = true; },
+         [&](const SaveData& s) {
+             EXPECT_EQ(s.equipment[1]->level, 0);
+             EXPECT_EQ(s.equipment[1]->definition.get(), axe.get());
+         }},
+        {"one queue entry that is no record", [](engine::Json& j) { j["npcQueue"][0] = 7; },
+         [](const SaveData& s) { EXPECT_EQ(s.npcQueue.size(), 1u); }},
+        {"buildings that are no list", [](engine::Json& j) { j["buildings"] = "none"; },
+         [&](const SaveData& s) {
+             ASSERT_EQ(s.buildings.size(), 2u);
+             EXPECT_EQ(s.buildings[1]->definition.get(), road.get());
+             EXPECT_EQ(s.buildings[1]->currentLevel, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& old : BadCopies()) fs::remove(old);
+        StartScene();
+        SaveData& save = GameState::saveData();
+        save.money = 777;
+        save.experience = 55;
+        save.energy = 42.0f;
+        save.equipment[0]->durability = 3.5f;
+        save.buildings[1]->currentLevel = 2;
+        save.npcQueue = {std::make_shared<QueueEntry>(), std::make_shared<QueueEntry>()};
+        ASSERT_TRUE(SerializationController::Save());
+        engine::Json json = engine::ParseJson(ReadFile(SavePath()));
+        c.damage(json);
+        const std::string damaged = json.dump(2);
+        std::ofstream(SavePath(), std::ios::binary) << damaged;
+        log.clear();
+
+        StartScene();
+        c.check(GameState::saveData());
+        EXPECT_EQ(GameState::saveData().experience, 55);  // the rest of the record is kept
+        if (std::string(c.name) != "money of the wrong kind") {
+            EXPECT_EQ(GameState::saveData().money, 777);
+        }
+        auto copies = BadCopies();
+        ASSERT_EQ(copies.size(), c.copyKept ? 1u : 0u);
+        if (c.copyKept) {
+            EXPECT_EQ(ReadFile(copies[0]), damaged);
+        }
+        EXPECT_EQ(Count(engine::LogType::Warning, "the rest of the record is kept"), c.copyKept ? 1 : 0);
+
+        Frame();  // the timers run on what was loaded
+        ASSERT_TRUE(SerializationController::Save());
+        StartScene();
+        EXPECT_EQ(GameState::saveData().experience, 55);
+        EXPECT_EQ(BadCopies().size(), c.copyKept ? 1u : 0u);  // the repaired save reads cleanly
+    }
+}
+
+TEST_F(SerializationTest, SaveTheSystemRefusesToReadIsNeverWrittenOver) {
+    fs::create_symlink("/proc/self/mem", SavePath());  // opens, but every read at its start fails
+    StartScene();
+    EXPECT_EQ(GameState::saveData().money, 10000);
+    EXPECT_EQ(Count(engine::LogType::Error, "cannot be read (Input/output error)"), 1);
+    EXPECT_FALSE(SerializationController::Save());
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_TRUE(BadCopies().empty());
+}
+
+TEST_F(SerializationTest, FolderInPlaceOfTheSaveNamesTheCause) {
+    fs::create_directories(SavePath() / "inside");
+    StartScene();
+    EXPECT_EQ(Count(engine::LogType::Error, "is not a file"), 1);
+    EXPECT_FALSE(SerializationController::Save());
+    EXPECT_EQ(Count(engine::LogType::Error, "Is a directory"), 1);
+    EXPECT_FALSE(fs::exists(SaveUtility::TemporaryPath("save.dat")));
+}
+
+TEST_F(SerializationTest, StaleTemporaryFileIsRemovedAtStart) {
+    ASSERT_TRUE(SaveUtility::WriteTemporary("save.dat", "{\"money\": 5"));  // a save cut short
+    StartScene();
+    EXPECT_FALSE(fs::exists(SaveUtility::TemporaryPath("save.dat")));
+    EXPECT_EQ(Count(engine::LogType::Info, "cut short"), 1);
+}
+
+TEST_F(SerializationTest, TransportPayoutStopsAtTheIntLimit) {
+    StartScene();
+    SaveData& save = GameState::saveData();
+    save.money = std::numeric_limits<int>::max() - 100;
+    save.storageInTransport = true;
+    save.transportEndTimestamp = Start;
+    save.transportStorage = {StorageSlot{SlotOccupation::Contraband, ContrabandType::Drugs},
+                             StorageSlot{SlotOccupation::Inmate, ContrabandType::None}};
+    Frame();
+    EXPECT_EQ(save.money, std::numeric_limits<int>::max());
 }
 
 // ---- New day -------------------------------------------------------------------------------
 
 TEST_F(SerializationTest, NewDayResetsTheDailyCountsOnceADay) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.dailySpawnedCount = 4;
     save.dailyCheckedCount = 3;
     save.smugglers.resize(2);
     ASSERT_TRUE(SerializationController::Save());
 
     StartScene();  // same day
-    EXPECT_EQ(GameState::saveData.dailySpawnedCount, 4);
-    EXPECT_EQ(GameState::saveData.dailyCheckedCount, 3);
-    EXPECT_EQ(GameState::saveData.daysPlayed, 0);
-    EXPECT_FALSE(GameState::isNewDay);
-    EXPECT_EQ(GameState::saveData.smugglers.size(), 2u);
+    EXPECT_EQ(GameState::saveData().dailySpawnedCount, 4);
+    EXPECT_EQ(GameState::saveData().dailyCheckedCount, 3);
+    EXPECT_EQ(GameState::saveData().daysPlayed, 0);
+    EXPECT_FALSE(GameState::isNewDay());
+    EXPECT_EQ(GameState::saveData().smugglers.size(), 2u);
 
     engine::Clock::Advance(86'400 * Second * 3);  // three days later counts once
     StartScene();
-    EXPECT_EQ(GameState::saveData.dailySpawnedCount, 0);
-    EXPECT_EQ(GameState::saveData.dailyCheckedCount, 0);
-    EXPECT_EQ(GameState::saveData.daysPlayed, 1);
-    EXPECT_EQ(GameState::saveData.lastPlayedDate, Date::Now());
-    EXPECT_TRUE(GameState::isNewDay);
-    EXPECT_TRUE(GameState::saveData.smugglers.empty());  // today's roster replaced yesterday's
+    EXPECT_EQ(GameState::saveData().dailySpawnedCount, 0);
+    EXPECT_EQ(GameState::saveData().dailyCheckedCount, 0);
+    EXPECT_EQ(GameState::saveData().daysPlayed, 1);
+    EXPECT_EQ(GameState::saveData().lastPlayedDate, Date::Now());
+    EXPECT_TRUE(GameState::isNewDay());
+    EXPECT_TRUE(GameState::saveData().smugglers.empty());  // today's roster replaced yesterday's
 }
 
 // ---- Per-frame timers ----------------------------------------------------------------------
 
 TEST_F(SerializationTest, UpgradesEndingInTheSameFrameCompleteInArrayOrder) {
     StartScene();
-    for (auto& building : GameState::saveData.buildings) {
+    for (auto& building : GameState::saveData().buildings) {
         building->isUpgrading = true;
         building->upgradeEndTimestamp = Start + 10 * Second;
     }
@@ -356,10 +521,10 @@ TEST_F(SerializationTest, UpgradesEndingInTheSameFrameCompleteInArrayOrder) {
 
 TEST_F(SerializationTest, RepairOfZeroSecondsFinishesOnTheNextFrame) {
     StartScene();
-    auto item = GameState::saveData.equipment[0];
+    auto item = GameState::saveData().equipment[0];
     knife->levels[0].repairTime = 0.0f;
     item->durability = 0.0f;
-    GameState::saveData.money = 100;
+    GameState::saveData().money = 100;
     ASSERT_TRUE(item->StartRepair());
     Frame();
     EXPECT_FALSE(item->isRepairing);
@@ -369,7 +534,7 @@ TEST_F(SerializationTest, RepairOfZeroSecondsFinishesOnTheNextFrame) {
 
 TEST_F(SerializationTest, TransportPaysItsSlotsAndRaisesItsNoticesInOrder) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.money = 0;
     save.storageInTransport = true;
     save.transportEndTimestamp = Start;
@@ -401,7 +566,7 @@ TEST_F(SerializationTest, TransportPaysItsSlotsAndRaisesItsNoticesInOrder) {
 
 TEST_F(SerializationTest, TransportOfInmatesOnlySellsNoContraband) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.money = 0;
     save.storageInTransport = true;
     save.transportEndTimestamp = Start + Second;
@@ -419,7 +584,7 @@ TEST_F(SerializationTest, TransportOfInmatesOnlySellsNoContraband) {
 
 TEST_F(SerializationTest, EnergyIsCreditedByTheTimeActuallyElapsed) {
     StartScene();
-    SaveData& save = GameState::saveData;
+    SaveData& save = GameState::saveData();
     save.energy = 10.0f;
     int changed = 0;
     auto sub = Events::EnergyChanged.Subscribe([&] { ++changed; });
@@ -438,30 +603,30 @@ TEST_F(SerializationTest, EnergyIsCreditedByTheTimeActuallyElapsed) {
 
 TEST_F(SerializationTest, EnergyForTheTimeAwayIsCappedButStillAnnounced) {
     StartScene();
-    GameState::saveData.energy = 20.0f;
+    GameState::saveData().energy = 20.0f;
     ASSERT_TRUE(SerializationController::Save());
     engine::Clock::Advance(8 * 3600 * Second);  // eight hours closed
     StartScene();
     int changed = 0;
     auto sub = Events::EnergyChanged.Subscribe([&] { ++changed; });
     Frame();
-    EXPECT_EQ(GameState::saveData.energy, 100.0f);
+    EXPECT_EQ(GameState::saveData().energy, 100.0f);
     EXPECT_EQ(changed, 1);
     engine::Clock::Advance(60 * Second);
     Frame();
-    EXPECT_EQ(GameState::saveData.energy, 100.0f);
+    EXPECT_EQ(GameState::saveData().energy, 100.0f);
     EXPECT_EQ(changed, 2);
 }
 
 TEST_F(SerializationTest, UpgradeThatEndedWhileClosedCompletesOnTheFirstFrame) {
     StartScene();
-    GameState::saveData.buildings[0]->isUpgrading = true;
-    GameState::saveData.buildings[0]->upgradeEndTimestamp = Start + 60 * Second;
+    GameState::saveData().buildings[0]->isUpgrading = true;
+    GameState::saveData().buildings[0]->upgradeEndTimestamp = Start + 60 * Second;
     ASSERT_TRUE(SerializationController::Save());
     engine::Clock::Advance(3600 * Second);
     StartScene();
     Frame();
-    EXPECT_EQ(GameState::saveData.buildings[0]->currentLevel, 1);
+    EXPECT_EQ(GameState::saveData().buildings[0]->currentLevel, 1);
     EXPECT_EQ(toasts, (std::vector<Toast>{{"Canteen upgraded!", false}}));
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"Building_Upgraded:Canteen"}));
     EXPECT_EQ(events, (std::vector<std::string>{"sound"}));
@@ -487,19 +652,19 @@ TEST_F(SerializationTest, SignInAnswersOnALaterFrame) {
 
 TEST_F(SerializationTest, LoadWithoutTheListsKeepsTheSavedRecords) {
     StartScene();
-    GameState::saveData.buildings[1]->currentLevel = 2;
+    GameState::saveData().buildings[1]->currentLevel = 2;
     ASSERT_TRUE(SerializationController::Save());
     buildings = nullptr;
     items = nullptr;
     StartScene();
-    ASSERT_EQ(GameState::saveData.buildings.size(), 2u);
-    EXPECT_EQ(GameState::saveData.buildings[1]->currentLevel, 2);
-    EXPECT_EQ(GameState::saveData.equipment.size(), 2u);
+    ASSERT_EQ(GameState::saveData().buildings.size(), 2u);
+    EXPECT_EQ(GameState::saveData().buildings[1]->currentLevel, 2);
+    EXPECT_EQ(GameState::saveData().equipment.size(), 2u);
     EXPECT_EQ(Count(engine::LogType::Error, "no building list set"), 1);
 }
 
 TEST_F(SerializationTest, LoadRunsBeforeEveryOtherComponentOfTheScene) {
-    GameState::ResetForTests();
+    GameState::Reset();
     ReadsMoneyAtCreation* reader = nullptr;
     {
         engine::World::BuildScope build;
@@ -540,7 +705,7 @@ TEST_F(SerializationTest, FirstStartWithTheShippedContent) {
     std::set<int> spawnIndices;
     for (int run = 0; run < 20; ++run) {  // the roster's size is drawn: look at several
         StartScene();
-        const SaveData& save = GameState::saveData;
+        const SaveData& save = GameState::saveData();
         EXPECT_EQ(save.money, GameConfig::Instance().startMoney);
         EXPECT_EQ(save.buildings.size(), 7u);
         EXPECT_EQ(save.equipment.size(), 3u);
@@ -556,4 +721,14 @@ TEST_F(SerializationTest, FirstStartWithTheShippedContent) {
         spawnIndices.insert(today.begin(), today.end());
     }
     EXPECT_FALSE(spawnIndices.empty());
+}
+
+TEST_F(SerializationTest, EnergyTickLongerThanTheCalendarNeverOverflows) {
+    GameConfig::Instance().energyTickDuration = 1e30f;
+    StartScene();
+    GameState::saveData().energy = 10.0f;
+    engine::Clock::SetFixed(Start + 3600 * Second);
+    Frame();
+    EXPECT_EQ(GameState::saveData().energy, 10.0f);
+    EXPECT_EQ(GameState::saveData().prevEnergyTickTime, Start);
 }

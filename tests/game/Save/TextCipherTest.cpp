@@ -78,6 +78,7 @@ TEST(TextCipher, ReadsItsKeyFromTheSettingsFile) {
     EXPECT_EQ(write(R"({"cipher": {"key": ")" + kKey + R"("}})"), kKey);
     EXPECT_EQ(write(R"({"ads": {}})"), "");
     EXPECT_EQ(write("{broken"), "");
+    EXPECT_EQ(write("{\"cipher\": " + std::string(100000, '[') + std::string(100000, ']') + "}"), "");
     EXPECT_EQ(TextCipher::KeyFromSettingsFile((dir / "missing.json").string()), "");
     std::filesystem::remove_all(dir);
 }

@@ -35,7 +35,7 @@ TEST_F(ContrabandSearcherTest, ATapFindsAVisiblePlacementOnceAndEveryTapReopensT
     EXPECT_TRUE(searcher->collectPanel->activeSelf());
     EXPECT_EQ(searcher->storageStateText->text(), "0/2");
     EXPECT_EQ(searcher->contrabandText->text(), "Drugs");
-    EXPECT_EQ(searcher->focusedContraband.get(), &bag);
+    EXPECT_EQ(searcher->FocusedContraband(), &bag);
 
     searcher->collectPanel->SetActive(false);
     TapOn(bag);
@@ -221,10 +221,10 @@ TEST_F(ContrabandSearcherTest, BeginHangsTheDarkFlashlightUnderTheCameraAndEndPu
     EXPECT_TRUE(light.sceneObject().activeSelf());
     EXPECT_FALSE(light.enabled());
     EXPECT_EQ(light.sceneObject().parent(), &camera->sceneObject());
-    EXPECT_FALSE(searcher->flashlightOn);
+    EXPECT_FALSE(searcher->FlashlightOn());
 
     searcher->ToggleFlashlight();
-    EXPECT_TRUE(searcher->flashlightOn);
+    EXPECT_TRUE(searcher->FlashlightOn());
     EXPECT_TRUE(light.enabled());
     searcher->ToggleFlashlight();
     EXPECT_FALSE(light.enabled());
@@ -241,7 +241,7 @@ TEST_F(ContrabandSearcherTest, BeginHangsTheDarkFlashlightUnderTheCameraAndEndPu
     searcher->End();
     EXPECT_FALSE(light.sceneObject().activeSelf());
     searcher->Begin(Placements({&stash}));
-    EXPECT_FALSE(searcher->flashlightOn);  // every tab starts dark
+    EXPECT_FALSE(searcher->FlashlightOn());  // every tab starts dark
 }
 
 TEST_F(ContrabandSearcherTest, BeginningOrEndingTwiceListensOnce) {
@@ -252,7 +252,7 @@ TEST_F(ContrabandSearcherTest, BeginningOrEndingTwiceListensOnce) {
     searcher->ToggleFlashlight();
     BeamOn(stash, 1);
     EXPECT_NEAR(stash.data->foundPercent, Frame60, 1e-7f);
-    EXPECT_EQ(searcher->allContraband.size(), 1u);
+    EXPECT_EQ(searcher->Placements().size(), 1u);
 
     searcher->End();
     searcher->End();
@@ -265,14 +265,14 @@ TEST_F(ContrabandSearcherTest, BeginningOrEndingTwiceListensOnce) {
 }
 
 TEST_F(ContrabandSearcherTest, TheSearcherRegistersOnItsFirstFrameAndLeavesWithItsFlashlight) {
-    EXPECT_EQ(GameState::searcher.get(), searcher);
+    EXPECT_EQ(GameState::searcher().get(), searcher);
     EXPECT_FALSE(searcher->toolsPanel->activeSelf());
     EXPECT_FALSE(searcher->collectPanel->activeSelf());
     engine::Ref<engine::SceneObject> light = &searcher->flashlight->sceneObject();
     searcher->Begin(Placements({}));
     engine::World::DestroyImmediate(&searcher->sceneObject());
     engine::World::ProcessDestroys();
-    EXPECT_EQ(GameState::searcher.get(), nullptr);
+    EXPECT_EQ(GameState::searcher().get(), nullptr);
     EXPECT_FALSE(light);
 }
 
@@ -281,7 +281,7 @@ TEST_F(ContrabandSearcherTest, ASearcherThatNeverBeganLeavesWithItsFlashlightToo
     engine::World::Destroy(&searcher->sceneObject());
     engine::World::ProcessDestroys();
     EXPECT_FALSE(light);
-    EXPECT_EQ(GameState::searcher.get(), nullptr);
+    EXPECT_EQ(GameState::searcher().get(), nullptr);
 }
 
 TEST_F(ContrabandSearcherTest, BeginOnTheVehiclesListSkipsPlacementsThatAreGone) {
@@ -290,8 +290,8 @@ TEST_F(ContrabandSearcherTest, BeginOnTheVehiclesListSkipsPlacementsThatAreGone)
     std::vector<engine::Ref<Contraband>> listed{&bag, &gone};
     engine::World::DestroyImmediate(&gone.sceneObject());
     searcher->Begin(listed);
-    ASSERT_EQ(searcher->allContraband.size(), 1u);
-    EXPECT_EQ(searcher->allContraband[0].get(), &bag);
+    ASSERT_EQ(searcher->Placements().size(), 1u);
+    EXPECT_EQ(searcher->Placements()[0].get(), &bag);
 }
 
 }  // namespace

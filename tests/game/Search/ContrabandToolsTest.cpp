@@ -25,7 +25,7 @@ protected:
         return stash;
     }
     std::shared_ptr<Item> Axe() const { return GameState::GetItem(ItemType::Axe); }
-    std::vector<StorageSlot>& Storage() const { return GameState::saveData.contrabandStorage; }
+    std::vector<StorageSlot>& Storage() const { return GameState::saveData().contrabandStorage; }
     void FillStorage(int slots) const {
         for (int i = 0; i < slots; ++i) Storage().push_back({SlotOccupation::Contraband, ContrabandType::Cash});
     }
@@ -111,8 +111,8 @@ TEST_F(ContrabandToolsTest, TheFirstHitMakesTheParticlesUnderThePlacementAndEver
 TEST_F(ContrabandToolsTest, ARevealedIndicatorOffersTheSurfacesTools) {
     Contraband& stash = RevealedStash();
     EXPECT_TRUE(searcher->toolsPanel->activeSelf());
-    EXPECT_EQ(searcher->focusedContraband.get(), &stash);
-    ASSERT_EQ(searcher->items->Count(), 1);
+    EXPECT_EQ(searcher->FocusedContraband(), &stash);
+    ASSERT_EQ(searcher->ToolButtonCount(), 1);
     EXPECT_EQ(ToolButton(0)->item, Axe());
     EXPECT_EQ(ToolButton(0)->sceneObject().parent(), &searcher->itemsLayout->sceneObject());
     EXPECT_EQ(searcher->toolsBGImage->sprite, searcher->toolsBGs[0]);
@@ -125,7 +125,7 @@ TEST_F(ContrabandToolsTest, AnIndicatorNotYetRevealedIgnoresTaps) {
     BeamOn(stash, 30);
     searcher->FindIndicator(&stash)->Clicked();
     EXPECT_FALSE(searcher->toolsPanel->activeSelf());
-    EXPECT_EQ(searcher->focusedIndicator.get(), nullptr);
+    EXPECT_EQ(searcher->FocusedIndicator(), nullptr);
 }
 
 TEST_F(ContrabandToolsTest, ThePanelBackgroundFollowsTheNumberOfTools) {
@@ -138,7 +138,7 @@ TEST_F(ContrabandToolsTest, ThePanelBackgroundFollowsTheNumberOfTools) {
     for (const Case& test : cases) {
         surface->itemParams.assign(static_cast<size_t>(test.tools), {axe, 2.0f, 3.0f, nullptr});
         Contraband& stash = RevealedStash("Stash " + std::to_string(test.tools));
-        EXPECT_EQ(searcher->items->Count(), test.tools);
+        EXPECT_EQ(searcher->ToolButtonCount(), test.tools);
         EXPECT_EQ(searcher->toolsBGImage->sprite, searcher->toolsBGs[static_cast<size_t>(test.background)])
             << test.tools << " tools";
         glm::vec2 native = searcher->toolsBGs[static_cast<size_t>(test.background)]->NativeSize();
@@ -218,7 +218,7 @@ TEST_F(ContrabandToolsTest, CollectingAVisiblePlacementStoresItAndHidesIt) {
     EXPECT_TRUE(bag.data->wasTakenOut);
     EXPECT_FALSE(bag.sceneObject().activeSelf());
     EXPECT_FALSE(searcher->collectPanel->activeSelf());
-    EXPECT_EQ(searcher->focusedContraband.get(), nullptr);
+    EXPECT_EQ(searcher->FocusedContraband(), nullptr);
     EXPECT_EQ(ShownToast(), "");  // one slot of two used: no warning
 }
 
@@ -268,23 +268,28 @@ TEST_F(ContrabandToolsTest, TakingTheLastFreeSlotStoresAndThenWarns) {
 }
 
 TEST_F(ContrabandToolsTest, CollectingWhatIsAlreadyTakenOutOrStillBehindItsSurfaceDoesNothing) {
+    config->baseStorageCapacity = 3;  // room left, so only the placement's state refuses
     Contraband& bag = AddPlacement("Bag", Visibility::Visible);
     searcher->Begin(Placements({&bag}));
     TapOn(bag);
     searcher->CollectContraband();
-    searcher->focusedContraband = &bag;  // a stale panel pressed again
-    searcher->CollectContraband();
+    searcher->CollectContraband();  // the panel pressed again
     EXPECT_EQ(Storage().size(), 1u);
 
     Contraband& stash = RevealedStash();  // revealed, surface whole
-    searcher->focusedContraband = &stash;
+    ASSERT_EQ(searcher->FocusedContraband(), &stash);
     searcher->CollectContraband();
     EXPECT_EQ(Storage().size(), 1u);
     EXPECT_FALSE(stash.data->wasTakenOut);
 
-    searcher->focusedContraband = nullptr;
+    ToolButton(0)->Click();
+    ToolButton(0)->Click();  // the surface breaks
     searcher->CollectContraband();
-    EXPECT_EQ(Storage().size(), 1u);
+    ASSERT_EQ(Storage().size(), 2u);
+    searcher->FindIndicator(&stash)->Clicked();  // its marker tapped again focuses what is gone
+    ASSERT_EQ(searcher->FocusedContraband(), &stash);
+    searcher->CollectContraband();
+    EXPECT_EQ(Storage().size(), 2u);
 }
 
 }  // namespace

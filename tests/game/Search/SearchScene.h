@@ -25,6 +25,7 @@
 #include "GameState/GameState.h"
 #include "InputSystem.h"
 #include "Localization/LanguageController.h"
+#include "ProgressionHooks.h"
 #include "Scenes/NotificationsTemplate.h"
 #include "UI/Controls/MyLayout.h"
 #include "UI/Notifications/InGameNotifications.h"
@@ -53,8 +54,6 @@ protected:
     static constexpr float Frame60 = 1.0f / 60.0f;
 
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         config = std::make_shared<GameConfig>();
         config->baseStorageCapacity = 2;
         config->hiddenContrabandFindTime = 1.0f;
@@ -69,6 +68,7 @@ protected:
         controller.defaultCamera = vehicleCam;
         CameraController::SetActiveCamera(vehicleCam);
         toasts = engine::Instantiate(NotificationsTemplate::Make()).GetComponent<InGameNotifications>();
+        ProgressionHooks::Current().showMessage = InGameNotifications::ShowMessage;  // as the main scene wires it
 
         contrabands = std::make_shared<ContrabandTypesList>();
         contrabands->elements.push_back({ContrabandType::Drugs, "contraband_drugs", "", 100});
@@ -76,7 +76,7 @@ protected:
         knife = MakeTool("Knife", ItemType::Knife);
         surface = std::make_shared<ContrabandSurface>();
         surface->itemParams.push_back({axe, 2.0f, 3.0f, nullptr});
-        GameState::saveData.equipment.push_back(MakeItem(axe));
+        GameState::saveData().equipment.push_back(MakeItem(axe));
 
         searcher = engine::Instantiate(SearcherTemplate()).GetComponent<ContrabandSearcher>();
         engine::World::RunPendingStarts();
@@ -87,8 +87,6 @@ protected:
     void TearDown() override {
         LanguageController::Shutdown();
         std::filesystem::remove_all(textsRoot);
-        GameState::ResetForTests();
-        Events::ResetForTests();
     }
 
     // --- Building ------------------------------------------------------------------------------
@@ -228,10 +226,10 @@ protected:
         }
     }
     void Reveal(Contraband& placement) {
-        if (!searcher->flashlightOn) searcher->ToggleFlashlight();
+        if (!searcher->FlashlightOn()) searcher->ToggleFlashlight();
         BeamOn(placement, 60);
     }
-    EquipmentItem_UI* ToolButton(int index) const { return (*searcher->items)[index]; }
+    EquipmentItem_UI* ToolButton(int index) const { return searcher->ToolButton(index); }
     std::string ShownToast() const { return toasts->panel->text->text(); }
     static std::vector<Contraband*> Placements(std::initializer_list<Contraband*> list) { return list; }
 

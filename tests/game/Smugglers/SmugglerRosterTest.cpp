@@ -31,9 +31,9 @@ TEST_F(SmugglerRosterTest, RosterInvariants) {
     engine::Random::InitState(17);
     std::set<size_t> sizes;
     for (int day = 0; day < 60; ++day) {
-        const int before = GameState::saveData.allSmugglersCount;
+        const int before = GameState::saveData().allSmugglersCount;
         SmugglerRoster::CreateNewSmugglers(*smugglers, *generator);
-        const auto& roster = GameState::saveData.smugglers;
+        const auto& roster = GameState::saveData().smugglers;
         ASSERT_LE(roster.size(), 3u);
         sizes.insert(roster.size());
         std::set<int> definitions, spawns;
@@ -54,7 +54,7 @@ TEST_F(SmugglerRosterTest, RosterInvariants) {
             ASSERT_GE(entry.npcData->ContrabandCount(), 1);
             ASSERT_EQ(GameState::GetSmugglerNPCBySpawnIndex(entry.spawnIndex), entry.npcData);
         }
-        ASSERT_EQ(GameState::saveData.allSmugglersCount, before + static_cast<int>(roster.size()));
+        ASSERT_EQ(GameState::saveData().allSmugglersCount, before + static_cast<int>(roster.size()));
     }
     EXPECT_EQ(sizes, (std::set<size_t>{0, 1, 2, 3}));
 }
@@ -74,7 +74,7 @@ TEST_F(SmugglerRosterTest, NeverDrawsPastItsPositionsOrItsList) {
         size_t largest = 0;
         for (int day = 0; day < 60; ++day) {
             SmugglerRoster::CreateNewSmugglers(*smugglers, *generator);
-            const auto& roster = GameState::saveData.smugglers;
+            const auto& roster = GameState::saveData().smugglers;
             ASSERT_LE(roster.size(), c.most);
             for (const auto& entry : roster) ASSERT_LT(entry.spawnIndex, c.dailyLimit);
             largest = std::max(largest, roster.size());
@@ -88,8 +88,8 @@ TEST_F(SmugglerRosterTest, ANewDayReplacesTheRoster) {
     // Draw days until one has a smuggler.
     engine::Random::InitState(1);
     do SmugglerRoster::CreateNewSmugglers(*smugglers, *generator);
-    while (GameState::saveData.smugglers.empty());
-    const auto firstDay = GameState::saveData.smugglers.front().npcData;
+    while (GameState::saveData().smugglers.empty());
+    const auto firstDay = GameState::saveData().smugglers.front().npcData;
     SmugglerRoster::CreateNewSmugglers(*smugglers, *generator);
-    for (const auto& entry : GameState::saveData.smugglers) EXPECT_NE(entry.npcData, firstDay);
+    for (const auto& entry : GameState::saveData().smugglers) EXPECT_NE(entry.npcData, firstDay);
 }

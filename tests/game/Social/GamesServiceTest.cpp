@@ -110,11 +110,14 @@ TEST_F(GamesServiceTest, ShowLeaderboardTellsTheScreen) {
 
 TEST_F(GamesServiceTest, CorruptLeaderboardFileStartsAnew) {
     Configure("Success", 1);
-    std::ofstream(folder / "leaderboard.json") << "{not json";
     SignIn();
-    GamesService::ReportScore(7, "board", nullptr);
-    Frame();
-    ASSERT_EQ(GamesService::ReadLeaderboard("board").size(), 1u);
+    const std::string deep = "{\"board\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& corrupt : {std::string("{not json"), deep}) {
+        std::ofstream(folder / "leaderboard.json") << corrupt;
+        GamesService::ReportScore(7, "board", nullptr);
+        Frame();
+        ASSERT_EQ(GamesService::ReadLeaderboard("board").size(), 1u);
+    }
 }
 
 }  // namespace

@@ -35,8 +35,6 @@ struct OneSecondBackend : FixedStepBackend {
 class HudFixture : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         engine::Log::SetEchoToStderr(false);
         engine::Screen::SetSize(1920, 1080);
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
@@ -49,13 +47,11 @@ protected:
         config.queueUpgradeAmount = 2;
         config.queueUpgradeCost = 300;
         config.queueUpgradeCostMultiplier = 1.5f;
-        GameState::saveData.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3600.0f);
+        GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3600.0f);
     }
     void TearDown() override {
         EventAnalytics::Shutdown();
         LanguageController::Shutdown();
-        Events::ResetForTests();
-        GameState::ResetForTests();
         engine::Clock::UseSystemClock();
     }
 
@@ -77,7 +73,7 @@ protected:
         return entry;
     }
     static void Queue(int length) {
-        auto& queue = GameState::saveData.npcQueue;
+        auto& queue = GameState::saveData().npcQueue;
         queue.clear();
         for (int i = 0; i < length; ++i) queue.push_back(Waiting());
     }

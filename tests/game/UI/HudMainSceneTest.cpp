@@ -27,8 +27,6 @@ namespace {
 class HudMainScene : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         engine::Log::SetEchoToStderr(false);
         folder = std::filesystem::temp_directory_path() /
                  ("hud-main-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -44,8 +42,6 @@ protected:
     }
     void TearDown() override {
         LanguageController::Shutdown();
-        Events::ResetForTests();
-        GameState::ResetForTests();
         engine::Clock::UseSystemClock();
         std::filesystem::remove_all(folder);
     }
@@ -55,11 +51,11 @@ protected:
 };
 
 TEST_F(HudMainScene, StartsAFirstGameWithTheHudAloneOnTheViewStack) {
-    ASSERT_EQ(GameState::activeViews.size(), 1u);
+    ASSERT_EQ(GameState::activeViews().size(), 1u);
     EXPECT_EQ(BaseView::Top()->sceneObject().name(), "CheckpointHUD");
-    EXPECT_EQ(GameState::saveData.money, 10000);
-    EXPECT_EQ(GameState::saveData.buildings.size(), 7u);
-    EXPECT_TRUE(GameState::tutorialFinished);  // no tutorial manager in the scene
+    EXPECT_EQ(GameState::saveData().money, 10000);
+    EXPECT_EQ(GameState::saveData().buildings.size(), 7u);
+    EXPECT_TRUE(GameState::tutorialFinished());  // no tutorial manager in the scene
 }
 
 TEST_F(HudMainScene, TheQueueGetsTheGeneratorWithItsVehicles) {

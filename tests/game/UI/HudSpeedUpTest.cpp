@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(HudSpeedUp, FirstFrameShowsTheDayTheCountsTheLimitAndTheUpgradePrice) {
-    GameState::saveData.daysPlayed = 4;
-    GameState::saveData.dailyCheckedCount = 2;
+    GameState::saveData().daysPlayed = 4;
+    GameState::saveData().dailyCheckedCount = 2;
     Queue(1);
     OpenPopup();
     EXPECT_EQ(TextOf(popup->dayText), "Day 5");
@@ -50,9 +50,9 @@ TEST_F(HudSpeedUp, NextLineAndButtonFollowTheQueueState) {
     OpenPopup();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameState::saveData.dailySpawnedCount = c.spawnedToday;
+        GameState::saveData().dailySpawnedCount = c.spawnedToday;
         Queue(c.waiting);
-        GameState::saveData.nextVehicleTimestamp = TimeUtility::Now() + TimeUtility::ToTimestamp(31.0f);
+        GameState::saveData().nextVehicleTimestamp = TimeUtility::Now() + TimeUtility::ToTimestamp(31.0f);
         Frames();
         EXPECT_EQ(TextOf(popup->nextText), c.next);
         // No ad back end: the speed-up is never offered.
@@ -62,11 +62,11 @@ TEST_F(HudSpeedUp, NextLineAndButtonFollowTheQueueState) {
 
 TEST_F(HudSpeedUp, EachGrantedSpeedUpBringsTheNextVehicleHalfAnIntervalForward) {
     OpenPopup();
-    const int64_t due = GameState::saveData.nextVehicleTimestamp;
+    const int64_t due = GameState::saveData().nextVehicleTimestamp;
     popup->CompleteSpeedUp();
-    EXPECT_EQ(GameState::saveData.nextVehicleTimestamp, due - 30 * TimeUtility::TicksPerSecond);
+    EXPECT_EQ(GameState::saveData().nextVehicleTimestamp, due - 30 * TimeUtility::TicksPerSecond);
     popup->CompleteSpeedUp();
-    EXPECT_EQ(GameState::saveData.nextVehicleTimestamp, due - 60 * TimeUtility::TicksPerSecond);
+    EXPECT_EQ(GameState::saveData().nextVehicleTimestamp, due - 60 * TimeUtility::TicksPerSecond);
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"Queue_Sped_Up", "Queue_Sped_Up"}));
     EXPECT_TRUE(popup->AdClicked());
 }
@@ -86,36 +86,36 @@ TEST_F(HudSpeedUp, AfterASpeedUpThePopupClosesAtTheNextQueueChange) {
 
 TEST_F(HudSpeedUp, SpeedUpWithoutALoadedAdChangesNothing) {
     OpenPopup();
-    const int64_t due = GameState::saveData.nextVehicleTimestamp;
+    const int64_t due = GameState::saveData().nextVehicleTimestamp;
     popup->SpeedUp();
-    EXPECT_EQ(GameState::saveData.nextVehicleTimestamp, due);
+    EXPECT_EQ(GameState::saveData().nextVehicleTimestamp, due);
     EXPECT_FALSE(popup->AdClicked());
     EXPECT_TRUE(analytics->events.empty());
 }
 
 TEST_F(HudSpeedUp, UpgradeTakesThePriceInPremiumAndRaisesTheDailyLimit) {
-    GameState::saveData.premiumMoney = 1000;
+    GameState::saveData().premiumMoney = 1000;
     OpenPopup();
     popup->UpgradeQueue();
-    EXPECT_EQ(GameState::saveData.premiumMoney, 700);
-    EXPECT_EQ(GameState::saveData.queueUpgradeBoughtCount, 1);
+    EXPECT_EQ(GameState::saveData().premiumMoney, 700);
+    EXPECT_EQ(GameState::saveData().queueUpgradeBoughtCount, 1);
     EXPECT_EQ(GameState::QueueDailyLimit(), 5);
     EXPECT_EQ(TextOf(popup->limitText), "Vehicles per day: 5");
     EXPECT_EQ(TextOf(popup->upgradeCostText), "Price: 300");  // one bought: 1^1.5 x 300
 
     popup->UpgradeQueue();
-    EXPECT_EQ(GameState::saveData.premiumMoney, 400);
+    EXPECT_EQ(GameState::saveData().premiumMoney, 400);
     EXPECT_EQ(TextOf(popup->limitText), "Vehicles per day: 7");
     EXPECT_EQ(TextOf(popup->upgradeCostText), "Price: 848");  // two bought: 2^1.5 x 300, truncated
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"Queue_Upgraded", "Queue_Upgraded"}));
 }
 
 TEST_F(HudSpeedUp, UpgradeWithTooLittlePremiumChangesNothing) {
-    GameState::saveData.premiumMoney = 299;
+    GameState::saveData().premiumMoney = 299;
     OpenPopup();
     popup->UpgradeQueue();
-    EXPECT_EQ(GameState::saveData.premiumMoney, 299);
-    EXPECT_EQ(GameState::saveData.queueUpgradeBoughtCount, 0);
+    EXPECT_EQ(GameState::saveData().premiumMoney, 299);
+    EXPECT_EQ(GameState::saveData().queueUpgradeBoughtCount, 0);
     EXPECT_EQ(TextOf(popup->limitText), "Vehicles per day: 3");
     EXPECT_TRUE(analytics->events.empty());
 }

@@ -29,7 +29,7 @@ TEST_F(Hud, FirstFrameShowsTheGameDateAndTheQueueOutOfItsCapacity) {
     EXPECT_EQ(TextOf(hud->dateText), "1983\nDecember");  // 2026 reads as the game year 1981 + 2
     EXPECT_EQ(TextOf(hud->dateDayText), "26");
     EXPECT_EQ(TextOf(hud->queueCounterText), "1/2");
-    ASSERT_EQ(GameState::activeViews.size(), 1u);
+    ASSERT_EQ(GameState::activeViews().size(), 1u);
     EXPECT_EQ(BaseView::Top(), hud);
     EXPECT_EQ(hud->sceneObject().name(), "CheckpointHUD");
 }
@@ -61,9 +61,9 @@ TEST_F(Hud, CountdownShowsTheTimeLeftOrWhyNoVehicleComes) {
     Frames();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameState::saveData.dailySpawnedCount = c.spawnedToday;
+        GameState::saveData().dailySpawnedCount = c.spawnedToday;
         Queue(c.waiting);
-        GameState::saveData.nextVehicleTimestamp = TimeUtility::Now() + TimeUtility::ToTimestamp(66.0f);
+        GameState::saveData().nextVehicleTimestamp = TimeUtility::Now() + TimeUtility::ToTimestamp(66.0f);
         Frames();  // the clock moves one second before the HUD updates
         const bool counting = c.state == nullptr;
         EXPECT_EQ(hud->timerTextObj->activeSelf(), counting);
@@ -84,7 +84,7 @@ TEST_F(Hud, CountdownFormatsHoursMinutesAndSeconds) {
     };
     BuildHud();
     for (auto [seconds, text] : cases) {
-        GameState::saveData.nextVehicleTimestamp = TimeUtility::Now() + TimeUtility::ToTimestamp(seconds);
+        GameState::saveData().nextVehicleTimestamp = TimeUtility::Now() + TimeUtility::ToTimestamp(seconds);
         Frames();
         EXPECT_EQ(TextOf(hud->queueTimerText), text) << seconds;
     }
@@ -111,12 +111,12 @@ TEST_F(Hud, OpeningTheGateSendsTheHeadInAndOffersTheInspectionOnceItArrives) {
     BuildHud(&BoxQueue());
     Frames();
     Queue(2);
-    auto head = GameState::saveData.npcQueue.front();
+    auto head = GameState::saveData().npcQueue.front();
     Events::CarFinishedRiding.Raise(nullptr, RoadSegment::Start);
 
     hud->openGateBtn->Press();
-    EXPECT_EQ(GameState::saveData.inspectedNpc, head);
-    EXPECT_EQ(GameState::saveData.npcQueue.size(), 1u);
+    EXPECT_EQ(GameState::saveData().inspectedNpc, head);
+    EXPECT_EQ(GameState::saveData().npcQueue.size(), 1u);
     EXPECT_EQ(TextOf(hud->queueCounterText), "1/2");
     EXPECT_FALSE(Shown(hud->openGateBtn));
     EXPECT_TRUE(Shown(hud->startInspectionBtn));
@@ -134,11 +134,11 @@ TEST_F(Hud, OpenGateWithAnEmptyQueueDoesNothing) {
     hud->OpenGate();
     EXPECT_TRUE(Shown(hud->openGateBtn));
     EXPECT_FALSE(Shown(hud->startInspectionBtn));
-    EXPECT_FALSE(GameState::saveData.inspectedNpc);
+    EXPECT_FALSE(GameState::saveData().inspectedNpc);
 }
 
 TEST_F(Hud, RestartWithAnInspectedTravellerOffersTheInspectionWhenItsArrivalIsAnnounced) {
-    GameState::saveData.inspectedNpc = Waiting();
+    GameState::saveData().inspectedNpc = Waiting();
     BuildHud();
     Frames();
     EXPECT_FALSE(Shown(hud->openGateBtn));
@@ -158,7 +158,7 @@ TEST_F(Hud, StartInspectionOpensTheInspectionScreenOnlyForAnInspectedTraveller) 
     Frames();
     hud->StartInspection();
     EXPECT_EQ(BaseView::Top(), hud);
-    GameState::saveData.inspectedNpc = Waiting();
+    GameState::saveData().inspectedNpc = Waiting();
     hud->StartInspection();
     ASSERT_NE(BaseView::Top(), hud);
     EXPECT_EQ(BaseView::Top()->sceneObject().name(), "InspectionMainView(Clone)");
@@ -192,7 +192,7 @@ TEST_F(Hud, QuestDotShowsAFinishedQuestWhoseRewardWaits) {
     BuildHud();
     hud->questsIndicator = &dot;
     auto quest = std::make_shared<QuestData>();
-    GameState::saveData.questData = {quest};
+    GameState::saveData().questData = {quest};
     Frames();
     EXPECT_FALSE(dot.activeSelf());
 
@@ -217,7 +217,7 @@ TEST_F(Hud, TheQueuePanelOpensTheSpeedUpPopupOverTheHud) {
     BuildHud();
     Frames();
     hud->SpeedUp();
-    ASSERT_EQ(GameState::activeViews.size(), 2u);
+    ASSERT_EQ(GameState::activeViews().size(), 2u);
     EXPECT_EQ(BaseView::Top()->sceneObject().name(), "QueueSpeedUpView(Clone)");
     EXPECT_FALSE(hud->sceneObject().activeSelf());
 }

@@ -46,12 +46,10 @@ public:
 class ViewStack : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
         engine::Screen::SetSize(1920, 1080);
         engine::Log::SetEchoToStderr(false);
         logSub = engine::Log::OnMessage().Subscribe([this](engine::LogType, const std::string& m) { log.push_back(m); });
     }
-    void TearDown() override { GameState::ResetForTests(); }
 
     CountingView& MakeHud() {
         auto& hud = SceneObject::Create("HUD").AddComponent<CountingView>();
@@ -81,7 +79,7 @@ protected:
     void EndFrame() { engine::World::ProcessDestroys(); }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (auto& v : GameState::activeViews) names.push_back(v ? v->sceneObject().name() : "null");
+        for (auto& v : GameState::activeViews()) names.push_back(v ? v->sceneObject().name() : "null");
         return names;
     }
     bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
@@ -283,11 +281,11 @@ protected:
 
 TEST_F(HintPanel, FirstOpeningAfterTheTutorialShowsTheHintOnceAndRecordsTheName) {
     MakeHud();
-    GameState::saveData.tutorialSequenceIndex = 3;
+    GameState::saveData().tutorialSequenceIndex = 3;
     auto* shop = engine::Instantiate<CountingView>(HintedView());
     ASSERT_NE(dynamic_cast<TutorialPanelView*>(BaseView::Top()), nullptr);
     EXPECT_TRUE(shop->sceneObject().activeSelf());  // the panel keeps the view below visible
-    EXPECT_EQ(GameState::saveData.showedTutorialViews, (std::vector<std::string>{"Shop(Clone)"}));
+    EXPECT_EQ(GameState::saveData().showedTutorialViews, (std::vector<std::string>{"Shop(Clone)"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"HUD", "Shop(Clone)", "Hint(Clone)"}));
 
     BaseView::Top()->CloseView(false);
@@ -295,20 +293,20 @@ TEST_F(HintPanel, FirstOpeningAfterTheTutorialShowsTheHintOnceAndRecordsTheName)
     EndFrame();
     engine::Instantiate(HintedView());
     EXPECT_EQ(Names(), (std::vector<std::string>{"HUD", "Shop(Clone)"}));
-    EXPECT_EQ(GameState::saveData.showedTutorialViews.size(), 1u);
+    EXPECT_EQ(GameState::saveData().showedTutorialViews.size(), 1u);
 }
 
 TEST_F(HintPanel, DuringTheTutorialNoHintIsShownOrRecorded) {
     MakeHud();
-    GameState::saveData.tutorialSequenceIndex = 2;
+    GameState::saveData().tutorialSequenceIndex = 2;
     engine::Instantiate(HintedView());
     EXPECT_EQ(Names(), (std::vector<std::string>{"HUD", "Shop(Clone)"}));
-    EXPECT_TRUE(GameState::saveData.showedTutorialViews.empty());
+    EXPECT_TRUE(GameState::saveData().showedTutorialViews.empty());
 }
 
 TEST_F(HintPanel, WithoutATutorialListThereIsNoHint) {
     MakeHud();
-    GameState::saveData.tutorialSequenceIndex = 99;
+    GameState::saveData().tutorialSequenceIndex = 99;
     tutorial.reset();
     engine::Instantiate(HintedView());
     EXPECT_EQ(Names().size(), 2u);
@@ -316,7 +314,7 @@ TEST_F(HintPanel, WithoutATutorialListThereIsNoHint) {
 
 TEST_F(HintPanel, HeaderShownPushesTheBodyDownAndAddsToTheHeight) {
     MakeHud();
-    GameState::saveData.tutorialSequenceIndex = 3;
+    GameState::saveData().tutorialSequenceIndex = 3;
     engine::Instantiate(HintedView());
     auto* panel = dynamic_cast<TutorialPanelView*>(BaseView::Top());
     ASSERT_NE(panel, nullptr);
@@ -331,7 +329,7 @@ TEST_F(HintPanel, HeaderShownPushesTheBodyDownAndAddsToTheHeight) {
 
 TEST_F(HintPanel, EmptyHeaderKeyHidesTheHeaderAndPutsTheBodyAtTheTop) {
     MakeHud();
-    GameState::saveData.tutorialSequenceIndex = 3;
+    GameState::saveData().tutorialSequenceIndex = 3;
     headerKey = "";
     engine::Instantiate(HintedView());
     auto* panel = dynamic_cast<TutorialPanelView*>(BaseView::Top());

@@ -27,8 +27,6 @@ namespace {
 class CheckpointQueue : public testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
         apples->id = 1;
         apples->stackPrefab = "CargoStack_Apples";
         apples->name = "Apples";
@@ -41,10 +39,6 @@ protected:
         auto& queueObject = SceneObject::Create("Queue");
         queue = &queueObject.AddComponent<VehicleQueueControler>();
         CheckpointWorld::ConnectQueue(parts, *queue);
-    }
-    void TearDown() override {
-        GameState::ResetForTests();
-        Events::ResetForTests();
     }
 
     NPCData Trucker() const {
@@ -69,8 +63,8 @@ protected:
 
 TEST_F(CheckpointQueue, TheTruckAndTheCargoPlaceShareTheCargoPlacementNames) {
     queue->AddNPCToQueue(Trucker());
-    ASSERT_EQ(GameState::saveData.npcQueue.size(), 1u);
-    auto* truck = dynamic_cast<Vehicle*>(GameState::saveData.npcQueue[0]->vehicleInstance.get());
+    ASSERT_EQ(GameState::saveData().npcQueue.size(), 1u);
+    auto* truck = dynamic_cast<Vehicle*>(GameState::saveData().npcQueue[0]->vehicleInstance.get());
     ASSERT_NE(truck, nullptr);
     ASSERT_NE(truck->Driver(), nullptr);
     for (int i = 0; i < 3; ++i) Frame::Run(backend);
@@ -86,7 +80,7 @@ TEST_F(CheckpointQueue, TheTruckAndTheCargoPlaceShareTheCargoPlacementNames) {
     for (Contraband* c : truck->cargoSpawnPoints[0]->sceneObject().GetComponentsInChildren<Contraband>()) onTruck.insert(c->name());
     EXPECT_EQ(onTruck, std::set<std::string>{unloaded[0]->name()});
     EXPECT_EQ(parts.cargoPlace->FindContraband(unloaded[0]->name())->data,
-              GameState::saveData.inspectedNpc->npcData->cargoData[0].contrabandData[1]);
+              GameState::saveData().inspectedNpc->npcData->cargoData[0].contrabandData[1]);
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ protected:
     static constexpr glm::vec3 Offset{5.0f, 0.0f, 3.0f};
 
     void SetUp() override {
-        Events::ResetForTests();
         arrivals = Events::CarFinishedRiding.Subscribe(
             [this](VehicleSplineRider* r, RoadSegment s) { arrived.push_back({r, s}); });
         roads.transform().localPosition = Offset;
@@ -64,7 +63,6 @@ protected:
         backWheel = &back.transform();
         Frame::Run(backend);  // the rider's first frame measures the car
     }
-    void TearDown() override { Events::ResetForTests(); }
 
     // Handles at the thirds make the curve uniform in its parameter, so the arc-length lookup is exact.
     static Spline Straight(float length) {

@@ -133,7 +133,7 @@ TEST_F(DocumentFields, PhotoShowsTheDriversPortrait) {
 }
 
 TEST_F(DocumentFields, CargoListShowsTheTemplateRowAndACopyPerFurtherLineWithTheDeclaredQuantity) {
-    AtInspection(Traveller({Field(Type::Name)}, {Line(1, 4), Line(2, 9), Line(1, 2)}, {4, 7, 2}));
+    auto npc = Traveller({Field(Type::Name)}, {Line(1, 4), Line(2, 9), Line(1, 2)}, {4, 7, 2});
     DocumentDefinition listDefinition;
     listDefinition.uiPanelPrefab = "CargoListPanel";
     listDefinition.fields.resize(1);
@@ -147,7 +147,7 @@ TEST_F(DocumentFields, CargoListShowsTheTemplateRowAndACopyPerFurtherLineWithThe
 
     DocumentField field = Value(Type::CargoList);
     field.cargoQuantities = {4, 7, 2};  // the second line is declared short
-    widget->Init(listDefinition, field, &country);
+    widget->Init(listDefinition, field, &country, nullptr, npc->cargoData);
     ASSERT_EQ(widget->CargoRows().size(), 3u);
     EXPECT_EQ(widget->CargoRows()[0].get(), widget->cargoFieldPrefab.get());
     std::vector<std::string> amounts, labels;

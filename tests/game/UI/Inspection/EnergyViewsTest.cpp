@@ -49,7 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(EnergyViews, BarShowsTruncatedEnergyPriceAndFill) {
-    GameState::saveData.energy = 7.9f;
+    GameState::saveData().energy = 7.9f;
     InspectionMainView& view = OpenScreen();
     EnergyBar& bar = Bar(view);
     EXPECT_EQ(bar.currentValue->text(), "7/20");
@@ -64,12 +64,12 @@ TEST_F(EnergyViews, BarShowsTruncatedEnergyPriceAndFill) {
 }
 
 TEST_F(EnergyViews, AutoCheckSetsEveryMarkToTheTruthOnceAndShowsItsCost) {
-    GameState::saveData.energy = 12.0f;
+    GameState::saveData().energy = 12.0f;
     InspectionMainView& view = OpenScreen();
     view.reportPanel->Row(0)->toggle->Release();  // a wrong mark on a true field
     Bar(view).UseEnergy();
 
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 7.0f);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 7.0f);
     EXPECT_TRUE(npc->documentAutoChecked);
     const auto& record = *view.Record();
     for (const auto& row : record.documentComparison) EXPECT_EQ(row->playerCheck, row->isCorrect);
@@ -86,22 +86,22 @@ TEST_F(EnergyViews, AutoCheckSetsEveryMarkToTheTruthOnceAndShowsItsCost) {
     popup->CloseView(false);
     Bar(view).UseEnergy();  // a second purchase for the same traveller opens the refill popup
     EXPECT_NE(TopAs<EnergyReplenishView>(), nullptr);
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 7.0f);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 7.0f);
 }
 
 TEST_F(EnergyViews, ShortOfEnergyTheRefillPopupOpensAndNothingIsSpent) {
-    GameState::saveData.energy = 4.9f;
+    GameState::saveData().energy = 4.9f;
     InspectionMainView& view = OpenScreen();
     Bar(view).UseEnergy();
     EXPECT_NE(TopAs<EnergyReplenishView>(), nullptr);
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 4.9f);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 4.9f);
     EXPECT_FALSE(npc->documentAutoChecked);
     EXPECT_TRUE(view.Record()->documentComparison[2]->playerCheck);  // the forged field still marked correct
 }
 
 TEST_F(EnergyViews, RefillPopupShowsRoundedOffersAndPremiumFillsUp) {
-    GameState::saveData.energy = 7.5f;
-    GameState::saveData.premiumMoney = 100;
+    GameState::saveData().energy = 7.5f;
+    GameState::saveData().premiumMoney = 100;
     auto* popup = engine::Instantiate<EnergyReplenishView>(InspectionTemplates::EnergyReplenish());
     Frames();
     EXPECT_EQ(popup->currentEnergyText->text(), "7 / 20");
@@ -111,28 +111,28 @@ TEST_F(EnergyViews, RefillPopupShowsRoundedOffersAndPremiumFillsUp) {
     EXPECT_FALSE(popup->timerText->text().empty());
 
     popup->ReplenishWithPremium();
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 20.0f);
-    EXPECT_EQ(GameState::saveData.premiumMoney, 62);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 20.0f);
+    EXPECT_EQ(GameState::saveData().premiumMoney, 62);
     EXPECT_FALSE(BaseView::ViewAlreadyOnStack(popup));
 }
 
 TEST_F(EnergyViews, WithoutEnoughPremiumThePopupStaysAndNothingChanges) {
-    GameState::saveData.energy = 7.5f;
-    GameState::saveData.premiumMoney = 10;
+    GameState::saveData().energy = 7.5f;
+    GameState::saveData().premiumMoney = 10;
     auto* popup = engine::Instantiate<EnergyReplenishView>(InspectionTemplates::EnergyReplenish());
     Frames();
     popup->ReplenishWithPremium();
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 7.5f);
-    EXPECT_EQ(GameState::saveData.premiumMoney, 10);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 7.5f);
+    EXPECT_EQ(GameState::saveData().premiumMoney, 10);
     EXPECT_TRUE(BaseView::ViewAlreadyOnStack(popup));
 }
 
 TEST_F(EnergyViews, FreeRefillGrantsItsAmountAndCloses) {
-    GameState::saveData.energy = 2.0f;
+    GameState::saveData().energy = 2.0f;
     auto* popup = engine::Instantiate<EnergyReplenishView>(InspectionTemplates::EnergyReplenish());
     Frames();
     popup->ReplenishWithAd();
-    EXPECT_FLOAT_EQ(GameState::saveData.energy, 8.0f);
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 8.0f);
     EXPECT_FALSE(BaseView::ViewAlreadyOnStack(popup));
     EXPECT_EQ(analytics->events.back(), "Energy_Replenished:Ad");
 }

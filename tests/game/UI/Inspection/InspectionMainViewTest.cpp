@@ -91,13 +91,13 @@ TEST_F(InspectionScreen, StartsOverTwoFramesAndHandsTheRecordToTheSearcher) {
     vehicleContrabands = {"SeatStash"};
     Open(Honest(), 1);
     ASSERT_NE(view->Record(), nullptr);
-    EXPECT_EQ(GameState::saveData.inspectionResult, nullptr);  // not in the save before it is complete
+    EXPECT_EQ(GameState::saveData().inspectionResult, nullptr);  // not in the save before it is complete
     EXPECT_EQ(view->reportPanel->GetFieldsCount(), 3);        // two fields and the regulation
     EXPECT_EQ(searcher->inspectionResult, nullptr);
 
     Frames();
     EXPECT_TRUE(view->IsStarted());
-    EXPECT_EQ(GameState::saveData.inspectionResult, view->Record());
+    EXPECT_EQ(GameState::saveData().inspectionResult, view->Record());
     EXPECT_EQ(view->Record()->correctDecision, Decision::Arrest);
     EXPECT_EQ(searcher->inspectionResult, view->Record());
     EXPECT_EQ(view->ShownTab(), view->documentsView.get());
@@ -155,11 +155,11 @@ TEST_F(InspectionScreen, DecisionPanelShowsThePrisonAndOffersArrestOnlyWhenAllow
     view->ShowChoosingPanel();
     EXPECT_TRUE(view->arrestButton->interactable());
 
-    GameState::saveData.prisonStorage.resize(2);  // the prison is full
+    GameState::saveData().prisonStorage.resize(2);  // the prison is full
     view->ShowChoosingPanel();
     EXPECT_FALSE(view->arrestButton->interactable());
     view->Finish_Arrest();  // refused even when called directly
-    EXPECT_EQ(GameState::saveData.finishedInspectionsCount, 0);
+    EXPECT_EQ(GameState::saveData().finishedInspectionsCount, 0);
     EXPECT_EQ(resultShown, nullptr);
 }
 
@@ -174,7 +174,7 @@ TEST_F(InspectionScreen, EachDecisionButtonFinishesTheInspectionWithItsDecision)
         {[](InspectionMainView& v) { v.Finish_Arrest(); }, Decision::Arrest},
     };
     for (const Case& c : cases) {
-        GameState::ResetForTests();
+        GameState::Reset();
         vehicleContrabands = {"SeatStash"};
         std::shared_ptr<InspectionResult> finished;
         auto sub = Events::OnInspectionFinished.Subscribe([&](std::shared_ptr<InspectionResult> r) { finished = r; });
@@ -189,11 +189,11 @@ TEST_F(InspectionScreen, EachDecisionButtonFinishesTheInspectionWithItsDecision)
         EXPECT_NE(resultShown, nullptr);
         EXPECT_FALSE(view->choosingSubview->activeSelf());
         EXPECT_FALSE(searcher->sceneObject().activeSelf());  // the search ends with the decision
-        EXPECT_EQ(GameState::saveData.finishedInspectionsCount, 1);
-        EXPECT_EQ(GameState::saveData.prisonStorage.size(), c.decision == Decision::Arrest ? 1u : 0u);
+        EXPECT_EQ(GameState::saveData().finishedInspectionsCount, 1);
+        EXPECT_EQ(GameState::saveData().prisonStorage.size(), c.decision == Decision::Arrest ? 1u : 0u);
 
         c.press(*view);  // a second press pays nothing more
-        EXPECT_EQ(GameState::saveData.finishedInspectionsCount, 1);
+        EXPECT_EQ(GameState::saveData().finishedInspectionsCount, 1);
         resultShown = nullptr;
         searcher->sceneObject().SetActive(true);
     }
@@ -215,7 +215,7 @@ TEST_F(InspectionScreen, ASavedInspectionResumesWithItsMarksAndNoStartEvent) {
     view->reportPanel->Row(0)->toggle->Release();
     const std::shared_ptr<InspectionResult> saved = view->Record();
     engine::World::DestroyImmediate(&view->sceneObject());
-    GameState::activeViews.clear();
+    GameState::activeViews().clear();
     analytics->events.clear();
 
     view = engine::Instantiate<InspectionMainView>(InspectionTemplates::InspectionScreen(tabs));
@@ -233,7 +233,7 @@ TEST_F(InspectionScreen, WithoutHooksTheInspectedVehiclesPlacementsAndPortraitAr
     vehicle.activeContrabands.emplace_back(&engine::SceneObject::Create("SpareWheel", &truck).AddComponent<Contraband>());
     vehicle.photoMaker = &engine::SceneObject::Create("Portrait", &truck).AddComponent<PassportPhotoMaker>();
     npc = AtInspection(Honest());
-    GameState::saveData.inspectedNpc->vehicleInstance = &vehicle;
+    GameState::saveData().inspectedNpc->vehicleInstance = &vehicle;
 
     view = engine::Instantiate<InspectionMainView>(InspectionTemplates::InspectionScreen(tabs));
     view->leaderboard = &leaderboard;
@@ -242,10 +242,10 @@ TEST_F(InspectionScreen, WithoutHooksTheInspectedVehiclesPlacementsAndPortraitAr
     EXPECT_EQ(view->Record()->allContraband, (std::vector<std::string>{"SpareWheel"}));
     EXPECT_EQ(view->Record()->correctDecision, Decision::Arrest);
     ASSERT_NE(vehicle.photoMaker->texture, nullptr);
-    EXPECT_EQ(DocumentsView::InspectedPortrait(), vehicle.photoMaker->texture);
+    EXPECT_EQ(view->Traveller().Portrait(), vehicle.photoMaker->texture);
 
-    GameState::saveData.inspectedNpc->vehicleInstance = nullptr;
-    EXPECT_EQ(DocumentsView::InspectedPortrait(), nullptr);
+    GameState::saveData().inspectedNpc->vehicleInstance = nullptr;
+    EXPECT_EQ(InspectedTraveller::AtInspectionPoint().Portrait(), nullptr);
 }
 
 TEST_F(InspectionScreen, TheSearchTabsRunTheScreensOwnSearcher) {

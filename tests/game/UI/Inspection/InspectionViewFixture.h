@@ -29,7 +29,7 @@ protected:
         auto entry = std::make_shared<QueueEntry>();
         entry->isInit = true;
         entry->npcData = npc;
-        GameState::saveData.inspectedNpc = entry;
+        GameState::saveData().inspectedNpc = entry;
         return npc;
     }
 

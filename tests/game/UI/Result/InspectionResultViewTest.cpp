@@ -63,7 +63,7 @@ protected:
         holder = &SceneObject::Create("Contraband", car.get());
         vehicle.contrabandHolder = &holder->transform();
         entry->vehicleInstance = &vehicle;
-        GameState::saveData.inspectedNpc = entry;
+        GameState::saveData().inspectedNpc = entry;
         result = std::make_shared<InspectionResult>();
         result->isInit = true;
         result->rewardData.resultText = "res_Good";
@@ -244,7 +244,7 @@ TEST_F(ResultView, WithoutCargoTheCargoHeaderIsHidden) {
 }
 
 TEST_F(ResultView, TierExperienceAndTitleComeFromTheRecordAndTheSave) {
-    GameState::saveData.finishedInspectionsCount = 7;
+    GameState::saveData().finishedInspectionsCount = 7;
     Decide(D::LetIn, D::LetIn, 0);
     result->expReward = 12;
     Open();
@@ -274,7 +274,8 @@ TEST_F(ResultView, PartlyFoundContrabandListsTheMissedPlacesOnTheBigBackground) 
     EXPECT_EQ(Text(view->contrabandText), "2/5");
     EXPECT_TRUE(view->contrabandPlaceText->sceneObject().activeSelf());
     EXPECT_EQ(Text(view->contrabandPlaceText),
-              LanguageController::GetString("cmn_contrabandPlaces") + "\n{place_tyre}\n{place_crate}\n");
+              LanguageController::GetString("cmn_contrabandPlaces") + "\n{place_tyre}\n" +
+                  LanguageController::GetString("place_crate") + "\n");
     EXPECT_EQ(view->panelBG->sprite, view->bigBG);
 }
 
@@ -344,12 +345,12 @@ TEST_F(ResultView, ClosingLeavesOnlyTheHudAndClosesTheInspectionScreensTabs) {
     ASSERT_EQ(screen->SubViewStackSize(), 2u);
     Decide(D::LetIn, D::LetIn, 0);
     Open();
-    ASSERT_EQ(GameState::activeViews.size(), 3u);
+    ASSERT_EQ(GameState::activeViews().size(), 3u);
 
     for (auto* button : view->GetComponentsInChildren<engine::UI::Button>())
         if (button->name() == "ResultCloseButton") button->Press();
-    ASSERT_EQ(GameState::activeViews.size(), 1u);
-    EXPECT_EQ(GameState::activeViews[0].get(), hud.get());
+    ASSERT_EQ(GameState::activeViews().size(), 1u);
+    EXPECT_EQ(GameState::activeViews()[0].get(), hud.get());
     EXPECT_TRUE(hud->sceneObject().activeSelf());
 }
 

@@ -79,8 +79,8 @@ TEST_F(CargoTab, OpenMovesToTheUnloadingAreaAndSearchesTheUnloadedCargo) {
     EXPECT_EQ(tab->cargoPlace.get(), place);
     EXPECT_EQ(ActiveCamera(), cargoCam);
     EXPECT_TRUE(searcher->IsSearching());
-    ASSERT_EQ(searcher->allContraband.size(), 1u);
-    EXPECT_EQ(searcher->allContraband[0].get(), hidden);
+    ASSERT_EQ(searcher->Placements().size(), 1u);
+    EXPECT_EQ(searcher->Placements()[0].get(), hidden);
     EXPECT_TRUE(tab->IsListening());
 }
 

@@ -65,12 +65,13 @@ protected:
         entry->npcData = std::make_shared<NPCData>();
         entry->npcData->cargoData.emplace_back();
         entry->vehicleInstance = vehicle;
-        GameState::saveData.inspectedNpc = entry;
+        GameState::saveData().inspectedNpc = entry;
 
         hud = &SceneObject::Create("HUD").AddComponent<BaseView>();
         energyBar = &SceneObject::Create("EnergyBar").AddComponent<EnergyBar>();
         auto canvas = engine::UI::UiBuilder::Canvas("Screen");
         tab = &SearchTemplates::SearchTab(canvas.Child("SearchTab"));
+        tab->Init(InspectedTraveller::AtInspectionPoint());  // as the screen hands it down
         tab->searcher = searcher;
         tab->energyBar = energyBar;
         tab->cameraLightIntensity = {{CameraMode::Inside, 2.0f}, {CameraMode::Inside, 0.5f}, {CameraMode::Engine, 4.0f}};
@@ -95,7 +96,7 @@ protected:
     }
     VirtualCamera* ActiveCamera() const { return CameraController::Instance()->activeCamera.get(); }
     static bool HeapPopupOpen() {
-        for (const auto& view : GameState::activeViews)
+        for (const auto& view : GameState::activeViews())
             if (view && dynamic_cast<CargoInteractionView*>(view.get())) return true;
         return false;
     }
@@ -118,8 +119,8 @@ TEST_F(VehicleTab, OpenSearchesTheVehiclesPlacementsFromTheFirstOutsideCamera) {
     tab->Open();
     EXPECT_TRUE(tab->sceneObject().activeSelf());
     EXPECT_TRUE(searcher->IsSearching());
-    ASSERT_EQ(searcher->allContraband.size(), 2u);
-    EXPECT_EQ(searcher->allContraband[0].get(), placements[0]);
+    ASSERT_EQ(searcher->Placements().size(), 2u);
+    EXPECT_EQ(searcher->Placements()[0].get(), placements[0]);
     EXPECT_EQ(rig->currentMode, CameraMode::Outside);
     EXPECT_EQ(ActiveCamera(), rig->outsideCameras[0].get());
     EXPECT_FALSE(energyBar->sceneObject().activeSelf());
@@ -227,10 +228,10 @@ TEST_F(VehicleTab, FlashlightIntensityFollowsTheModeWithTheLastEntryWinning) {
 TEST_F(VehicleTab, TheFlashlightHoldsTheCameraWhileItIsOn) {
     tab->Open();
     tab->ToggleFlashlight();
-    EXPECT_TRUE(searcher->flashlightOn);
+    EXPECT_TRUE(searcher->FlashlightOn());
     EXPECT_TRUE(rig->blockRotation);
     tab->ToggleFlashlight();
-    EXPECT_FALSE(searcher->flashlightOn);
+    EXPECT_FALSE(searcher->FlashlightOn());
     EXPECT_FALSE(rig->blockRotation);
 }
 
@@ -245,7 +246,7 @@ TEST_F(VehicleTab, TheTabsSwitchesAndArrowsDriveIt) {
     tab->directionButtons[0]->Press();
     EXPECT_EQ(ActiveCamera()->name(), "Outside0");
     tab->flashlightButton->SetIsOn(true);
-    EXPECT_TRUE(searcher->flashlightOn);
+    EXPECT_TRUE(searcher->FlashlightOn());
     EXPECT_TRUE(rig->blockRotation);
 }
 
@@ -329,7 +330,7 @@ TEST_F(VehicleTab, LeavingTheTabOnTheHeapCameraEndsTheSweep) {
 }
 
 TEST_F(VehicleTab, WithoutCargoLinesThereIsNoSweep) {
-    GameState::saveData.inspectedNpc->npcData->cargoData.clear();
+    GameState::saveData().inspectedNpc->npcData->cargoData.clear();
     tab->Open();
     tab->SwitchToOtherCamera();
     EXPECT_FALSE(tab->cargoInteraction);
@@ -337,7 +338,8 @@ TEST_F(VehicleTab, WithoutCargoLinesThereIsNoSweep) {
 }
 
 TEST_F(VehicleTab, OpeningWithoutAnInspectedVehicleDoesNothingHarmful) {
-    GameState::saveData.inspectedNpc = nullptr;
+    GameState::saveData().inspectedNpc = nullptr;
+    tab->Init(InspectedTraveller::AtInspectionPoint());
     tab->Open();
     EXPECT_FALSE(searcher->IsSearching());
     tab->NextCamera();

@@ -1,0 +1,29 @@
+#pragma once
+// TextureAtlas: the context's shared pages for small UI images (generated sprites, glyph sheets),
+// so the UI draws from a few textures and batches across images and text alike.
+//
+// Pages are PageSize square and added as needed; an image too large for a page gets a page of its
+// own size. Regions free their space when the last reference goes.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Render/AtlasRegion.h"
+
+namespace engine {
+
+class TextureAtlas {
+public:
+    static constexpr int PageSize = 2048;  // the smallest maximum texture size OpenGL ES 3.0 allows
+
+    static TextureAtlas& Shared();  // the current context's atlas
+
+    // Copies width x height RGBA pixels (rows top first) into a page; null for an empty size.
+    std::shared_ptr<AtlasRegion> Pack(int width, int height, const uint8_t* rgba);
+    size_t PageCount() const { return pages.size(); }
+
+private:
+    std::vector<std::shared_ptr<AtlasPage>> pages;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Terrain: the scene component that places a TerrainData in the world (its object's position
+// is the terrain's corner at u = v = 0; the terrain ignores the object's rotation and scale).
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Scene/Component.h"
+#include "engine/Terrain/TerrainData.h"
+
+namespace engine {
+
+class Material;
+
+class Terrain : public Component {
+public:
+    std::shared_ptr<TerrainData> terrainData;
+    std::shared_ptr<Material> materialTemplate;  // how the ground is drawn
+
+    float SampleHeight(const glm::vec3& worldPosition) const;  // ground height above the terrain's origin
+    glm::vec2 WorldToNormalized(const glm::vec3& worldPosition) const;  // u, v; outside [0, 1] off the terrain
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "Cheats/Cheats.h"
+
+#include "Cheats/CheatsNPCList.h"
+#include "Cheats/DevConsole/ConsoleCommandTable.h"
+#include "Cheats/DevConsole/DevConsole.h"
+#include "GameState/Events.h"
+#include "GameState/GameState.h"
+#include "NPC/NPCDataGenerator.h"
+#include "Regulations/RegulationsList.h"
+#include "UI/VehiclesQueueView.h"
+#include "Utility/TimeUtility.h"
+#include "VehicleQueueControler.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/World.h"
+#include "engine/UI/Button.h"
+
+namespace {
+
+void Refuse(const std::string& message) { DevConsole::Log("[ERROR] " + message); }
+
+}  // namespace
+
+void Cheats::SetRegulation(int index) {
+    if (!regulations || index < 0 || index >= regulations->Count()) {
+        Refuse("SetRegulation: no regulation at index " + std::to_string(index));
+        return;
+    }
+    std::shared_ptr<RegulationDefinition> regulation = (*regulations)[index];
+    if (!regulation) return;
+    regulations->currentRegulation = regulation;
+    GameState::saveData().currentRegulationId = regulation->id;
+    GameState::saveData().lastRegulationChange = TimeUtility::Now();
+}
+
+void Cheats::AddNpcToQueue(int carIndex) {
+    int vehicles = npcGenerator ? static_cast<int>(npcGenerator->vehicles.size()) : 0;
+    if (carIndex < -1 || carIndex >= vehicles || vehicles == 0) {
+        Refuse("AddNpcToQueue: no vehicle at index " + std::to_string(carIndex));
+        return;
+    }
+    auto entry = std::make_shared<QueueEntry>();
+    entry->isInit = true;
+    entry->npcData = std::make_shared<NPCData>(npcGenerator->CreateNew(carIndex, false));
+    GameState::saveData().npcQueue.push_back(entry);
+    if (auto* queue = engine::World::FindObjectOfType<VehicleQueueControler>()) queue->SpawnNext();
+    Events::OnQueueStateChanged.Raise();
+}
+
+void Cheats::RecordNPC(const std::string& name) {
+    const auto& inspected = GameState::saveData().inspectedNpc;
+    if (!inspected || !inspected->isInit || !inspected->npcData || !cheatNPC) return;
+    std::string key = name.empty() ? std::to_string(cheatNPC->npcs.size()) : name;
+    cheatNPC->npcs.push_back({key, inspected->npcData});
+}
+
+void Cheats::RestoreNPC(const std::string& name) {
+    if (!cheatNPC) return;
+    const CheatsNPCList::CheatedNPC* found = nullptr;
+    for (const auto& npc : cheatNPC->npcs)
+        if (npc.key == name) {
+            found = &npc;
+            break;
+        }
+    if (!found || !found->data) return;
+    // Replacing a running inspection would leave its screen and vehicle without a record.
+    const auto& inspected = GameState::saveData().inspectedNpc;
+    if (inspected && inspected->isInit) {
+        Refuse("RestoreNPC: finish the running inspection first");
+        return;
+    }
+    auto* queue = engine::World::FindObjectOfType<VehicleQueueControler>();
+    if (!queue) {
+        Refuse("RestoreNPC: there is no vehicle queue in this scene");
+        return;
+    }
+    auto entry = std::make_shared<QueueEntry>();
+    entry->isInit = true;
+    entry->npcData = found->data;
+    auto& queueEntries = GameState::saveData().npcQueue;
+    queueEntries.insert(queueEntries.begin(), entry);
+    queue->SpawnNext();
+    queue->MoveCarToInspection();
+    if (auto* screen = engine::World::FindObjectOfType<VehiclesQueueView>()) {
+        if (screen->openGateBtn) screen->openGateBtn->sceneObject().SetActive(false);
+        if (screen->startInspectionBtn) screen->startInspectionBtn->sceneObject().SetActive(true);
+    }
+}
+
+void Cheats::ListRecordedNPC() {
+    if (!cheatNPC) return;
+    for (const auto& npc : cheatNPC->npcs) DevConsole::Log(npc.key);
+}
+
+void Cheats::AddMoney(int amount) { GameState::AddMoney(amount); }
+void Cheats::AddPremium(int amount) { GameState::AddPremiumMoney(amount); }
+// Experience and energy only grow in the game; taking them away would break the level and
+// energy rules that assume so.
+void Cheats::AddExp(int amount) {
+    if (amount < 0) return Refuse("AddExp: the amount must be 0 or more");
+    GameState::AddExp(amount);
+}
+
+void Cheats::AddEnergy(int amount) {
+    if (amount < 0) return Refuse("AddEnergy: the amount must be 0 or more");
+    GameState::AddEnergy(static_cast<float>(amount));
+}
+
+void Cheats::ResetQueue() {
+    GameState::saveData().dailySpawnedCount = 0;
+    Events::OnQueueStateChanged.Raise();
+}
+
+void Cheats::TEST(int a, int b, int c) {
+    std::string line = std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c);
+    engine::Log::Info(line);
+    DevConsole::Log(line);
+}
+
+void Cheats::RegisterConsoleCommands(ConsoleCommandRegistry& registry) {
+    using P = ConsoleParameterSpec;
+    auto each = [&registry](const char* method, std::vector<ConsoleParameterSpec> params,
+                            std::function<void(Cheats&, const ConsoleArgs&)> run) {
+        registry.OnEach<Cheats>("Cheats", method, ConsoleCommandAttribute(), std::move(params), std::move(run));
+    };
+    each("SetRegulation", {P::Int("index")}, [](Cheats& c, const ConsoleArgs& a) { c.SetRegulation(a.Int(0)); });
+    each("AddNpcToQueue", {P::Int("carIndex")}, [](Cheats& c, const ConsoleArgs& a) { c.AddNpcToQueue(a.Int(0)); });
+    each("RecordNPC", {P::Text("name")}, [](Cheats& c, const ConsoleArgs& a) { c.RecordNPC(a.Text(0)); });
+    each("RestoreNPC", {P::Text("name")}, [](Cheats& c, const ConsoleArgs& a) { c.RestoreNPC(a.Text(0)); });
+    each("ListRecordedNPC", {}, [](Cheats& c, const ConsoleArgs&) { c.ListRecordedNPC(); });
+    each("AddMoney", {P::Int("amount")}, [](Cheats& c, const ConsoleArgs& a) { c.AddMoney(a.Int(0)); });
+    each("AddPremium", {P::Int("amount")}, [](Cheats& c, const ConsoleArgs& a) { c.AddPremium(a.Int(0)); });
+    each("AddExp", {P::Int("amount")}, [](Cheats& c, const ConsoleArgs& a) { c.AddExp(a.Int(0)); });
+    each("AddEnergy", {P::Int("amount")}, [](Cheats& c, const ConsoleArgs& a) { c.AddEnergy(a.Int(0)); });
+    each("ResetQueue", {}, [](Cheats& c, const ConsoleArgs&) { c.ResetQueue(); });
+    each("TEST", {P::Int("a"), P::Int("b"), P::Int("c")},
+         [](Cheats& c, const ConsoleArgs& a) { c.TEST(a.Int(0), a.Int(1), a.Int(2)); });
+}

@@ -1,0 +1,141 @@
+#include "GameState/GameContentCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "Buildings/BuildingsList.h"
+#include "Cargo/CargoTypesList.h"
+#include "Contraband/ContrabandTypesList.h"
+#include "Documents/CountryDataList.h"
+#include "Documents/DocumentsList.h"
+#include "Equipment/ItemsList.h"
+#include "GameState/GameConfig.h"
+#include "NPC/NPCDataGenerator.h"
+#include "PlayerLevelData.h"
+#include "Regulations/RegulationsList.h"
+#include "Smugglers/SmugglersList.h"
+#include "engine/Resources/Resources.h"
+#include "shop/ShopCatalog.h"
+
+namespace {
+
+class Checker {
+public:
+    // The asset the scenes look up by this name; null (and a problem) when it is missing.
+    template <class T>
+    std::shared_ptr<T> Required(const std::string& name, const char* folder) {
+        auto asset = engine::Resources::Load<T>(name);
+        if (!asset) Add(std::string(folder) + "/", name, "no such asset, and the game needs it");
+        return asset;
+    }
+
+    void NotEmpty(const engine::ScriptableObject& asset, const std::string& field, size_t size) {
+        if (size == 0) Add(asset, field, "must not be empty");
+    }
+    void Set(const engine::ScriptableObject& asset, const std::string& field, bool linked) {
+        if (!linked) Add(asset, field, "must name an asset");
+    }
+
+    // Ids of one list's definitions, which saved records refer to.
+    template <class List>
+    void UniqueIds(const List& list) {
+        std::map<int, std::string> seen;
+        for (size_t i = 0; i < list.elements.size(); ++i) {
+            const auto& element = list.elements[i];
+            if (!element) continue;
+            auto [it, added] = seen.emplace(element->id, element->name);
+            if (!added)
+                Add(list, "elements[" + std::to_string(i) + "]",
+                    "id " + std::to_string(element->id) + " of " + element->name + " is also that of " + it->second);
+        }
+    }
+
+    void Add(const engine::ScriptableObject& asset, const std::string& field, const std::string& what) {
+        Add(asset.sourceFile.empty() ? asset.name : asset.sourceFile, field, what);
+    }
+    void Add(const std::string& file, const std::string& field, const std::string& what) {
+        problems.push_back(file + ": " + field + ": " + what);
+    }
+
+    std::vector<std::string> problems;
+};
+
+void CheckConfig(Checker& c) {
+    auto config = c.Required<GameConfig>("GameConfig", "config");
+    if (!config) return;
+    c.NotEmpty(*config, "spawnIntervals", config->spawnIntervals.size());
+    c.NotEmpty(*config, "contrabandChances", config->contrabandChances.size());
+    c.NotEmpty(*config, "documentMismatchChances", config->documentMismatchChances.size());
+}
+
+template <class List>
+void CheckLevelledList(Checker& c, const std::shared_ptr<List>& list) {
+    if (!list) return;
+    c.NotEmpty(*list, "elements", list->elements.size());
+    c.UniqueIds(*list);
+    for (const auto& element : list->elements)
+        if (element) c.NotEmpty(*element, "levels", element->levels.size());
+}
+
+void CheckCountries(Checker& c, const CountryDataList& countries) {
+    c.NotEmpty(countries, "elements", countries.elements.size());
+    c.UniqueIds(countries);
+    for (const auto& country : countries.elements) {
+        if (!country) continue;
+        c.NotEmpty(*country, "firstNames", country->firstNames.size());
+        c.NotEmpty(*country, "surnames", country->surnames.size());
+        c.NotEmpty(*country, "stamps", country->stamps.size());
+    }
+}
+
+void CheckGenerator(Checker& c) {
+    auto generator = c.Required<NPCDataGenerator>("NPCDataGenerator", "npc");
+    if (!generator) return;
+    const NPCDataGenerator& g = *generator;
+    c.Set(g, "countries", static_cast<bool>(g.countries));
+    if (g.countries) CheckCountries(c, *g.countries);
+    c.Set(g, "regulations", static_cast<bool>(g.regulations));
+    c.Set(g, "cargoList", static_cast<bool>(g.cargoList));
+    if (g.cargoList) c.NotEmpty(*g.cargoList, "elements", g.cargoList->elements.size());
+    c.Set(g, "ourCountry", static_cast<bool>(g.ourCountry));
+    c.Set(g, "passportDefinition", static_cast<bool>(g.passportDefinition));
+    c.Set(g, "citizenIDDefinition", static_cast<bool>(g.citizenIDDefinition));
+    c.Set(g, "entryPermitDefinition", static_cast<bool>(g.entryPermitDefinition));
+    c.Set(g, "cargoListDefinition", static_cast<bool>(g.cargoListDefinition));
+    c.NotEmpty(g, "proffesions", g.proffesions.size());
+    c.NotEmpty(g, "vaccinations", g.vaccinations.size());
+}
+
+}  // namespace
+
+std::vector<std::string> GameContentCheck::Run() {
+    Checker c;
+    CheckConfig(c);
+    c.Required<ShopCatalog>("ShopCatalog", "shop");
+    c.Required<ContrabandTypesList>("ContrabandTypesList", "contraband");
+    c.Required<DocumentsList>("DocumentsList", "documents");
+    c.Required<PlayerLevelData>("PlayerLevelData", "levels");
+    CheckLevelledList(c, c.Required<BuildingsList>("BuildingsList", "buildings"));
+    CheckLevelledList(c, c.Required<ItemsList>("ItemsList", "equipment"));
+    if (auto countries = c.Required<CountryDataList>("CountryDataList", "countries")) CheckCountries(c, *countries);
+    if (auto cargo = c.Required<CargoTypesList>("CargoTypesList", "cargo")) {
+        c.NotEmpty(*cargo, "elements", cargo->elements.size());
+        c.UniqueIds(*cargo);
+    }
+    if (auto regulations = c.Required<RegulationsList>("RegulationsList", "regulations")) c.UniqueIds(*regulations);
+    if (auto smugglers = c.Required<SmugglersList>("SmugglersList", "smugglers")) {
+        c.UniqueIds(*smugglers);
+        if (auto config = engine::Resources::Load<GameConfig>("GameConfig");
+            config && smugglers->Count() < config->maxSmugglers)
+            c.Add(*smugglers, "elements",
+                  "holds " + std::to_string(smugglers->Count()) + " smugglers, fewer than maxSmugglers (" +
+                      std::to_string(config->maxSmugglers) + ")");
+    }
+    CheckGenerator(c);
+    // The generator shares its lists with the scenes: say each problem once.
+    std::vector<std::string> once;
+    for (auto& problem : c.problems)
+        if (std::find(once.begin(), once.end(), problem) == once.end()) once.push_back(std::move(problem));
+    return once;
+}

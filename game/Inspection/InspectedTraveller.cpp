@@ -1,0 +1,31 @@
+#include "Inspection/InspectedTraveller.h"
+
+#include "Contraband/Contraband.h"
+#include "GameState/GameState.h"
+#include "PassportPhotoMaker.h"
+#include "Vehicles/QueueEntry.h"
+#include "Vehicles/Vehicle.h"
+
+InspectedTraveller InspectedTraveller::AtInspectionPoint() {
+    InspectedTraveller traveller;
+    const auto& entry = GameState::saveData().inspectedNpc;
+    if (!entry) return traveller;
+    traveller.npc = entry->npcData;
+    traveller.vehicle = dynamic_cast<Vehicle*>(entry->vehicleInstance.get());
+    return traveller;
+}
+
+bool InspectedTraveller::HasCargo() const { return npc && !npc->cargoData.empty(); }
+
+std::vector<std::string> InspectedTraveller::VehicleContrabandNames() const {
+    std::vector<std::string> names;
+    if (!vehicle) return names;
+    for (const auto& placement : vehicle->activeContrabands)
+        if (placement) names.push_back(placement->name());
+    return names;
+}
+
+std::shared_ptr<const engine::Texture> InspectedTraveller::Portrait() const {
+    if (!vehicle || !vehicle->photoMaker) return nullptr;
+    return vehicle->photoMaker->texture;
+}

@@ -1,0 +1,10 @@
+#include "UI/LocalizedComponent.h"
+
+#include "Localization/LanguageController.h"
+
+void LocalizedComponent::OnEnable() {
+    subscription = LanguageController::LocaleChanged().Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+void LocalizedComponent::OnDisable() { subscription.Reset(); }
