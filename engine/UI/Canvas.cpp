@@ -79,9 +79,11 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     World::ForEachComponent<Canvas>([&](Canvas& c) {
         if (c.enabled() && c.isRootCanvas()) roots.push_back(&c);
     });
-    // Found in hierarchy order; the stable sort keeps it among equal sorting orders.
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Found in hierarchy order, which a stable insertion sort keeps among equal sorting orders
+    // (a handful of canvases; std::stable_sort would allocate a buffer every frame).
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && roots[j - 1]->sortingOrder > roots[j]->sortingOrder; --j)
+            std::swap(roots[j - 1], roots[j]);
     return roots;
 }
 
