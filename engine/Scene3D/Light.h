@@ -1,7 +1,8 @@
 #pragma once
 // Light: the sun (directional) or a spot light such as a flashlight. The renderer takes the
 // first active directional light as the sun and the first active spot light as the spot; both
-// shine along their object's +z.
+// shine along their object's +z. A directional light on a camera's object lights only that
+// camera's view (a portrait lamp), even while the object is inactive.
 #include "engine/Render/Color.h"
 #include "engine/Scene/Component.h"
 

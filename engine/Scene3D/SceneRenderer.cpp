@@ -57,7 +57,7 @@ void TakeSnapshot(SceneSnapshot& snapshot) {
     auto add = [&](Component* c) {
         const uint32_t type = ComponentType::Of(*c);
         if (Light* l = asLight(c, type)) {
-            if (!l->isActiveAndEnabled()) return;
+            if (!l->isActiveAndEnabled() || l->GetComponent<Camera>()) return;  // a camera's own lamp lights it alone
             Light*& slot = l->type == LightType::Directional ? snapshot.sun : snapshot.spot;
             if (!slot) slot = l;
         } else if (MeshRenderer* r = asRenderer(c, type)) {
@@ -77,8 +77,12 @@ void TakeSnapshot(SceneSnapshot& snapshot) {
         });
 }
 
-void Illuminate(ScenePass& pass, const SceneSnapshot& scene) {
-    if (const Light* sun = scene.sun) {
+void Illuminate(ScenePass& pass, const Camera& camera, const SceneSnapshot& scene) {
+    // A directional light on the camera's own object replaces the sun in its passes, whatever
+    // the object's state: a portrait camera stays inactive between its one-off renders.
+    const Light* lamp = camera.GetComponent<Light>();
+    if (lamp && (!lamp->enabled() || lamp->type != LightType::Directional)) lamp = nullptr;
+    if (const Light* sun = lamp ? lamp : scene.sun) {
         pass.sun.direction = sun->transform().forward();
         pass.sun.color = sun->color;
         pass.sun.intensity = sun->intensity;
@@ -112,7 +116,7 @@ void AddPass(DrawList& out, const Camera& camera, const SceneSnapshot& scene) {
     view.clearColor = camera.backgroundColor;
     view.target = camera.targetTexture;
     ScenePass& pass = out.AddPass(view);
-    Illuminate(pass, scene);
+    Illuminate(pass, camera, scene);
     glm::vec3 eye = camera.transform().position();
     for (const Drawable& d : scene.drawables)
         if (camera.ShouldDraw(d.layer, glm::distance(eye, d.center))) AddDrawable(pass, d);

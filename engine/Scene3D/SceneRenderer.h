@@ -5,7 +5,8 @@
 //   2. the screen cameras in depth order (the main camera among them);
 //   3. the UI of every root canvas in drawing order.
 // Each camera pass holds the active, enabled mesh renderers its cull mask and distances allow,
-// in hierarchy order, lit by the first active directional light and spot light. The frame's
+// in hierarchy order, lit by the first active directional light and spot light; a directional
+// light on a camera's own object lights that camera's passes instead of the sun. The frame's
 // debug lines go into the main camera's pass in development builds and are dropped otherwise.
 #include "engine/Render/DrawList.h"
 

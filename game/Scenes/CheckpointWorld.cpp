@@ -26,6 +26,7 @@ namespace {
 
 // The road runs along +z: vehicles come from -z, wait at the entry gate, stand at the origin.
 constexpr float GateZ = -12.0f;
+constexpr float ArmLength = 4.4f;  // from the post across the road
 
 engine::Spline Road(std::initializer_list<glm::vec3> points) {
     std::vector<BezierKnot> knots;
@@ -33,18 +34,24 @@ engine::Spline Road(std::initializer_list<glm::vec3> points) {
     return engine::Spline(std::move(knots));
 }
 
-MainGateAnimation& Gate(const std::string& name, SceneObject& parent, glm::vec3 position, float yawDegrees) {
+// holdOpen: seconds the barrier stays up, long enough for the longest, slowest vehicle to clear
+// it from where the queue sets it off.
+MainGateAnimation& Gate(const std::string& name, SceneObject& parent, glm::vec3 position, float yawDegrees,
+                        float holdOpen) {
     auto& gate = Shapes::Empty(name, parent, position);
     gate.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     Shapes::Box("Post", gate, {-2.2f, 0.6f, 0}, {0.3f, 1.2f, 0.3f}, Shapes::Lit("Concrete", Color{0.7f, 0.7f, 0.68f, 1}));
+    // The barrier turns about its own X axis: X runs along the road through the hinge and the arm
+    // lies along -Z, which the lift turns to +Y.
     auto& barrier = Shapes::Empty("Barrier", gate, {-2.2f, 1.1f, 0});
-    Shapes::Box("Arm", barrier, {2.2f, 0, 0}, {4.4f, 0.12f, 0.12f}, Shapes::Lit("Stripe", Color{0.85f, 0.15f, 0.12f, 1}));
+    barrier.transform().localRotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
+    Shapes::Box("Arm", barrier, {0, 0, -ArmLength * 0.5f}, {0.12f, 0.12f, ArmLength}, Shapes::Lit("Stripe", Color{0.85f, 0.15f, 0.12f, 1}));
     auto& animation = gate.AddComponent<MainGateAnimation>();
     animation.gateTransforms = {&barrier.transform()};
     animation.openTween.duration = 0.8f;
     animation.openTween.easeFunction = Easings::Functions::QuadraticEaseOut;
     animation.closeTween.duration = 0.8f;
-    animation.closeTween.delay = 1.5f;  // the vehicle passes before the barrier comes down
+    animation.closeTween.delay = holdOpen;
     animation.closeTween.easeFunction = Easings::Functions::QuadraticEaseInOut;
     return animation;
 }
@@ -87,9 +94,9 @@ CheckpointWorld::Parts CheckpointWorld::Build(SceneObject* parent) {
     roads.AddSpline(Road({{0, 0, 0}, {0, 0, 8}, {-6, 0, 12}, {-8, 0, 4}, {-8, 0, -70}}));  // TurnAway
     parts.roads = &roads;
 
-    parts.enterGate = &Gate("EntryGate", world, {0, 0, GateZ}, 0.0f);
-    parts.exitGate = &Gate("ExitGate", world, {0, 0, 10}, 0.0f);
-    parts.turnAroundGate = &Gate("TurnAroundGate", world, {-8, 0, 0}, 180.0f);
+    parts.enterGate = &Gate("EntryGate", world, {0, 0, GateZ}, 0.0f, 3.0f);
+    parts.exitGate = &Gate("ExitGate", world, {0, 0, 10}, 0.0f, 4.0f);
+    parts.turnAroundGate = &Gate("TurnAroundGate", world, {-8, 0, 0}, 180.0f, 7.5f);  // after the turn
     parts.cargoPlace = &BuildCargoPlace(world);
     return parts;
 }

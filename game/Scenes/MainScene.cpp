@@ -104,7 +104,8 @@ void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, Vehicle
 
 void BuildLightAndCameras() {
     auto& sun = SceneObject::Create("Directional Light");
-    sun.transform().SetLocalEulerAngles({50, -30, 0});
+    // From behind the overview camera, so the vehicles' fronts and the sides it sees are lit.
+    sun.transform().SetLocalEulerAngles({50, 120, 0});
     sun.AddComponent<engine::Light>().intensity = 1.1f;
 
     auto& mainCamera = SceneObject::Create("Main Camera");
@@ -115,11 +116,16 @@ void BuildLightAndCameras() {
     auto& target = SceneObject::Create("GateLookAt");
     target.transform().localPosition = {0, 1, 0};
 
+    // From beside the inspection point, looking back up the road: the inspection point, the
+    // entry gate across the road and the head waiting behind it, wide enough for 4:3 and clear
+    // of the HUD's top bar and bottom button.
+    auto& queueTarget = SceneObject::Create("QueueLookAt");
+    queueTarget.transform().localPosition = {0, 0, -7};
     auto& overview = SceneObject::Create("CM Overview");
-    overview.transform().localPosition = {10, 11, -16};
+    overview.transform().localPosition = {-17, 9, 6};
     auto& overviewCamera = overview.AddComponent<engine::VirtualCamera>();
     overviewCamera.priority = 15;  // live before the first switch
-    overviewCamera.lookAt = &target.transform();
+    overviewCamera.lookAt = &queueTarget.transform();
 
     auto& gateView = SceneObject::Create("CM Gate");
     gateView.transform().localPosition = {3, 2.5f, -7};

@@ -36,6 +36,17 @@ std::shared_ptr<engine::Mesh> BoxMesh() {
     return mesh;
 }
 
+std::shared_ptr<engine::Mesh> QuadMesh() {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "Quad";
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+    mesh->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+    mesh->SetUVs(0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 std::shared_ptr<engine::Mesh> CylinderMesh() {
     constexpr int segments = 12;
     auto mesh = std::make_shared<engine::Mesh>();

@@ -15,6 +15,7 @@ namespace Shapes {
 
 std::shared_ptr<engine::Mesh> BoxMesh();        // unit cube around the origin
 std::shared_ptr<engine::Mesh> CylinderMesh();   // unit diameter and length along x (a wheel)
+std::shared_ptr<engine::Mesh> QuadMesh();       // unit square in x and y facing -z, read from -z (u along +x, v up)
 std::shared_ptr<engine::Material> Lit(const std::string& name, engine::Color color);
 
 // A child object at a local position, drawing mesh scaled by size with material.

@@ -229,16 +229,21 @@ void AddPlates(Built& b, const Model& m) {
     const float halfLength = (m.body.z + m.bedLength) * 0.5f;
     const float frontZ = m.type == VehicleType::Truck ? m.body.z * 0.5f : halfLength;
     const float backZ = m.type == VehicleType::Truck ? -m.body.z * 0.5f - m.bedLength : -halfLength;
-    for (const auto& [name, z] : {std::pair{"PlateFront", frontZ + 0.02f}, std::pair{"PlateBack", backZ - 0.02f}}) {
+    for (const auto& [name, z, out] : {std::tuple{"PlateFront", frontZ + 0.02f, 1.0f}, std::tuple{"PlateBack", backZ - 0.02f, -1.0f}}) {
         auto& plateObject = Shapes::Empty(name, b.root, {0, 0.45f, z});
         auto& plate = plateObject.AddComponent<LicencePlate>();
         plate.countries = countries;
         plate.materials = materials;
-        plate.frameRenderer = Shapes::Box("Frame", plateObject, {0, 0, 0}, {0.54f, 0.14f, 0.02f}, nullptr).GetComponent<engine::MeshRenderer>();
-        plate.backgroundRenderer = Shapes::Box("Background", plateObject, {0, 0, 0.005f}, {0.5f, 0.11f, 0.02f}, nullptr)
+        plate.frameRenderer = Shapes::Box("Frame", plateObject, {0, 0, 0}, {0.86f, 0.22f, 0.02f}, nullptr).GetComponent<engine::MeshRenderer>();
+        plate.backgroundRenderer = Shapes::Box("Background", plateObject, {0, 0, 0.005f}, {0.8f, 0.18f, 0.02f}, nullptr)
                                        .GetComponent<engine::MeshRenderer>();
         auto& label = SceneObject::Create<engine::UI::RectTransform>("Registration", &plateObject);
         plate.text = &label.AddComponent<engine::UI::Text>();
+        // The registration is drawn on a quad just outside the plate's outer face; plates are
+        // oversized so the number reads from the outside cameras.
+        auto& number = Shapes::Part("Number", plateObject, {0, 0, 0.017f * out}, {0.77f, 0.16f, 1}, Shapes::QuadMesh(), nullptr);
+        if (out > 0) number.transform().localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+        plate.textRenderer = number.GetComponent<engine::MeshRenderer>();
         b.vehicle.plates.emplace_back(&plate);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 // LicencePlate: a number plate in its country's colours showing the traveller's registration.
+// The registration is drawn into a texture of its own on textRenderer's quad, on the
+// plate's background colour; text keeps the string and the font.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@ public:
     engine::Ref<engine::MeshRenderer> frameRenderer;
     engine::Ref<engine::MeshRenderer> backgroundRenderer;
     engine::Ref<engine::UI::Text> text;
+    engine::Ref<engine::MeshRenderer> textRenderer;  // a quad with uvs; none: the text is not drawn
     // The plate materials the countries name, by material name.
     std::map<std::string, std::shared_ptr<engine::Material>> materials;
 
@@ -25,4 +28,5 @@ public:
 
 private:
     std::shared_ptr<engine::Material> MaterialNamed(const std::string& name) const;  // null when unknown
+    void DrawText(engine::Color background);
 };

@@ -27,7 +27,10 @@ void DocumentFieldUI::Init(const DocumentDefinition& definition, const DocumentF
         case Type::ExpirationDate:
         case Type::VaccinationDate: ShowText(field.dateValue.ToString()); break;
         case Type::Photo:
-            if (rawImage && photo) rawImage->texture = photo;
+            if (rawImage && photo) {
+                rawImage->texture = photo;
+                rawImage->color = engine::Color::White();  // the placeholder's grey would dim the portrait
+            }
             break;
         case Type::Stamp: ShowStamp(field, country); break;
         case Type::DocumentColor: ShowBackground(definition, field, country); break;

@@ -115,6 +115,30 @@ TEST_F(SceneRendererTest, LightsFillTheSunAndSpot) {
     EXPECT_EQ(pass.spot.range, 7.0f);
 }
 
+TEST_F(SceneRendererTest, ACamerasOwnLampLightsItsPassOnly) {
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.transform().SetLocalEulerAngles({90, 0, 0});
+    sun.AddComponent<Light>().intensity = 0.5f;
+    SceneObject& portrait = SceneObject::Create("Portrait");
+    portrait.transform().SetLocalEulerAngles({0, 180, 0});  // looks along -z
+    Camera& photo = portrait.AddComponent<Camera>();
+    photo.targetTexture = std::make_shared<RenderTexture>(32, 32);
+    photo.SetEnabled(false);
+    portrait.AddComponent<Light>().intensity = 2.0f;
+    photo.Render();
+    portrait.SetActive(false);  // as between portraits: the lamp still lights the one-off pass
+
+    DrawList list = Build();
+    ASSERT_EQ(list.passes.size(), 2u);
+    EXPECT_EQ(list.passes[0].sun.intensity, 2.0f);
+    EXPECT_NEAR(list.passes[0].sun.direction.z, -1.0f, 1e-5f);
+    EXPECT_EQ(list.passes[1].sun.intensity, 0.5f);  // the screen keeps the sun
+
+    sun.SetActive(false);
+    portrait.SetActive(true);
+    EXPECT_EQ(Build().passes.at(0).sun.intensity, SunLight{}.intensity);  // the lamp never lights the screen
+}
+
 TEST_F(SceneRendererTest, UiFollowsCanvasSortOrderAfterThe3D) {
     // Drawn first but sorted above: its quad must come last.
     auto top = UI::UiBuilder::Canvas("Top", 10);

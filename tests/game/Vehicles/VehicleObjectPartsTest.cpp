@@ -14,6 +14,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Loop/Frame.h"
+#include "engine/Render/Texture2D.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"
 
@@ -81,7 +82,10 @@ TEST(LicencePlate, ShowsTheRegistrationInTheCountrysColours) {
     plate.frameRenderer = &SceneObject::Create("Frame", &root).AddComponent<MeshRenderer>();
     plate.backgroundRenderer = &SceneObject::Create("Bg", &root).AddComponent<MeshRenderer>();
     plate.text = &SceneObject::Create<UI::RectTransform>("Text", &root).AddComponent<UI::Text>();
-    plate.materials = {{"frame_4", std::make_shared<Material>()}, {"bg_4", std::make_shared<Material>()}};
+    plate.textRenderer = &SceneObject::Create("Number", &root).AddComponent<MeshRenderer>();
+    auto background = std::make_shared<Material>();
+    background->SetMainColor(Color{0.9f, 0.9f, 0.2f, 1});
+    plate.materials = {{"frame_4", std::make_shared<Material>()}, {"bg_4", background}};
 
     NPCData npc;
     npc.countryId = 4;
@@ -90,6 +94,29 @@ TEST(LicencePlate, ShowsTheRegistrationInTheCountrysColours) {
     EXPECT_EQ(plate.text->text(), "ABC  1234AB");
     EXPECT_EQ(plate.frameRenderer->material(), plate.materials["frame_4"]);
     EXPECT_EQ(plate.backgroundRenderer->material(), plate.materials["bg_4"]);
+
+    // The registration is drawn in dark ink on the country's background colour.
+    ASSERT_TRUE(plate.textRenderer->material());
+    auto number = std::dynamic_pointer_cast<const Texture2D>(plate.textRenderer->material()->mainTexture());
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->GetPixel(0, 0), Color::FromBytes(230, 230, 51));
+    int ink = 0;
+    for (int y = 0; y < number->Height(); ++y)
+        for (int x = 0; x < number->Width(); ++x) ink += number->GetPixel(x, y).r < 0.2f ? 1 : 0;
+    EXPECT_GT(ink, 200);
+
+    // Another traveller's plate gets its own texture; the first keeps its number.
+    auto& other = SceneObject::Create("Other");
+    auto& second = other.AddComponent<LicencePlate>();
+    second.countries = countries;
+    second.materials = plate.materials;
+    second.text = &SceneObject::Create<UI::RectTransform>("Text", &other).AddComponent<UI::Text>();
+    second.textRenderer = &SceneObject::Create("Number", &other).AddComponent<MeshRenderer>();
+    npc.vehicleRegistrationNumber = "XYZ  9876ZZ";
+    second.Init(npc);
+    EXPECT_NE(second.textRenderer->material()->mainTexture(), number);
+    EXPECT_NE(std::dynamic_pointer_cast<const Texture2D>(second.textRenderer->material()->mainTexture())->Pixels(),
+              number->Pixels());
 }
 
 }  // namespace

@@ -127,9 +127,11 @@ TEST_F(DocumentFields, StampComesFromTheCountryAndAnIndexOutsideKeepsTheTemplate
 
 TEST_F(DocumentFields, PhotoShowsTheDriversPortrait) {
     DocumentFieldUI& widget = Widget(Type::Photo);
+    widget.rawImage->color = engine::Color{0.75f, 0.75f, 0.78f, 1};  // the empty frame's grey
     auto portrait = std::make_shared<engine::Texture2D>(8, 8);
     widget.Init(definition, Value(Type::Photo), &country, portrait);
     EXPECT_EQ(widget.rawImage->texture, portrait);
+    EXPECT_EQ(widget.rawImage->color, engine::Color::White());  // the portrait in its own colours
 }
 
 TEST_F(DocumentFields, CargoListShowsTheTemplateRowAndACopyPerFurtherLineWithTheDeclaredQuantity) {

@@ -1,0 +1,54 @@
+// Every vehicle template's plates show their number outside the plate, reading left to right
+// for someone standing in front of the plate.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Scenes/VehicleTemplates.h"
+#include "Vehicles/LicencePlate.h"
+#include "Vehicles/Vehicle.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/World.h"
+#include "engine/Scene3D/Camera.h"
+#include "engine/Scene3D/MeshFilter.h"
+#include "engine/Scene3D/MeshRenderer.h"
+
+using namespace engine;
+
+TEST(VehiclePlates, TheNumberFacesOutAndReadsLeftToRight) {
+    Screen::SetSize(800, 600);
+    auto& eye = SceneObject::Create("Eye").AddComponent<Camera>();
+    for (const Template& t : VehicleTemplates::All()) {
+        SceneObject& clone = Instantiate(t);
+        auto* vehicle = clone.GetComponent<Vehicle>();
+        ASSERT_EQ(vehicle->plates.size(), 2u);
+        for (const auto& plate : vehicle->plates) {
+            SCOPED_TRACE(t.name() + " " + plate->name());
+            ASSERT_TRUE(plate->textRenderer);
+            const Transform& quad = plate->textRenderer->transform();
+            const auto& mesh = *plate->textRenderer->GetComponent<MeshFilter>()->mesh;
+            ASSERT_EQ(mesh.UVs(0).size(), mesh.VertexCount());
+            // Outside is away from the vehicle's centre along its length.
+            const float outward = plate->transform().localPosition.z > 0 ? 1.0f : -1.0f;
+            const glm::vec3 out = clone.transform().forward() * outward;
+            eye.transform().SetPosition(quad.position() + out * 1.5f);
+            eye.transform().LookAt(quad.position());
+            // u grows to the right on screen, v upwards, and the quad is nearer than the plate.
+            glm::vec3 uStart{0}, uEnd{0}, vStart{0}, vEnd{0};
+            for (size_t i = 0; i < mesh.VertexCount(); ++i) {
+                const glm::vec3 p = eye.WorldToScreenPoint(quad.TransformPoint(mesh.Vertices()[i]));
+                const glm::vec2 uv = mesh.UVs(0)[i];
+                (uv.x < 0.5f ? uStart : uEnd) += p;
+                (uv.y < 0.5f ? vStart : vEnd) += p;
+            }
+            EXPECT_GT(uEnd.x, uStart.x + 50.0f);
+            EXPECT_GT(vEnd.y, vStart.y + 10.0f);
+            for (const auto* part : {plate->frameRenderer.get(), plate->backgroundRenderer.get()}) {
+                const glm::vec3 face = part->bounds().center + out * glm::dot(part->bounds().extents, glm::abs(out));
+                EXPECT_GT(glm::dot(quad.position() - face, out), 0.0f) << part->name();
+            }
+        }
+        World::DestroyImmediate(&clone);
+    }
+}
