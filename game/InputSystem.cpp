@@ -26,8 +26,12 @@ engine::Signal<const InputEventData&>& InputSystem::InputEvent() {
 }
 
 void InputSystem::Update() {
-    // Without an event system the flag keeps its last value.
-    if (engine::UI::EventSystem::current()) eventData.isOverUI = IsPointerOverUI();
+    // Without an event system the flag keeps its last value. It is read only with a gesture step,
+    // and every step needs a pointer down, so the UI is hit-tested only while one is.
+    bool pointerActive = engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0) ||
+                         engine::Input::GetMouseButtonUp(0) || engine::Input::GetMouseButton(1) ||
+                         engine::Input::GetMouseButtonUp(1);
+    if (pointerActive && engine::UI::EventSystem::current()) eventData.isOverUI = IsPointerOverUI();
     glm::vec2 screen{static_cast<float>(std::max(engine::Screen::width(), 1)),
                      static_cast<float>(std::max(engine::Screen::height(), 1))};
     ProcessFrame(ReadPointer(screen), engine::Time::unscaledTime(), screen);

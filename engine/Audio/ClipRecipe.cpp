@@ -86,25 +86,19 @@ void AddTone(std::vector<float>& out, int rate, const ClipLayer& layer, Wave wav
     }
 }
 
-}  // namespace
+// A recipe checked once: clamped values and parsed waves, ready to render.
+struct CheckedRecipe {
+    int rate = 22050;
+    float duration = 0.0f;
+    float master = 1.0f;
+    std::vector<std::pair<ClipLayer, Wave>> layers;
+};
 
-std::shared_ptr<AudioClip> Synthesize(const ClipRecipe& recipe) {
-    float duration = Finite(recipe.duration, 0.0f);
-    if (duration < 0.0f || duration > ClipRecipe::MaxDuration) {
-        Log::Warning("AUDIO: recipe '" + recipe.name + "': duration " + std::to_string(duration) +
-                     " s is outside 0..300 s; clamped");
-        duration = std::clamp(duration, 0.0f, ClipRecipe::MaxDuration);
-    }
-    int rate = std::clamp(recipe.sampleRate, 8000, 48000);
-    if (rate != recipe.sampleRate)
-        Log::Warning("AUDIO: recipe '" + recipe.name + "': sample rate " + std::to_string(recipe.sampleRate) +
-                     " is outside 8000..48000 Hz; clamped");
-    std::vector<float> samples(static_cast<size_t>(std::lround(duration * static_cast<float>(rate))), 0.0f);
-    float master = std::clamp(Finite(recipe.volume, 1.0f), 0.0f, 4.0f);
-
-    for (const ClipLayer& raw : recipe.layers) {
-        ClipLayer layer = Sanitized(raw);
-        Wave wave = ParseWave(recipe, layer.wave);
+std::vector<float> Render(const CheckedRecipe& recipe, size_t frames) {
+    std::vector<float> samples(frames, 0.0f);
+    const int rate = recipe.rate;
+    const float duration = recipe.duration, master = recipe.master;
+    for (const auto& [layer, wave] : recipe.layers) {
         Noise noise{layer.seed == 0 ? 1u : layer.seed};  // xorshift never leaves zero
         float sweepTo = layer.frequencyEnd > 0.0f ? layer.frequencyEnd : layer.frequency;
         if (layer.notes.empty()) {
@@ -121,7 +115,34 @@ std::shared_ptr<AudioClip> Synthesize(const ClipRecipe& recipe) {
         }
     }
     for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
-    return std::make_shared<AudioClip>(recipe.name, 1, rate, std::move(samples));
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> Synthesize(const ClipRecipe& recipe) {
+    CheckedRecipe checked;
+    checked.duration = Finite(recipe.duration, 0.0f);
+    if (checked.duration < 0.0f || checked.duration > ClipRecipe::MaxDuration) {
+        Log::Warning("AUDIO: recipe '" + recipe.name + "': duration " + std::to_string(checked.duration) +
+                     " s is outside 0..300 s; clamped");
+        checked.duration = std::clamp(checked.duration, 0.0f, ClipRecipe::MaxDuration);
+    }
+    checked.rate = std::clamp(recipe.sampleRate, 8000, 48000);
+    if (checked.rate != recipe.sampleRate)
+        Log::Warning("AUDIO: recipe '" + recipe.name + "': sample rate " + std::to_string(recipe.sampleRate) +
+                     " is outside 8000..48000 Hz; clamped");
+    checked.master = std::clamp(Finite(recipe.volume, 1.0f), 0.0f, 4.0f);
+    for (const ClipLayer& raw : recipe.layers) {
+        ClipLayer layer = Sanitized(raw);
+        Wave wave = ParseWave(recipe, layer.wave);
+        checked.layers.emplace_back(std::move(layer), wave);
+    }
+    auto frames = static_cast<size_t>(std::lround(checked.duration * static_cast<float>(checked.rate)));
+    // Rendering is most of start-up's sound work and many clips never play: render on first read.
+    const int rate = checked.rate;
+    return std::make_shared<AudioClip>(recipe.name, 1, rate, frames,
+                                       [checked = std::move(checked), frames] { return Render(checked, frames); });
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 // Backend: what the frame loop needs from a platform. Back ends only translate: platform events
-// in as one FrameInput per frame, the frame out through Render and Present.
+// in as one FrameInput per frame, the frame's draw list out through Render and Present. The
+// frame loop plays the scripted input on top of the platform's and hands over the draw data.
 #include <optional>
 #include <string>
 
 #include "engine/Input/InputRecord.h"
 #include "engine/Input/ScriptedInput.h"
+#include "engine/Render/DrawList.h"
 
 namespace engine {
 
@@ -23,11 +25,11 @@ public:
     virtual bool Init() = 0;                     // false: the back end cannot run; the message is logged
     virtual void Shutdown() = 0;
     virtual void NewFrame(FrameInput& frame) = 0;  // pumps platform events into frame
-    virtual void Render() = 0;                   // draws the scene as it is now
+    virtual void Render(const DrawList& frame) = 0;  // draws the frame's draw list (kept until the next)
     virtual void Present() = 0;                  // shows the drawn frame
     virtual bool Screenshot(const std::string& pngPath) = 0;  // false when nothing can be captured
     virtual const char* Name() const = 0;
-    // Automation input; a back end plays one queued frame on top of each frame's platform input.
+    // Automation input; the frame loop plays one queued frame on top of each frame's platform input.
     ScriptedInput& Scripted() { return scripted; }
 
 protected:

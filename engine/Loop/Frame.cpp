@@ -22,9 +22,11 @@ struct LoopState {
 bool Frame::Run(Backend& backend) {
     Application::SetPlaying(true);
 
-    // Time: the platform's frame delta; a fixed wall clock moves with game time.
+    // Time: the platform's frame delta; a fixed wall clock moves with game time. Scripted input
+    // plays over the platform's, so automation works the same in every back end.
     FrameInput in;
     backend.NewFrame(in);
+    backend.Scripted().PlayNext(in);
     Time::BeginFrame(in.deltaSeconds);
     if (Clock::IsFixed()) {
         LoopState& s = Context::Current().Get<LoopState>();
@@ -54,7 +56,7 @@ bool Frame::Run(Backend& backend) {
 
     // Render: the scene walk fills the frame's draw list; the back end draws it.
     SceneRenderer::BuildFrame();
-    backend.Render();
+    backend.Render(SceneRenderer::Frame());
     backend.Present();
 
     // Deferred destroys: objects are removed after the frame's work, never during it.

@@ -67,6 +67,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class ComponentType;
 
     SceneObject* owner = nullptr;
     bool isEnabled = true;
@@ -74,6 +75,7 @@ private:
     bool live = false;      // OnEnable delivered and OnDisable not yet
     bool started = false;
     bool destroying = false;
+    uint32_t concreteType = 0;  // ComponentType number it was added as; 0 while built or torn down
     std::shared_ptr<RoutineRunner> routines = std::make_shared<RoutineRunner>();
 };
 

@@ -12,6 +12,7 @@ struct Slot {
     uint32_t generation = 1;
 };
 struct HandleState {
+    uint32_t context = Context::Current().Serial();
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
     size_t live = 0;
@@ -31,13 +32,13 @@ Handle HandleTable::Register(Object* object) {
     }
     s.slots[index].object = object;
     ++s.live;
-    return {index, s.slots[index].generation};
+    return {index, s.slots[index].generation, s.context};
 }
 
 void HandleTable::Release(Handle handle) {
     if (!Context::HasCurrent()) return;  // the context went first; nothing left to point at us
     HandleState& s = State();
-    if (handle.index >= s.slots.size()) return;
+    if (handle.context != s.context || handle.index >= s.slots.size()) return;
     Slot& slot = s.slots[handle.index];
     if (slot.generation != handle.generation || slot.object == nullptr) return;
     slot.object = nullptr;
@@ -50,7 +51,7 @@ void HandleTable::Release(Handle handle) {
 Object* HandleTable::Resolve(Handle handle) {
     if (handle.generation == 0 || !Context::HasCurrent()) return nullptr;
     HandleState& s = State();
-    if (handle.index >= s.slots.size()) return nullptr;
+    if (handle.context != s.context || handle.index >= s.slots.size()) return nullptr;
     const Slot& slot = s.slots[handle.index];
     return slot.generation == handle.generation ? slot.object : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// HandleTable: the slots behind Ref. A released slot gets a new generation before reuse.
+// HandleTable: the slots behind Ref. A released slot gets a new generation before reuse, and a
+// handle from another context's table never resolves.
 #include <cstddef>
 #include <cstdint>
 

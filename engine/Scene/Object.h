@@ -11,6 +11,7 @@ namespace engine {
 struct Handle {
     uint32_t index = 0;
     uint32_t generation = 0;  // 0 never names a live object
+    uint32_t context = 0;     // the serial of the context whose table gave it out
 };
 
 class Object {

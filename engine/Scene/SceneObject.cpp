@@ -16,6 +16,7 @@ SceneObject::SceneObject(CreateKey, std::string name, std::unique_ptr<Transform>
 
 SceneObject::~SceneObject() {
     children.clear();  // children first, so their components can still see this object
+    for (auto& c : components) c->concreteType = 0;  // half-destroyed: look-ups ask the object itself
     components.clear();
 }
 
@@ -106,6 +107,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         glm::vec3 parentScale = newParent ? newParent->transform().lossyScale() : glm::vec3(1.0f);
         for (int i = 0; i < 3; ++i) t.localScale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
     }
+    World::OrderChanged();
     World::SyncTree(*this);
 }
 
@@ -124,6 +126,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     std::unique_ptr<SceneObject> self = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    World::OrderChanged();
 }
 
 void SceneObject::SetAsLastSibling() {

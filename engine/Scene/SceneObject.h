@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/ComponentCast.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Transform.h"
 
@@ -20,7 +21,9 @@ public:
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
     template <class TTransform>
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr) {
-        return Adopt(std::make_unique<SceneObject>(CreateKey{}, std::move(name), std::make_unique<TTransform>()), parent);
+        auto transform = std::make_unique<TTransform>();
+        transform->concreteType = ComponentType::Of<TTransform>();
+        return Adopt(std::make_unique<SceneObject>(CreateKey{}, std::move(name), std::move(transform)), parent);
     }
     ~SceneObject() override;
 
@@ -54,27 +57,31 @@ public:
 
     Transform& transform() const { return *transformComponent; }
     template <class TTransform>
-    TTransform* GetTransform() const { return dynamic_cast<TTransform*>(transformComponent); }
+    TTransform* GetTransform() const {
+        Component* t = components.front().get();  // the Transform
+        return ComponentCast<TTransform>::Table()(t, t->concreteType);
+    }
 
     // Components.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->concreteType = ComponentType::Of<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
     }
     template <class T>
     T* GetComponent() const {
+        auto& as = ComponentCast<T>::Table();
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = as(c.get(), c->concreteType)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
     }
     // Depth first, this object first, children in sibling order; inactive objects are skipped
@@ -105,6 +112,14 @@ public:
             if (T* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
+    }
+    // Visits this object's components of type T in order, without building a list; the visit
+    // must not add or remove components here.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        auto& as = ComponentCast<T>::Table();
+        for (auto& c : components)
+            if (T* t = as(c.get(), c->concreteType)) visit(*t);
     }
     const std::vector<std::unique_ptr<Component>>& AllComponents() const { return components; }
 

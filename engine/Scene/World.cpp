@@ -19,6 +19,9 @@ struct WorldState {
     int inertDepth = 0;
     std::vector<Ref<SceneObject>> built;  // created in the open build, in creation order
     std::vector<Handle> destroyQueue;
+    // Live components in update order, rebuilt when `orderStale`; reused so a frame allocates nothing.
+    std::vector<std::pair<int, Ref<Component>>> live;
+    bool orderStale = true;
 };
 WorldState& State() { return Context::Current().Get<WorldState>(); }
 
@@ -39,6 +42,37 @@ Ordered CollectLive(F&& filter) {
     }
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
     return out;
+}
+
+// The live components in update order, sorted again only when something changed.
+const Ordered& LiveInOrder() {
+    WorldState& s = State();
+    if (s.orderStale) {
+        s.orderStale = false;
+        s.live.clear();
+        for (auto& root : s.roots) {
+            root->Walk(false, [&](const SceneObject& o) {
+                for (size_t i = 1; i < o.AllComponents().size(); ++i) {  // 0 is the Transform
+                    Component* c = o.AllComponents()[i].get();
+                    if (c->isActiveAndEnabled()) s.live.emplace_back(c->ExecutionOrder(), Ref<Component>(c));
+                }
+                return true;
+            });
+        }
+        std::stable_sort(s.live.begin(), s.live.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    }
+    return s.live;
+}
+
+// Runs `step` on each component live at the phase's start that still passes `ready` when its
+// turn comes; the list may be marked stale meanwhile, but is only rebuilt by the next phase.
+template <class Ready, class Step>
+void ForEachLive(Ready&& ready, Step&& step) {
+    const Ordered& list = LiveInOrder();
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i].second.get();
+        if (c && c->isActiveAndEnabled() && ready(*c)) step(*c);
+    }
 }
 
 std::vector<Ref<Component>> SubtreeComponents(SceneObject& object, bool includeInactive) {
@@ -77,6 +111,8 @@ void World::ForEachObject(bool includeInactive, const std::function<void(SceneOb
     for (SceneObject* o : all) visit(*o);
 }
 
+const std::vector<std::unique_ptr<SceneObject>>& World::RootsView() { return State().roots; }
+
 std::vector<SceneObject*> World::Roots() {
     std::vector<SceneObject*> out;
     for (auto& root : State().roots) out.push_back(root.get());
@@ -105,6 +141,7 @@ void World::DestroyImmediate(SceneObject* object) {
     for (auto& c : components) {
         if (!c || !c->live) continue;
         c->live = false;
+        State().orderStale = true;
         c->routines->StopAll();
         c->OnDisable();
     }
@@ -128,6 +165,7 @@ void World::DestroyImmediate(Component* component) {
     component->destroying = true;
     if (component->live) {
         component->live = false;
+        State().orderStale = true;
         component->routines->StopAll();
         component->OnDisable();
     }
@@ -138,6 +176,7 @@ void World::DestroyImmediate(Component* component) {
     if (it == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    owned->concreteType = 0;
 }
 
 void World::DontDestroyOnLoad(SceneObject& object) {
@@ -161,8 +200,6 @@ void World::ProcessDestroys() {
     }
 }
 
-size_t World::DestroyQueueSize() { return State().destroyQueue.size(); }
-
 // ---- builds ----
 
 World::BuildScope::BuildScope() { ++State().buildDepth; }
@@ -177,29 +214,27 @@ World::InertScope::~InertScope() { --State().inertDepth; }
 // ---- frame phases ----
 
 void World::RunPendingStarts() {
-    for (auto& [_, c] : CollectLive([](Component& c) { return c.live && !c.started; })) {
-        if (!c || !c->live || c->started) continue;
-        c->started = true;
-        c->Start();
-    }
+    ForEachLive([](Component& c) { return !c.started; },
+                [](Component& c) {
+                    c.started = true;
+                    c.Start();
+                });
 }
 
 void World::RunUpdate() {
-    for (auto& [_, c] : CollectLive([](Component& c) { return c.live && c.started; }))
-        if (c && c->live) c->Update();
+    ForEachLive([](Component& c) { return c.started; }, [](Component& c) { c.Update(); });
 }
 
 void World::RunRoutines() {
-    for (auto& [_, c] : CollectLive([](Component& c) { return c.live && !c.routines->Empty(); })) {
-        if (!c || !c->live) continue;
-        auto runner = c->routines;  // keeps the runner alive if the routine destroys its host
-        runner->Tick();
-    }
+    ForEachLive([](Component& c) { return !c.routines->Empty(); },
+                [](Component& c) {
+                    auto runner = c.routines;  // keeps the runner alive if the routine destroys its host
+                    runner->Tick();
+                });
 }
 
 void World::RunLateUpdate() {
-    for (auto& [_, c] : CollectLive([](Component& c) { return c.live && c.started; }))
-        if (c && c->live) c->LateUpdate();
+    ForEachLive([](Component& c) { return c.started; }, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -246,6 +281,7 @@ void World::Sync(Component& component) {
         if (!self || component.destroying) return;
     }
     bool wanted = o->activeInHierarchy() && component.isEnabled;
+    if (wanted != component.live) State().orderStale = true;
     if (wanted && !component.live) {
         component.live = true;
         component.OnEnable();
@@ -292,6 +328,8 @@ void World::FinishBuild() {
     for (auto& [_, c] : order)
         if (c) World::Sync(*c);
 }
+
+void World::OrderChanged() { State().orderStale = true; }
 
 bool World::InInertScope() { return State().inertDepth > 0; }
 

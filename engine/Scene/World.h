@@ -9,7 +9,9 @@
 //    outermost build ends; then every Awake/OnEnable of the build runs, by execution order, then
 //    hierarchy order. Starts only run in a frame, so every Awake of a build precedes any Start.
 //  - Destroy is deferred to the end of the frame; DestroyImmediate runs OnDisable and OnDestroy now.
-//  - Only active, enabled components are updated.
+//  - Only active, enabled components are updated. The world keeps them in update order (execution
+//    order, then hierarchy order) and sorts again only after one is enabled or disabled or the
+//    hierarchy's order changes, so a steady frame does not walk the scene for its phases.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,18 +28,35 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        ForEachObject(includeInactive, [&](SceneObject& o) {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
-        });
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); }, includeInactive);
         return out;
+    }
+    // Visits every T of the active scene in hierarchy order, in place; the visit must not change
+    // the hierarchy.
+    template <class T, class F>
+    static void ForEachComponent(F&& visit, bool includeInactive = false) {
+        for (auto& root : RootsView())
+            root->Walk(includeInactive, [&](const SceneObject& o) {
+                o.ForEachComponent<T>(visit);
+                return true;
+            });
     }
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        auto all = FindObjectsOfType<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        T* found = nullptr;
+        for (auto& root : RootsView()) {
+            root->Walk(includeInactive, [&](const SceneObject& o) {
+                found = o.GetComponent<T>();
+                return found == nullptr;
+            });
+            if (found) break;
+        }
+        return found;
     }
     static void ForEachObject(bool includeInactive, const std::function<void(SceneObject&)>& visit);
     static std::vector<SceneObject*> Roots();  // roots of the active scene in order
+    // The same without a copy; valid until the next change of the root list (no visit may make one).
+    static const std::vector<std::unique_ptr<SceneObject>>& RootsView();
 
     // Destruction.
     static void Destroy(SceneObject* object);            // at the end of this frame
@@ -77,15 +96,16 @@ public:
     static void UnloadScene();  // destroys every root not kept by DontDestroyOnLoad
     static void Clear();        // destroys everything, with hooks
 
-    // Used by SceneObject and Component.
+private:
+    // The scene model's own bookkeeping, for SceneObject and Component.
+    friend class SceneObject;
+    friend class Component;
     static void Sync(Component& component);  // delivers Awake/OnEnable/OnDisable as state says
     static void SyncTree(SceneObject& object);
     static void Register(SceneObject& object);  // a new object entered the world
+    static void OrderChanged();  // a parent or sibling order changed: the update order is stale
     static std::vector<std::unique_ptr<SceneObject>>& RootList(bool inert);
     static bool InInertScope();
-    static size_t DestroyQueueSize();
-
-private:
     static void FinishBuild();
 };
 

@@ -79,8 +79,9 @@ void Camera::Render() {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : World::FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled() && !c->targetTexture && (!best || c->depth < best->depth)) best = c;
+    World::ForEachComponent<Camera>([&](Camera& c) {
+        if (c.isActiveAndEnabled() && !c.targetTexture && (!best || c.depth < best->depth)) best = &c;
+    });
     return best;
 }
 

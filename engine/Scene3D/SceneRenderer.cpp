@@ -22,13 +22,6 @@ namespace engine {
 
 namespace {
 
-struct SceneRendererState {
-    DrawList frame;
-    std::vector<Ref<Camera>> pending;
-};
-
-SceneRendererState& State() { return Context::Current().Get<SceneRendererState>(); }
-
 // What every camera pass of a frame shares, gathered in one walk of the scene.
 struct Drawable {
     const MeshRenderer* renderer;
@@ -42,23 +35,46 @@ struct SceneSnapshot {
     Light* sun = nullptr;
     Light* spot = nullptr;
     std::vector<Drawable> drawables;  // hierarchy order
+    std::vector<Camera*> cameras;     // active ones, hierarchy order
 };
 
-SceneSnapshot TakeSnapshot() {
-    SceneSnapshot snapshot;
-    for (Light* l : World::FindObjectsOfType<Light>()) {
-        if (!l->isActiveAndEnabled() || l->GetComponent<Camera>()) continue;  // a camera's own lamp lights it alone
-        Light*& slot = l->type == LightType::Directional ? snapshot.sun : snapshot.spot;
-        if (!slot) slot = l;
-    }
-    for (MeshRenderer* r : World::FindObjectsOfType<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled() || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
-        const MeshFilter* filter = r->GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh || filter->mesh->VertexCount() == 0) continue;
-        snapshot.drawables.push_back(
-            Drawable{r, filter->mesh, r->transform().localToWorldMatrix(), r->bounds().center, r->sceneObject().layer()});
-    }
-    return snapshot;
+struct SceneRendererState {
+    DrawList frame;
+    std::vector<Ref<Camera>> pending;
+    SceneSnapshot scene;                // reused each frame, so the walk allocates nothing
+    std::vector<Camera*> screenCameras;
+};
+
+SceneRendererState& State() { return Context::Current().Get<SceneRendererState>(); }
+
+void TakeSnapshot(SceneSnapshot& snapshot) {
+    snapshot.sun = snapshot.spot = nullptr;
+    snapshot.drawables.clear();
+    snapshot.cameras.clear();
+    auto& asLight = ComponentCast<Light>::Table();
+    auto& asRenderer = ComponentCast<MeshRenderer>::Table();
+    auto& asCamera = ComponentCast<Camera>::Table();
+    auto add = [&](Component* c) {
+        const uint32_t type = ComponentType::Of(*c);
+        if (Light* l = asLight(c, type)) {
+            if (!l->isActiveAndEnabled() || l->GetComponent<Camera>()) return;  // a camera's own lamp lights it alone
+            Light*& slot = l->type == LightType::Directional ? snapshot.sun : snapshot.spot;
+            if (!slot) slot = l;
+        } else if (MeshRenderer* r = asRenderer(c, type)) {
+            if (!r->isActiveAndEnabled() || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) return;
+            const MeshFilter* filter = r->GetComponent<MeshFilter>();
+            if (!filter || !filter->mesh || filter->mesh->VertexCount() == 0) return;
+            snapshot.drawables.push_back(Drawable{r, filter->mesh, r->transform().localToWorldMatrix(),
+                                                  r->bounds().center, r->sceneObject().layer()});
+        } else if (Camera* camera = asCamera(c, type)) {
+            snapshot.cameras.push_back(camera);
+        }
+    };
+    for (auto& root : World::RootsView())
+        root->Walk(false, [&](const SceneObject& o) {
+            for (auto& c : o.AllComponents()) add(c.get());
+            return true;
+        });
 }
 
 void Illuminate(ScenePass& pass, const Camera& camera, const SceneSnapshot& scene) {
@@ -119,14 +135,16 @@ void SceneRenderer::Build(DrawList& out) {
     out.screenWidth = Screen::width();
     out.screenHeight = Screen::height();
 
-    SceneSnapshot scene = TakeSnapshot();
+    SceneSnapshot& scene = State().scene;
+    TakeSnapshot(scene);
     std::vector<Ref<Camera>> pending = std::move(State().pending);
     State().pending.clear();
     for (const Ref<Camera>& camera : pending)
         if (camera && camera->targetTexture) AddPass(out, *camera, scene);
 
-    std::vector<Camera*> screenCameras;
-    for (Camera* c : World::FindObjectsOfType<Camera>()) {
+    std::vector<Camera*>& screenCameras = State().screenCameras;
+    screenCameras.clear();
+    for (Camera* c : scene.cameras) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->targetTexture) AddPass(out, *c, scene);
         else screenCameras.push_back(c);
@@ -147,7 +165,11 @@ void SceneRenderer::Build(DrawList& out) {
     AddUi(out);
 }
 
-void SceneRenderer::AddCameraPass(DrawList& out, const Camera& camera) { AddPass(out, camera, TakeSnapshot()); }
+void SceneRenderer::AddCameraPass(DrawList& out, const Camera& camera) {
+    SceneSnapshot scene;
+    TakeSnapshot(scene);
+    AddPass(out, camera, scene);
+}
 
 void SceneRenderer::AddUi(DrawList& out) {
     UI::UiMeshBuilder builder(out.ui, static_cast<float>(out.screenHeight));

@@ -10,10 +10,11 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Graphic.h"
 
 namespace engine::UI {
 
-class Graphic;
 class RectTransform;
 class UiMeshBuilder;
 
@@ -31,6 +32,9 @@ public:
 
     // The enabled graphics of this canvas's tree in drawing order, inactive subtrees skipped.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // The same, visited in place (the visit must not change the hierarchy).
+    template <class F>
+    void ForEachGraphic(F&& visit) const;
     void Draw(UiMeshBuilder& builder) const;  // every visible graphic, in drawing order
 
     // Active, enabled root canvases of the scene, in drawing order.
@@ -38,5 +42,15 @@ public:
 
     static glm::vec2 ScreenSize();  // the Screen the canvases cover, in pixels
 };
+
+template <class F>
+void Canvas::ForEachGraphic(F&& visit) const {
+    sceneObject().Walk(false, [&](const SceneObject& o) {
+        o.ForEachComponent<Graphic>([&](Graphic& g) {
+            if (g.enabled()) visit(g);
+        });
+        return true;
+    });
+}
 
 }  // namespace engine::UI

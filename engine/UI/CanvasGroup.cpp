@@ -14,11 +14,11 @@ template <class F>
 void ForEachGroup(const SceneObject& object, F&& visit) {
     for (const SceneObject* o = &object; o; o = o->parent()) {
         bool stop = false;
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            visit(*group);
-            stop = stop || group->ignoreParentGroups;
-        }
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (!group.enabled()) return;
+            visit(group);
+            stop = stop || group.ignoreParentGroups;
+        });
         if (stop) return;
     }
 }

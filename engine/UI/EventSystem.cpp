@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Core/Context.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
 #include "engine/UI/Canvas.h"
@@ -17,8 +18,9 @@ namespace {
 
 template <class H>
 bool HasHandler(const SceneObject& o) {
+    auto& as = ComponentCast<H>::Table();
     for (auto& c : o.AllComponents())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && as(c.get(), ComponentType::Of(*c))) return true;
     return false;
 }
 
@@ -36,18 +38,28 @@ void Send(const Ref<SceneObject>& target, F&& call) {
     SceneObject* o = target.get();
     if (!o) return;
     std::vector<Ref<Component>> handlers;
+    auto& as = ComponentCast<H>::Table();
     for (auto& c : o->AllComponents())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && as(c.get(), ComponentType::Of(*c))) handlers.emplace_back(c.get());
     for (auto& ref : handlers) {
         Component* c = ref.get();
-        if (c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+        if (c && c->isActiveAndEnabled()) call(*as(c, ComponentType::Of(*c)));
     }
 }
+
+// The live event systems, so finding the scene's one needs no walk of the scene.
+struct EventSystems {
+    std::vector<EventSystem*> live;
+};
+std::vector<EventSystem*>& Live() { return Context::Current().Get<EventSystems>().live; }
 
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    for (EventSystem* e : World::FindObjectsOfType<EventSystem>())
+    const auto& live = Live();
+    if (live.size() == 1) return live.front();
+    if (live.empty()) return nullptr;
+    for (EventSystem* e : World::FindObjectsOfType<EventSystem>())  // several: the first in the hierarchy
         if (e->isActiveAndEnabled()) return e;
     return nullptr;
 }
@@ -60,8 +72,9 @@ bool EventSystem::IsPointerOverUI() {
 std::vector<UiRaycastHit> EventSystem::RaycastAll(glm::vec2 screenPoint) const {
     std::vector<UiRaycastHit> hits;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
-        for (Graphic* g : canvas->GraphicsInDrawOrder())
-            if (g->Raycast(screenPoint)) hits.push_back({g, &g->sceneObject(), canvas->sortingOrder});
+        canvas->ForEachGraphic([&](Graphic& g) {
+            if (g.Raycast(screenPoint)) hits.push_back({&g, &g.sceneObject(), canvas->sortingOrder});
+        });
     // Drawn last is on top.
     std::reverse(hits.begin(), hits.end());
     return hits;
@@ -74,14 +87,18 @@ SceneObject* EventSystem::TopmostAt(glm::vec2 position) const {
 
 void EventSystem::Update() { Process(UiPointer::Sample()); }
 
+void EventSystem::OnEnable() { Live().push_back(this); }
+
 void EventSystem::OnDisable() {
     if (pointerDown) Release();
+    std::erase(Live(), this);
 }
 
 void EventSystem::Process(const PointerSample& pointer) {
     data.delta = pointer.position - data.position;
     data.position = pointer.position;
-    data.pointerEnter = TopmostAt(pointer.position);
+    // Only a press, a move or a release reads what is under the pointer.
+    if (pointer.pressed || pointerDown) data.pointerEnter = TopmostAt(pointer.position);
     if (pointer.pressed && !pointerDown) Press(pointer.position);
     if (pointerDown && (pointer.held || pointer.released)) Move(pointer.position);
     if (pointerDown && (pointer.released || !pointer.held)) Release();

@@ -1,8 +1,8 @@
 #pragma once
 // EventSystem: routes the pointer to the UI. One per scene.
 //
-// Each frame it hit-tests the pointer against every raycast target of the root canvases and
-// sends pointer down to the topmost one (higher sortingOrder first, then later in hierarchy
+// On each frame with a pointer event (a press, or while held) it hit-tests the pointer against
+// every raycast target of the root canvases and sends pointer down to the topmost one (higher sortingOrder first, then later in hierarchy
 // order, i.e. drawn later). Pointer up goes to the object that took the press; a click only when
 // the release is over that same object. A drag begins once the pointer moved dragThreshold
 // pixels from the press and then goes to the drag target until the release.
@@ -47,6 +47,7 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -26,26 +26,43 @@ RectTransform* RectTransform::parentRect() const {
     return p ? p->GetTransform<RectTransform>() : nullptr;
 }
 
-glm::vec2 RectTransform::size() const {
-    if (const Canvas* canvas = DrivingCanvas(*this)) return canvas->RootSize();
-    RectTransform* p = parentRect();
-    glm::vec2 parentSize = p ? p->size() : glm::vec2(0.0f);
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
-}
+glm::vec2 RectTransform::size() const { return rect().size(); }
 
 Rect RectTransform::rect() const {
-    glm::vec2 s = size();
-    if (DrivingCanvas(*this)) return {0.0f, 0.0f, s.x, s.y};
+    if (const Canvas* canvas = DrivingCanvas(*this)) return RectIn(nullptr, canvas);
+    Rect parent;
+    return RectIn(ParentRectInto(parent), nullptr);
+}
+
+const Rect* RectTransform::ParentRectInto(Rect& out) const {
+    RectTransform* p = parentRect();
+    if (!p) return nullptr;
+    out = p->rect();
+    return &out;
+}
+
+Rect RectTransform::RectIn(const Rect* parent, const Canvas* driving) const {
+    if (driving) {
+        glm::vec2 s = driving->RootSize();
+        return {0.0f, 0.0f, s.x, s.y};
+    }
+    glm::vec2 parentSize = parent ? parent->size() : glm::vec2(0.0f);
+    glm::vec2 s = parentSize * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-glm::vec2 RectTransform::AnchorOrigin() const {
-    RectTransform* p = parentRect();
-    if (!p) return glm::vec2(0.0f);
-    Rect parent = p->rect();
+Rect RectTransform::RectIn(const Rect* parent) const { return RectIn(parent, DrivingCanvas(*this)); }
+
+glm::vec2 RectTransform::AnchorOrigin(const Rect* parent) const {
+    if (!parent) return glm::vec2(0.0f);
     // The pivot follows the anchor span: at the same fraction of it as the pivot of the rect.
     glm::vec2 anchorPoint = Lerp(anchorMin, anchorMax, pivot);
-    return parent.min() + parent.size() * anchorPoint;
+    return parent->min() + parent->size() * anchorPoint;
+}
+
+glm::vec2 RectTransform::AnchorOrigin() const {
+    Rect parent;
+    return AnchorOrigin(ParentRectInto(parent));
 }
 
 void RectTransform::SetPosition(const glm::vec3& world) {
@@ -57,11 +74,17 @@ void RectTransform::SetPosition(const glm::vec3& world) {
 }
 
 glm::mat4 RectTransform::LocalMatrix() const {
+    if (DrivingCanvas(*this)) return LocalMatrixIn(nullptr);
+    Rect parent;
+    return LocalMatrixIn(ParentRectInto(parent));
+}
+
+glm::mat4 RectTransform::LocalMatrixIn(const Rect* parent) const {
     if (const Canvas* canvas = DrivingCanvas(*this)) {
         float s = canvas->scaleFactor();
         return glm::scale(glm::mat4(1.0f), glm::vec3(s, s, 1.0f));
     }
-    glm::vec3 position(AnchorOrigin() + anchoredPosition, localPosition.z);
+    glm::vec3 position(AnchorOrigin(parent) + anchoredPosition, localPosition.z);
     glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
     m *= glm::mat4_cast(localRotation);
     return glm::scale(m, localScale);

@@ -16,6 +16,8 @@
 
 namespace engine::UI {
 
+class Canvas;
+
 enum class RectAxis { Horizontal, Vertical };
 
 class RectTransform : public Transform {
@@ -48,8 +50,16 @@ public:
     void SetPosition(const glm::vec3& world) override;
     glm::mat4 LocalMatrix() const override;
 
+    // The same geometry given the parent's rect (null: no UI parent), for walks from a root
+    // down that know it already: each rect is then worked out once, not once per descendant.
+    Rect RectIn(const Rect* parent) const;
+    glm::mat4 LocalMatrixIn(const Rect* parent) const;
+
 private:
+    Rect RectIn(const Rect* parent, const Canvas* driving) const;
+    const Rect* ParentRectInto(Rect& out) const;  // &out holding the parent's rect, or null
     glm::vec2 AnchorOrigin() const;  // where the pivot sits with no anchored offset, parent space
+    glm::vec2 AnchorOrigin(const Rect* parent) const;
 };
 
 }  // namespace engine::UI

@@ -5,7 +5,9 @@
 
 #include "Audio/SFXLibrary.h"
 #include "Localization/LanguageController.h"
+#include "Scenes/Bind.h"
 #include "Scenes/ScreenStyle.h"
+#include "UI/Controls/LayoutOverlap.h"
 #include "UI/ButtonShowView.h"
 #include "UI/QueueSpeedUpView.h"
 #include "UI/VehiclesQueueView.h"
@@ -16,121 +18,119 @@
 #include "engine/UI/Text.h"
 
 using engine::Color;
-using engine::Ref;
 using engine::SceneObject;
 using engine::UI::SpriteFactory;
 using engine::UI::UiBuilder;
 
 namespace {
 
-const Color PanelBacking{0.08f, 0.09f, 0.11f, 0.78f};
-const Color Gold{0.97f, 0.82f, 0.07f, 1};
-
 engine::UI::Text& TextAt(const UiBuilder& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                          glm::vec2 size, int fontSize, Color color = Color::White()) {
-    UiBuilder label = parent.Child(name);
-    label.At(anchor, position, size).Text("", fontSize, engine::TextAnchor::MiddleCenter, color);
-    return label.Get<engine::UI::Text>();
+    return ScreenStyle::TextAt(parent, name, "", anchor, position, size, fontSize, engine::TextAnchor::MiddleCenter,
+                               color);
 }
 
 UiBuilder Backing(const UiBuilder& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                   glm::vec2 size) {
     UiBuilder panel = parent.Child(name);
-    panel.At(anchor, position, size).Image(SpriteFactory::RoundedRect(64, 64, 16), PanelBacking).Sliced();
+    panel.At(anchor, position, size).Image(SpriteFactory::RoundedRect(64, 64, 16), Palette::Backing).Sliced();
     return panel;
 }
 
 engine::UI::Button& ActionButton(const UiBuilder& parent, const std::string& name, const std::string& labelKey,
                                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                                  std::function<void()> action) {
-    auto& button = ScreenStyle::Button(parent, name, labelKey, anchor, position, size).Get<engine::UI::Button>();
-    button.AddListener(std::move(action));
-    return button;
+    return ScreenStyle::Button(parent, name, labelKey, anchor, position, size, std::move(action))
+        .Get<engine::UI::Button>();
 }
 
+// The day in large print, then year and month.
 void DatePanel(const UiBuilder& hud, VehiclesQueueView& view) {
-    UiBuilder panel = Backing(hud, "DatePanel", {0, 1}, {150, -90}, {260, 140});
-    view.dateDayText = &TextAt(panel, "DateDay", {0, 0.5f}, {10, 0}, {100, 120}, 72, Gold);
-    view.dateText = &TextAt(panel, "Date", {1, 0.5f}, {-8, 0}, {150, 120}, 28);
+    UiBuilder panel = Backing(hud, "DatePanel", {0, 1}, {20, -20}, {320, 140});
+    view.dateDayText = &TextAt(panel, "DateDay", {0, 0.5f}, {10, 0}, {110, 120}, 72, Palette::Gold);
+    view.dateText = &TextAt(panel, "Date", {1, 0.5f}, {-10, 0}, {180, 120}, 28);
 }
 
 // The queue panel opens the speed-up popup.
-void QueuePanel(const UiBuilder& hud, VehiclesQueueView& view, Ref<VehiclesQueueView> self) {
-    UiBuilder panel = Backing(hud, "QueuePanel", {0.5f, 1}, {0, -90}, {520, 140});
-    panel.Button([self] {
-        if (self) self->SpeedUp();
-    });
-    view.queueCounterText = &TextAt(panel, "QueueCounter", {0, 0.5f}, {30, 0}, {160, 120}, 64, Gold);
+void QueuePanel(const UiBuilder& hud, VehiclesQueueView& view) {
+    UiBuilder panel = Backing(hud, "QueuePanel", {0.5f, 1}, {0, -20}, {560, 140});
+    panel.Button(Bind(view, &VehiclesQueueView::SpeedUp));
+    view.queueCounterText = &TextAt(panel, "QueueCounter", {0, 0.5f}, {20, 0}, {170, 120}, 64, Palette::Gold);
     UiBuilder timer = panel.Child("Timer");
-    timer.At({1, 0.5f}, {-30, 0}, {300, 120});
+    timer.At({1, 0.5f}, {-20, 0}, {340, 120});
     view.timerTextObj = &timer.object();
-    view.queueTimerText = &TextAt(timer, "QueueTimer", {0.5f, 0.5f}, {0, 0}, {300, 120}, 44);
-    view.timerStateText = &TextAt(panel, "TimerState", {1, 0.5f}, {-30, 0}, {300, 120}, 36);
+    view.queueTimerText = &TextAt(timer, "QueueTimer", {0.5f, 0.5f}, {0, 0}, {340, 120}, 44);
+    view.timerStateText = &TextAt(panel, "TimerState", {1, 0.5f}, {-20, 0}, {340, 120}, 32);
     view.timerStateText->sceneObject().SetActive(false);
 }
 
-void InspectionButtons(const UiBuilder& hud, VehiclesQueueView& view, Ref<VehiclesQueueView> self) {
-    view.openGateBtn = &ActionButton(hud, "OpenGateButton", "hud_openGate", {0.5f, 0}, {0, 110}, {480, 120}, [self] {
-        if (self) self->OpenGate();
-    });
-    view.startInspectionBtn =
-        &ActionButton(hud, "StartInspectionButton", "hud_inspect", {0.5f, 0}, {0, 110}, {480, 120}, [self] {
-            if (self) self->StartInspection();
-        });
+void InspectionButtons(const UiBuilder& hud, VehiclesQueueView& view) {
+    view.openGateBtn = &ActionButton(hud, "OpenGateButton", "hud_openGate", {0.5f, 0}, {0, 50}, {480, 120},
+                                     Bind(view, &VehiclesQueueView::OpenGate));
+    view.startInspectionBtn = &ActionButton(hud, "StartInspectionButton", "hud_inspect", {0.5f, 0}, {0, 50},
+                                            {480, 120}, Bind(view, &VehiclesQueueView::StartInspection));
     view.startInspectionBtn->SetInteractable(false);  // until the vehicle stands at the inspection point
     view.startInspectionBtn->sceneObject().SetActive(false);
 }
 
-void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueueView& view,
-                   Ref<VehiclesQueueView> self) {
-    UiBuilder settings = ScreenStyle::Button(hud, "SettingsButton", "hud_settings", {1, 1}, {-170, -70}, {300, 96});
+// The screen buttons stack down the right edge.
+void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueueView& view) {
+    UiBuilder settings = ScreenStyle::Button(hud, "SettingsButton", "hud_settings", {1, 1}, {-20, -20}, {300, 96});
     settings.Add<ButtonShowView>().view = screens.settings;
     if (screens.dailys.IsValid()) {
-        auto& quests = ActionButton(hud, "QuestsButton", "hud_quests", {1, 1}, {-170, -180}, {300, 96}, [self] {
-            if (self) self->ShowDailysPanel();
-        });
+        auto& quests = ActionButton(hud, "QuestsButton", "hud_quests", {1, 1}, {-20, -130}, {300, 96},
+                                    Bind(view, &VehiclesQueueView::ShowDailysPanel));
         UiBuilder dot(quests.sceneObject());
         UiBuilder indicator = dot.Child("QuestsIndicator");
-        indicator.At({1, 1}, {-6, -6}, {36, 36}).Image(SpriteFactory::Circle(64), Color{0.9f, 0.2f, 0.15f, 1}, false);
+        indicator.At({1, 1}, {-6, -6}, {36, 36}).Image(SpriteFactory::Circle(64), Palette::Alert, false);
+        indicator.Add<LayoutOverlap>();  // a badge on the button's corner
         indicator.object().SetActive(false);
         view.questsIndicator = &indicator.object();
     }
-    if (screens.infrastructure.IsValid()) {
-        ActionButton(hud, "BaseButton", "hud_base", {1, 1}, {-170, -290}, {300, 96}, [self] {
-            if (self) self->ShowInfrastructureView();
-        });
-    }
+    if (screens.infrastructure.IsValid())
+        ActionButton(hud, "BaseButton", "hud_base", {1, 1}, {-20, -240}, {300, 96},
+                     Bind(view, &VehiclesQueueView::ShowInfrastructureView));
 }
 
-engine::UI::Text& PopupLine(const UiBuilder& panel, const std::string& name, float y, int fontSize = 40) {
-    return TextAt(panel, name, {0.5f, 1}, {0, y}, {720, 64}, fontSize, Color::Black());
-}
+// The popup's lines top down, each below the last.
+class Column {
+public:
+    Column(const UiBuilder& panel, float top) : panel(panel), y(-top) {}
+    engine::UI::Text& Line(const std::string& name, float height, int fontSize = 40) {
+        auto& text = ScreenStyle::TextAt(panel, name, "", {0.5f, 1}, {0, y}, {720, height}, fontSize,
+                                         engine::TextAnchor::MiddleCenter, Color::Black());
+        y -= height + 6;
+        return text;
+    }
+    engine::UI::Button& Action(const std::string& name, const std::string& key, std::function<void()> action) {
+        auto& button = ActionButton(panel, name, key, {0.5f, 1}, {0, y - 8}, {680, 100}, std::move(action));
+        y -= 100 + 22;
+        return button;
+    }
+
+private:
+    UiBuilder panel;
+    float y;
+};
 
 SceneObject& BuildSpeedUpPopup(SceneObject* parent) {
     UiBuilder canvas = ScreenStyle::ViewCanvas(HudTemplate::SpeedUpName, 10, parent);
     auto& view = canvas.Add<QueueSpeedUpView>();
     view.viewName = "QueueSpeedUp";
-    Ref<QueueSpeedUpView> self = &view;
 
-    canvas.Child("Dim").Stretch().Image(SpriteFactory::Solid(), Color{0, 0, 0, 0.55f});
-    UiBuilder panel = ScreenStyle::Panel(canvas, "Panel", {800, 860});
-    view.dayText = &PopupLine(panel, "Day", -70, 56);
-    view.queueState = &PopupLine(panel, "QueueState", -150);
-    view.nextText = &PopupLine(panel, "Next", -215);
-    view.checkedText = &PopupLine(panel, "Checked", -280);
-    view.limitText = &PopupLine(panel, "Limit", -345);
-    view.speedUpButton =
-        &ActionButton(panel, "SpeedUpButton", "hud_speedUp", {0.5f, 1}, {0, -450}, {640, 100}, [self] {
-            if (self) self->SpeedUp();
-        });
-    view.upgradeText = &PopupLine(panel, "Upgrade", -545);
-    view.upgradeCostText = &PopupLine(panel, "UpgradeCost", -600, 36);
-    ActionButton(panel, "UpgradeQueueButton", "hud_upgradeQueue", {0.5f, 1}, {0, -680}, {640, 100}, [self] {
-        if (self) self->UpgradeQueue();
-    });
-    ActionButton(panel, "SpeedUpCloseButton", "settings_close", {0.5f, 0}, {0, 60}, {320, 90}, [self] {
-        if (self) self->CloseView(false);
-    });
+    UiBuilder panel = ScreenStyle::Popup(canvas, {800, 960});
+    Column column(panel, 30);
+    view.dayText = &column.Line("Day", 70, 56);
+    view.queueState = &column.Line("QueueState", 56);
+    view.nextText = &column.Line("Next", 56);
+    view.checkedText = &column.Line("Checked", 56);
+    view.limitText = &column.Line("Limit", 56);
+    view.speedUpButton = &column.Action("SpeedUpButton", "hud_speedUp", Bind(view, &QueueSpeedUpView::SpeedUp));
+    view.upgradeText = &column.Line("Upgrade", 56);
+    view.upgradeCostText = &column.Line("UpgradeCost", 50, 36);
+    column.Action("UpgradeQueueButton", "hud_upgradeQueue", Bind(view, &QueueSpeedUpView::UpgradeQueue));
+    ActionButton(panel, "SpeedUpCloseButton", "settings_close", {0.5f, 0}, {0, 30}, {320, 90},
+                 Bind(view, &BaseView::CloseView, false));
     return canvas.object();
 }
 
@@ -141,7 +141,6 @@ VehiclesQueueView& HudTemplate::Build(const HudScreens& screens, VehicleQueueCon
     // Added first so the buttons' handlers can hold it; it wakes only when the build ends.
     auto& view = hud.Add<VehiclesQueueView>();
     view.viewName = Name;
-    Ref<VehiclesQueueView> self = &view;
     view.sfx = SFXLibrary::Shared();
     view.queueControler = queue;
     view.levelData = engine::Resources::Load<PlayerLevelData>("PlayerLevelData");
@@ -152,9 +151,9 @@ VehiclesQueueView& HudTemplate::Build(const HudScreens& screens, VehicleQueueCon
     view.levelUpViewPrefab = screens.levelUp;
 
     DatePanel(hud, view);
-    QueuePanel(hud, view, self);
-    InspectionButtons(hud, view, self);
-    ScreenButtons(hud, screens, view, self);
+    QueuePanel(hud, view);
+    InspectionButtons(hud, view);
+    ScreenButtons(hud, screens, view);
     return view;
 }
 

@@ -13,9 +13,11 @@
 #include "Equipment/EquipmentItem_UI.h"
 #include "Localization/LanguageController.h"
 #include "Regulations/RegulationsList.h"
+#include "Scenes/Bind.h"
 #include "Scenes/ResultTemplates.h"
 #include "Scenes/ScreenStyle.h"
 #include "Scenes/SearchTemplates.h"
+#include "UI/Controls/LayoutOverlap.h"
 #include "UI/Controls/MyLayout.h"
 #include "UI/Controls/TwoImageToggle.h"
 #include "UI/Documents/CargoFieldUI.h"
@@ -37,7 +39,6 @@
 #include "engine/UI/Text.h"
 
 using engine::Color;
-using engine::Ref;
 using engine::SceneObject;
 using engine::TextAnchor;
 using engine::UI::SpriteFactory;
@@ -46,11 +47,9 @@ using Type = DocumentFieldType;
 
 namespace {
 
-const Color Ink{0.12f, 0.12f, 0.16f, 1};
-const Color Faint{0.35f, 0.35f, 0.4f, 1};
-const Color Good{0.2f, 0.62f, 0.3f, 1};
-const Color Bad{0.8f, 0.22f, 0.2f, 1};
-const Color Bar{0.16f, 0.2f, 0.26f, 0.92f};
+constexpr float TabBarHeight = 120;
+constexpr float BottomRow = 20;     // the margin of the controls along the bottom edge
+constexpr float BottomRowTop = 130;  // the top of the energy bar and the decide button
 
 std::shared_ptr<engine::UI::Sprite> Tinted(const std::string& name, Color color) {
     return engine::UI::Sprite::Create(name, std::make_shared<engine::Texture2D>(4, 4, color));
@@ -58,26 +57,23 @@ std::shared_ptr<engine::UI::Sprite> Tinted(const std::string& name, Color color)
 
 std::string Text(const std::string& key) { return LanguageController::GetString(key); }
 
-// A button whose click runs `action`; the object carries the name scripts click.
 engine::UI::Button& Button(const UiBuilder& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size, std::function<void()> action) {
-    auto& button = ScreenStyle::Button(parent, name, key, anchor, position, size).Get<engine::UI::Button>();
-    button.AddListener(std::move(action));
-    return button;
+    return ScreenStyle::Button(parent, name, key, anchor, position, size, std::move(action)).Get<engine::UI::Button>();
 }
 
 engine::UI::Text& Label(const UiBuilder& parent, const std::string& name, const std::string& text, glm::vec2 anchor,
                         glm::vec2 position, glm::vec2 size, int fontSize, TextAnchor align = TextAnchor::MiddleCenter,
-                        Color color = Ink) {
-    UiBuilder label = parent.Child(name);
-    label.At(anchor, position, size).Text(text, fontSize, align, color);
-    return label.Get<engine::UI::Text>();
+                        Color color = Palette::Ink) {
+    return ScreenStyle::TextAt(parent, name, text, anchor, position, size, fontSize, align, color);
 }
 
-// A dimmed full-screen popup with a centred panel; returns the panel.
-UiBuilder Popup(const UiBuilder& canvas, glm::vec2 size) {
-    canvas.Child("Dim").Stretch().Image(SpriteFactory::Solid(), Color{0, 0, 0, 0.55f});
-    return ScreenStyle::Panel(canvas, "Panel", size);
+// A button whose label takes its upper part, leaving the lower part for an amount.
+engine::UI::Button& AmountButton(const UiBuilder& parent, const std::string& name, const std::string& key,
+                                 glm::vec2 position, std::function<void()> action) {
+    auto& button = Button(parent, name, key, {0.5f, 0.5f}, position, {340, 150}, std::move(action));
+    UiBuilder(*button.sceneObject().FindChild("Label")).Stretch(10, 56, 10, 8);
+    return button;
 }
 
 template <class T>
@@ -85,10 +81,25 @@ std::shared_ptr<T> Asset(const std::string& name) {
     return engine::Resources::Load<T>(name);
 }
 
+// A popup view over the inspection screen, which stays in use below it.
+template <class View>
+struct Popup {
+    Popup(SceneObject* parent, const std::string& name, const std::string& viewName, glm::vec2 size)
+        : canvas(ScreenStyle::ViewCanvas(name, 20, parent)), view(canvas.Add<View>()),
+          panel(ScreenStyle::Popup(canvas, size)) {
+        view.keepPreviousView = true;
+        view.viewName = viewName;
+    }
+    UiBuilder canvas;
+    View& view;
+    UiBuilder panel;
+};
+
 // --- Inspection screen parts -------------------------------------------------------------------
 
 SubView& PlainTab(const UiBuilder& tab) { return tab.Add<SubView>(); }
 
+// The passport on the left and the stack of the other documents beside it, both wholly in view.
 DocumentsView& DocumentsTab(const UiBuilder& tab, EnergyBar& energyBar) {
     auto& view = tab.Add<DocumentsView>();
     view.sfx = SFXLibrary::Shared();
@@ -98,162 +109,150 @@ DocumentsView& DocumentsTab(const UiBuilder& tab, EnergyBar& energyBar) {
     if (view.documents) view.panelTemplates = InspectionTemplates::DocumentPanels(*view.documents);
     view.energyBar = &energyBar.sceneObject();
     view.docsOffset = {36, -30};
-    view.date = &Label(tab, "Date", "", {0.5f, 1}, {0, -50}, {900, 80}, 36);
+    view.date = &Label(tab, "Date", "", {0.5f, 1}, {0, -16}, {900, 100}, 36, TextAnchor::MiddleCenter, Color::White());
 
+    // Either side of the middle; the stack grows right and down by docsOffset from its first sheet.
+    const glm::vec2 sheet{InspectionTemplates::PanelWidth, InspectionTemplates::PanelHeight};
     UiBuilder passport = tab.Child("PassportHolder");
-    passport.At({0.27f, 0.5f}, {0, 10}, {InspectionTemplates::PanelWidth, InspectionTemplates::PanelHeight});
+    passport.At({0.5f, 0.5f}, {-20, 10}, sheet).Pivot({1, 0.5f});
     view.passportHolder = &passport.object();
     UiBuilder docs = tab.Child("DocsHolder");
-    docs.At({0.66f, 0.5f}, {-40, 40}, {InspectionTemplates::PanelWidth, InspectionTemplates::PanelHeight});
+    docs.At({0.5f, 0.5f}, {20, 40}, sheet).Pivot({0, 0.5f});
+    docs.Add<LayoutOverlap>().kind = LayoutOverlap::Kind::Pile;  // only the front one is read whole
     view.docsHolder = &docs.object();
-    Ref<DocumentsView> self = &view;
-    Button(tab, "SwitchDocButton", "ins_next_document", {0.66f, 0}, {0, 60}, {360, 84}, [self] {
-        if (self) self->SwitchDoc();
-    });
+    Button(tab, "SwitchDocButton", "ins_next_document", {0.5f, 0}, {20 + sheet.x / 2, BottomRow}, {360, 84},
+           Bind(view, &DocumentsView::SwitchDoc));
     return view;
 }
 
 EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
     UiBuilder root = canvas.Child("EnergyBar");
-    root.At({0, 0}, {330, 70}, {620, 110}).Image(SpriteFactory::RoundedRect(48, 48, 14), Bar).Sliced();
+    root.At({0, 0}, {BottomRow, BottomRow}, {620, BottomRowTop - BottomRow})
+        .Image(SpriteFactory::RoundedRect(48, 48, 14), Palette::Bar)
+        .Sliced();
     auto& bar = root.Add<EnergyBar>();
     bar.sfx = SFXLibrary::Shared();
-    Label(root, "Title", Text("ins_energy_title"), {0, 1}, {20, -8}, {180, 40}, 26, TextAnchor::MiddleLeft,
+    Label(root, "Title", Text("ins_energy_title"), {0, 1}, {20, -6}, {340, 40}, 26, TextAnchor::MiddleLeft,
           Color::White());
     UiBuilder track = root.Child("Track");
-    track.At({0, 0.5f}, {20, -16}, {300, 34}).Image(SpriteFactory::RoundedRect(24, 24, 8), Color{0, 0, 0, 0.5f}).Sliced();
+    track.At({0, 0}, {20, 14}, {340, 40}).Image(SpriteFactory::RoundedRect(24, 24, 8), Palette::Track).Sliced();
     UiBuilder fill = track.Child("Fill");
-    fill.Stretch(3, 3, 3, 3).Image(SpriteFactory::Solid(), Color{0.95f, 0.78f, 0.2f, 1}, false)
+    fill.Stretch(3, 3, 3, 3).Image(SpriteFactory::Solid(), Palette::Gold, false)
         .Filled(engine::UI::FillMethod::Horizontal, 1.0f);
+    fill.Add<LayoutOverlap>();  // the amount is written on it
     bar.slider = &fill.Get<engine::UI::Image>();
-    bar.currentValue = &Label(track, "Value", "", {0.5f, 0.5f}, {0, 0}, {300, 34}, 24, TextAnchor::MiddleCenter,
+    bar.currentValue = &Label(track, "Value", "", {0.5f, 0.5f}, {0, 0}, {340, 40}, 26, TextAnchor::MiddleCenter,
                               Color::White());
 
     UiBuilder use = root.Child("AutoCheckButton");
-    use.At({1, 0.5f}, {-20, 0}, {200, 90}).Image(SpriteFactory::RoundedRect(48, 48, 12), Color{0.25f, 0.45f, 0.7f, 1})
+    use.At({1, 0.5f}, {-14, 0}, {220, 90}).Image(SpriteFactory::RoundedRect(48, 48, 12), Palette::Button)
         .Sliced()
-        .Button();
+        .Button(Bind(bar, &EnergyBar::UseEnergy));
     bar.useButton = &use.Get<engine::UI::Button>();
     UiBuilder check = use.Child("Check");
     check.Stretch();
-    Label(check, "Label", Text("ins_autocheck"), {0.5f, 1}, {0, -6}, {200, 40}, 24, TextAnchor::MiddleCenter,
+    Label(check, "Label", Text("ins_autocheck"), {0.5f, 1}, {0, -4}, {210, 44}, 24, TextAnchor::MiddleCenter,
           Color::White());
-    bar.costText = &Label(check, "Cost", "", {0.5f, 0}, {0, 6}, {200, 36}, 26, TextAnchor::MiddleCenter,
-                          Color{1, 0.85f, 0.3f, 1});
+    bar.costText = &Label(check, "Cost", "", {0.5f, 0}, {0, 4}, {210, 38}, 26, TextAnchor::MiddleCenter, Palette::Gold);
     bar.checkObj = &check.object();
     UiBuilder checked = use.Child("Checked");
-    checked.At({0.5f, 0.5f}, {0, 0}, {70, 70}).Image(SpriteFactory::CheckMark(64), Good, false).Active(false);
+    checked.At({0.5f, 0.5f}, {0, 0}, {70, 70}).Image(SpriteFactory::CheckMark(64), Palette::Good, false).Active(false);
     bar.checkedObj = &checked.object();
-    Ref<EnergyBar> self = &bar;
-    bar.useButton->AddListener([self] {
-        if (self) self->UseEnergy();
-    });
     bar.checkResultViewPrefab = InspectionTemplates::AutoCheckResult();
     bar.replenishViewPrefab = InspectionTemplates::EnergyReplenish();
     return bar;
 }
 
+// Hidden just past the right edge; Show slides it in by its own width, over the documents and
+// above the decide button, from the tab bar down.
 ReportPanel& ReportPart(const UiBuilder& canvas) {
-    // Hidden just past the right edge; Show slides it in by its own width.
     UiBuilder root = canvas.Child("ReportPanel");
-    root.At({1, 0.5f}, {0, 10}, {560, 800}).Pivot({0, 0.5f})
-        .Image(SpriteFactory::RoundedRect(64, 64, 16), Color{0.93f, 0.91f, 0.85f, 1})
-        .Sliced();
+    root.Anchors({1, 0}, {1, 1}).Pivot({0, 0.5f});
+    root.rect().SetOffsets({0, BottomRowTop + 20}, {InspectionTemplates::ReportWidth, -(TabBarHeight + 20)});
+    root.Image(SpriteFactory::RoundedRect(64, 64, 16), Palette::Paper).Sliced();
+    auto& overlap = root.Add<LayoutOverlap>();
+    overlap.mayHideOffScreen = true;
     auto& panel = root.Add<ReportPanel>();
     panel.fieldUI = InspectionTemplates::ReportRow();
-    Label(root, "Title", Text("ins_report_title"), {0.5f, 1}, {0, -40}, {500, 60}, 36);
+    Label(root, "Title", Text("ins_report_title"), {0.5f, 1}, {0, -10}, {InspectionTemplates::ReportWidth - 40, 50}, 34);
     UiBuilder holder = root.Child("FieldsHolder");
-    holder.Stretch(20, 20, 20, 80);
+    holder.Stretch(16, 16, 16, 70);
     auto& layout = holder.Add<MyLayout>();
     layout.layoutDirection = LayoutDirection::Vertical;
     layout.horizontalAligment = MyLayout::HorizontalAligment::Center;
     layout.verticalAligment = MyLayout::VerticalAligment::Top;
-    layout.spacing = {0, 4};
+    layout.spacing = {0, 2};
     layout.autoRefresh = true;
     panel.fieldsHolder = &holder.object();
-    panel.cargoLabel = &Label(holder, "CargoLabel", Text("ins_report_cargo"), {0.5f, 0.5f}, {0, 0}, {500, 44}, 28,
-                              TextAnchor::MiddleLeft, Faint);
+    panel.cargoLabel = &Label(holder, "CargoLabel", Text("ins_report_cargo"), {0.5f, 0.5f}, {0, 0},
+                              {InspectionTemplates::ReportWidth - 32, InspectionTemplates::ReportRowHeight}, 24,
+                              TextAnchor::MiddleLeft, Palette::Faint);
 
-    Ref<ReportPanel> self = &panel;
-    auto toggle = [self] {
-        if (self) self->TogglePanel();
+    // Both buttons hang left of the panel, inside the window while it is hidden.
+    auto toggleButton = [&](const std::string& name, const std::string& key) {
+        UiBuilder button = ScreenStyle::Button(root, name, key, {0, 1}, {-12, 0}, {220, 84},
+                                               Bind(panel, &ReportPanel::TogglePanel));
+        button.Pivot({1, 1});
+        return &button.object();
     };
-    UiBuilder show = ScreenStyle::Button(root, "ReportShowButton", "ins_report_show", {0, 1}, {-12, -30}, {170, 84});
-    show.Pivot({1, 1});  // left of the panel, inside the window while it is hidden
-    show.Get<engine::UI::Button>().AddListener(toggle);
-    panel.showButton = &show.object();
-    UiBuilder hide = ScreenStyle::Button(root, "ReportHideButton", "ins_report_hide", {0, 1}, {-12, -30}, {170, 84});
-    hide.Pivot({1, 1});  // left of the panel, inside the window while it is hidden
-    hide.Get<engine::UI::Button>().AddListener(toggle);
-    panel.hideButton = &hide.object();
+    panel.showButton = toggleButton("ReportShowButton", "ins_report_show");
+    panel.hideButton = toggleButton("ReportHideButton", "ins_report_hide");
     return panel;
 }
 
 void ChoosingPanel(const UiBuilder& canvas, InspectionMainView& view) {
     UiBuilder root = canvas.Child("ChoosingPanel");
     root.Stretch();
-    root.Child("Dim").Stretch().Image(SpriteFactory::Solid(), Color{0, 0, 0, 0.55f});
-    UiBuilder panel = ScreenStyle::Panel(root, "Panel", {900, 560});
-    Label(panel, "Title", Text("ins_decision_title"), {0.5f, 1}, {0, -60}, {820, 70}, 44);
-    view.prisonStateText = &Label(panel, "PrisonState", "", {0.5f, 1}, {0, -130}, {820, 50}, 30,
-                                  TextAnchor::MiddleCenter, Faint);
-    Ref<InspectionMainView> self = &view;
-    Button(panel, "LetInButton", "ins_letIn", {0.5f, 0.5f}, {-280, -20}, {250, 110}, [self] {
-        if (self) self->Finish_LetIn();
-    });
-    Button(panel, "TurnBackButton", "ins_turnBack", {0.5f, 0.5f}, {0, -20}, {250, 110}, [self] {
-        if (self) self->Finish_TurnBack();
-    });
-    view.arrestButton = &Button(panel, "ArrestButton", "ins_arrest", {0.5f, 0.5f}, {280, -20}, {250, 110}, [self] {
-        if (self) self->Finish_Arrest();
-    });
-    Button(panel, "CancelDecisionButton", "ins_cancel", {0.5f, 0}, {0, 70}, {300, 84}, [self] {
-        if (self) self->CloseChoosingPanel();
-    });
+    UiBuilder panel = ScreenStyle::Popup(root, {900, 560});
+    Label(panel, "Title", Text("ins_decision_title"), {0.5f, 1}, {0, -36}, {820, 70}, 44);
+    view.prisonStateText = &Label(panel, "PrisonState", "", {0.5f, 1}, {0, -116}, {820, 50}, 30,
+                                  TextAnchor::MiddleCenter, Palette::Faint);
+    Button(panel, "LetInButton", "ins_letIn", {0.5f, 0.5f}, {-280, -20}, {260, 120},
+           Bind(view, &InspectionMainView::Finish_LetIn));
+    Button(panel, "TurnBackButton", "ins_turnBack", {0.5f, 0.5f}, {0, -20}, {260, 120},
+           Bind(view, &InspectionMainView::Finish_TurnBack));
+    view.arrestButton = &Button(panel, "ArrestButton", "ins_arrest", {0.5f, 0.5f}, {280, -20}, {260, 120},
+                                Bind(view, &InspectionMainView::Finish_Arrest));
+    Button(panel, "CancelDecisionButton", "ins_cancel", {0.5f, 0}, {0, 40}, {300, 84},
+           Bind(view, &InspectionMainView::CloseChoosingPanel));
     view.choosingSubview = &root.object();
 }
 
 void TabBar(const UiBuilder& canvas, InspectionMainView& view, DocumentsView& documents) {
     // The documents button hides while its tab is open.
     UiBuilder bar = canvas.Child("TabBar");
-    bar.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 120).Image(SpriteFactory::Solid(), Bar);
-    Ref<InspectionMainView> self = &view;
-    Button(bar, "InspectionBackButton", "ins_back", {0, 0.5f}, {130, 0}, {220, 90}, [self] {
-        if (self) self->CloseView(false);
-    });
+    bar.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, TabBarHeight).Image(SpriteFactory::Solid(), Palette::Bar);
+    Button(bar, "InspectionBackButton", "ins_back", {0, 0.5f}, {20, 0}, {220, 90},
+           Bind(view, &InspectionMainView::CloseView, false));
     documents.docsButton = &Button(bar, "DocumentsTabButton", "ins_tab_documents", {0.5f, 0.5f}, {-340, 0}, {300, 90},
-                                   [self] {
-                                       if (self) self->ShowDocuments();
-                                   });
-    Button(bar, "VehicleTabButton", "ins_tab_vehicle", {0.5f, 0.5f}, {0, 0}, {300, 90}, [self] {
-        if (self) self->ShowCarView();
-    });
-    view.cargoButton = &Button(bar, "CargoTabButton", "ins_tab_cargo", {0.5f, 0.5f}, {340, 0}, {300, 90}, [self] {
-        if (self) self->ShowCargoView();
-    });
-    Button(bar, "JournalButton", "ins_journal", {1, 0.5f}, {-130, 0}, {220, 90}, [self] {
-        if (self) self->ShowJournalView();
-    });
+                                   Bind(view, &InspectionMainView::ShowDocuments));
+    Button(bar, "VehicleTabButton", "ins_tab_vehicle", {0.5f, 0.5f}, {0, 0}, {300, 90},
+           Bind(view, &InspectionMainView::ShowCarView));
+    view.cargoButton = &Button(bar, "CargoTabButton", "ins_tab_cargo", {0.5f, 0.5f}, {340, 0}, {300, 90},
+                               Bind(view, &InspectionMainView::ShowCargoView));
+    Button(bar, "JournalButton", "ins_journal", {1, 0.5f}, {-20, 0}, {220, 90},
+           Bind(view, &InspectionMainView::ShowJournalView));
 }
 
 // One tool of the tools row: its icon, durability bar and broken mark.
 engine::Template ToolButton() {
     return engine::Template("ToolButton", [](SceneObject* parent) -> SceneObject& {
         UiBuilder button(SceneObject::Create<engine::UI::RectTransform>("ToolButton", parent));
-        button.Size(110, 110).Image(SpriteFactory::RoundedRect(48, 48, 12), Color{0.25f, 0.45f, 0.7f, 1}).Sliced().Button();
+        button.Size(110, 110).Image(SpriteFactory::RoundedRect(48, 48, 12), Palette::Button).Sliced().Button();
         auto& tool = button.Add<EquipmentItem_UI>();
         UiBuilder icon = button.Child("Icon");
         icon.Stretch(18, 26, 18, 10).Image(SpriteFactory::Triangle(64), Color::White(), false);
         tool.icon = &icon.Get<engine::UI::Image>();
         UiBuilder bar = button.Child("Durability");
-        bar.At({0.5f, 0}, {0, 12}, {90, 12}).Image(SpriteFactory::Solid(), Good, false)
+        bar.At({0.5f, 0}, {0, 8}, {90, 12}).Image(SpriteFactory::Solid(), Palette::Good, false)
             .Filled(engine::UI::FillMethod::Horizontal, 1.0f);
         tool.durability = &bar.Get<engine::UI::Image>();
-        tool.goodDurabilityColor = Good;
-        tool.mediumDurabilityColor = Color{0.95f, 0.78f, 0.2f, 1};
-        tool.badDurabilityColor = Bad;
+        tool.goodDurabilityColor = Palette::Good;
+        tool.mediumDurabilityColor = Palette::Gold;
+        tool.badDurabilityColor = Palette::Bad;
         UiBuilder broken = button.Child("Broken");
-        broken.Stretch(20, 20, 20, 20).Image(SpriteFactory::Cross(64), Bad, false).Active(false);
+        broken.Stretch(20, 20, 20, 20).Image(SpriteFactory::Cross(64), Palette::Bad, false).Active(false);
+        broken.Add<LayoutOverlap>();  // struck through the tool's icon
         tool.brokenIndicator = &broken.object();
         return button.object();
     });
@@ -263,9 +262,10 @@ engine::Template ToolButton() {
 void ToolsPanel(const UiBuilder& canvas, ContrabandSearcher& searcher) {
     UiBuilder holder = canvas.Child("ToolsPanelHolder");
     holder.Stretch();
+    holder.Add<LayoutOverlap>();  // follows the world
     UiBuilder panel = holder.Child("ToolsPanel");
     panel.Size(380, 140).Pivot({0.5f, 0});
-    panel.Image(SpriteFactory::RoundedRect(48, 48, 14), Bar).Sliced();
+    panel.Image(SpriteFactory::RoundedRect(48, 48, 14), Palette::Bar).Sliced();
     UiBuilder row = panel.Child("Items");
     row.Stretch(10, 10, 10, 10);
     auto& layout = row.Add<MyLayout>();
@@ -278,21 +278,21 @@ void ToolsPanel(const UiBuilder& canvas, ContrabandSearcher& searcher) {
     searcher.item = ToolButton();
 }
 
-// The offer to take found contraband to the warehouse.
+// The offer to take a found piece to the warehouse: its icon and name, the storage count, the button.
 void CollectPanel(const UiBuilder& canvas, ContrabandSearcher& searcher) {
     UiBuilder panel = canvas.Child("CollectPanel");
-    panel.At({0.5f, 0}, {0, 330}, {640, 180}).Image(SpriteFactory::RoundedRect(48, 48, 14), Bar).Sliced();
+    panel.At({0.5f, 0}, {0, BottomRowTop + 20}, {760, 220})
+        .Image(SpriteFactory::RoundedRect(48, 48, 14), Palette::Bar)
+        .Sliced();
     UiBuilder icon = panel.Child("ContrabandIcon");
-    icon.At({0, 0.5f}, {70, 20}, {90, 90}).Image(SpriteFactory::Circle(64), Color{0.9f, 0.85f, 0.2f, 1}, false);
+    icon.At({0, 1}, {24, -16}, {84, 84}).Image(SpriteFactory::Circle(64), Palette::Gold, false);
     searcher.contrabandIcon = &icon.Get<engine::UI::Image>();
-    searcher.contrabandText = &Label(panel, "ContrabandName", "", {0.5f, 1}, {40, -40}, {460, 50}, 32,
+    searcher.contrabandText = &Label(panel, "ContrabandName", "", {0, 1}, {124, -16}, {460, 84}, 40,
                                      TextAnchor::MiddleLeft, Color::White());
-    searcher.storageStateText = &Label(panel, "StorageState", "", {1, 1}, {-70, -40}, {120, 50}, 28,
+    searcher.storageStateText = &Label(panel, "StorageState", "", {1, 1}, {-24, -16}, {140, 84}, 30,
                                        TextAnchor::MiddleRight, Color::White());
-    Ref<ContrabandSearcher> self = &searcher;
-    Button(panel, "CollectButton", "search_collect", {0.5f, 0}, {0, 55}, {380, 80}, [self] {
-        if (self) self->CollectContraband();
-    });
+    Button(panel, "CollectButton", "search_collect", {0.5f, 0}, {0, 16}, {440, 88},
+           Bind(searcher, &ContrabandSearcher::CollectContraband));
     searcher.collectPanel = &panel.object();
 }
 
@@ -300,6 +300,7 @@ void CollectPanel(const UiBuilder& canvas, ContrabandSearcher& searcher) {
 ContrabandSearcher& Searcher(const UiBuilder& canvas) {
     UiBuilder holder = canvas.Child("ContrabandIndicators");
     holder.Stretch();
+    holder.Add<LayoutOverlap>();  // markers follow their placements in the world
     UiBuilder root = canvas.Child("ContrabandSearcher");
     root.Stretch();
     auto& searcher = root.Add<ContrabandSearcher>();
@@ -333,6 +334,12 @@ void WireSearchTabs(InspectionMainView& view, EnergyBar& energy) {
 
 // --- Document panels ---------------------------------------------------------------------------
 
+constexpr float Margin = 24;
+constexpr float TitleBand = 66;     // title at the top of a panel
+constexpr float SideColumn = 170;   // photo and stamp, left of the fields
+constexpr float FieldHeight = 60;   // caption above value
+constexpr float FieldGap = 2;
+
 bool Has(const DocumentDefinition& definition, Type type) {
     for (const auto& field : definition.fields)
         if (field.type == type) return true;
@@ -345,15 +352,15 @@ DocumentFieldUI& Widget(const UiBuilder& object, Type type) {
     return widget;
 }
 
+// A field as a small caption over its value, so a long value keeps the whole width.
 void TextField(const UiBuilder& panel, Type type, float x, float y, float width) {
     const std::string name = DocumentFieldTypeNames::Name(type);
     UiBuilder row = panel.Child(name);
     // At() puts the pivot on the anchor, so each rect is placed by the edge it hangs from.
-    row.At({0, 1}, {x, y}, {width, 42});
-    Label(row, "Caption", Text("Ins_" + name), {0, 0.5f}, {0, 0}, {width * 0.4f, 42}, 20,
-          TextAnchor::MiddleLeft, Faint);
+    row.At({0, 1}, {x, y}, {width, FieldHeight});
+    Label(row, "Caption", Text("Ins_" + name), {0, 1}, {0, 0}, {width, 24}, 19, TextAnchor::MiddleLeft, Palette::Faint);
     UiBuilder value = row.Child("Value");
-    value.At({1, 0.5f}, {0, 0}, {width * 0.6f, 42}).Text("", 26, TextAnchor::MiddleLeft, Ink);
+    value.At({0, 0}, {0, 0}, {width, 36}).Text("", 28, TextAnchor::MiddleLeft, Palette::Ink);
     Widget(value, type).text = &value.Get<engine::UI::Text>();
 }
 
@@ -371,7 +378,7 @@ engine::Template InspectionTemplates::InspectionScreen(InspectionTabBuilders tab
         view.regulations = Asset<RegulationsList>("RegulationsList");
 
         UiBuilder area = canvas.Child("Tabs");
-        area.Stretch(0, 0, 0, 120);
+        area.Stretch(0, 0, 0, TabBarHeight);
         EnergyBar* energy = nullptr;
         {
             // The bar is drawn above the tabs; it is made first so the documents tab can point at it.
@@ -394,35 +401,39 @@ engine::Template InspectionTemplates::InspectionScreen(InspectionTabBuilders tab
         view.reportPanel = &ReportPart(canvas);
         energy->reportPanel = view.reportPanel;
 
-        Ref<InspectionMainView> self = &view;
-        Button(canvas, "DecideButton", "ins_decide", {1, 0}, {-190, 70}, {320, 110}, [self] {
-            if (self) self->ShowChoosingPanel();
-        });
+        Button(canvas, "DecideButton", "ins_decide", {1, 0}, {-BottomRow, BottomRow}, {320, BottomRowTop - BottomRow},
+               Bind(view, &InspectionMainView::ShowChoosingPanel));
         TabBar(canvas, view, *view.documentsView);
         ChoosingPanel(canvas, view);
         return canvas.object();
     });
 }
 
+// Stripe, number, label and the mark, side by side.
 engine::Template InspectionTemplates::ReportRow() {
     return engine::Template("ReportRow", [](SceneObject* parent) -> SceneObject& {
+        constexpr float width = ReportWidth - 32;
+        constexpr float height = ReportRowHeight;
         UiBuilder row(SceneObject::Create<engine::UI::RectTransform>("ReportRow", parent));
-        row.At({0.5f, 0.5f}, {0, 0}, {500, 50}).Image(Tinted("row_odd", Color{1, 1, 1, 0.9f}));
+        row.At({0.5f, 0.5f}, {0, 0}, {width, height}).Image(Tinted("row_odd", Palette::RowOdd));
         auto& field = row.Add<ReportPanelField>();
         field.bg = &row.Get<engine::UI::Image>();
-        field.oddBg = Tinted("row_odd", Color{1, 1, 1, 0.9f});
-        field.evenBg = Tinted("row_even", Color{0.86f, 0.88f, 0.92f, 0.9f});
+        field.oddBg = Tinted("row_odd", Palette::RowOdd);
+        field.evenBg = Tinted("row_even", Palette::RowEven);
         field.sfx = SFXLibrary::Shared();
+        // The two stripes take the same place: one shows at a time.
         UiBuilder on = row.Child("OnState");
-        on.At({0, 0.5f}, {4, 0}, {8, 50}).Image(SpriteFactory::Solid(), Good, false);
+        on.At({0, 0.5f}, {0, 0}, {8, height}).Image(SpriteFactory::Solid(), Palette::Good, false);
         field.onStateImage = &on.object();
         UiBuilder off = row.Child("OffState");
-        off.At({0, 0.5f}, {4, 0}, {8, 50}).Image(SpriteFactory::Solid(), Bad, false).Active(false);
+        off.At({0, 0.5f}, {0, 0}, {8, height}).Image(SpriteFactory::Solid(), Palette::Bad, false).Active(false);
         field.offStateImage = &off.object();
-        field.indexText = &Label(row, "Index", "", {0, 0.5f}, {40, 0}, {50, 50}, 26, TextAnchor::MiddleCenter, Faint);
-        field.labelText = &Label(row, "Label", "", {0, 0.5f}, {230, 0}, {320, 50}, 26, TextAnchor::MiddleLeft);
+        field.indexText = &Label(row, "Index", "", {0, 0.5f}, {12, 0}, {40, height}, 22, TextAnchor::MiddleCenter,
+                                 Palette::Faint);
+        field.labelText = &Label(row, "Label", "", {0, 0.5f}, {58, 0}, {width - 58 - height - 12, height}, 22,
+                                 TextAnchor::MiddleLeft);
         UiBuilder mark = row.Child("Toggle");
-        mark.At({1, 0.5f}, {-40, 0}, {46, 46}).Image(SpriteFactory::CheckMark(64), Ink);
+        mark.At({1, 0.5f}, {-6, 0}, {height - 4, height - 4}).Image(SpriteFactory::CheckMark(64), Palette::Ink);
         auto& toggle = mark.Add<TwoImageToggle>();
         toggle.image = &mark.Get<engine::UI::Image>();
         toggle.onSprite = SpriteFactory::CheckMark(64);
@@ -435,73 +446,66 @@ engine::Template InspectionTemplates::ReportRow() {
 
 engine::Template InspectionTemplates::AutoCheckResult() {
     return engine::Template("AutoCheckResultView", [](SceneObject* parent) -> SceneObject& {
-        UiBuilder canvas = ScreenStyle::ViewCanvas("AutoCheckResultView", 20, parent);
-        auto& view = canvas.Add<AutoCheckResultView>();
-        view.keepPreviousView = true;
-        view.viewName = "AutoCheckResult";
-        UiBuilder panel = Popup(canvas, {700, 460});
-        Label(panel, "Title", Text("ins_autocheck_done"), {0.5f, 1}, {0, -70}, {640, 70}, 42);
-        panel.Child("Check").At({0.5f, 0.5f}, {-150, 20}, {90, 90}).Image(SpriteFactory::CheckMark(96), Good, false);
-        Label(panel, "Spent", Text("ins_autocheck_spent"), {0.5f, 0.5f}, {40, 40}, {300, 50}, 30);
-        view.costText = &Label(panel, "Cost", "", {0.5f, 0.5f}, {40, -10}, {300, 50}, 40);
-        Ref<AutoCheckResultView> self = &view;
-        Button(panel, "AutoCheckCloseButton", "ins_ok", {0.5f, 0}, {0, 70}, {300, 90}, [self] {
-            if (self) self->CloseView(false);
-        });
-        return canvas.object();
+        Popup<AutoCheckResultView> popup(parent, "AutoCheckResultView", "AutoCheckResult", {700, 460});
+        const UiBuilder& panel = popup.panel;
+        AutoCheckResultView* view = &popup.view;
+        Label(panel, "Title", Text("ins_autocheck_done"), {0.5f, 1}, {0, -40}, {640, 70}, 42);
+        panel.Child("Check").At({0.5f, 0.5f}, {-210, 10}, {100, 100}).Image(SpriteFactory::CheckMark(96), Palette::Good, false);
+        Label(panel, "Spent", Text("ins_autocheck_spent"), {0.5f, 0.5f}, {60, 40}, {400, 50}, 30);
+        view->costText = &Label(panel, "Cost", "", {0.5f, 0.5f}, {60, -20}, {400, 60}, 40);
+        Button(panel, "AutoCheckCloseButton", "ins_ok", {0.5f, 0}, {0, 40}, {300, 90},
+               Bind(*view, &AutoCheckResultView::CloseView, false));
+        return popup.canvas.object();
     });
 }
 
 engine::Template InspectionTemplates::EnergyReplenish() {
     return engine::Template("EnergyReplenishView", [](SceneObject* parent) -> SceneObject& {
-        UiBuilder canvas = ScreenStyle::ViewCanvas("EnergyReplenishView", 20, parent);
-        auto& view = canvas.Add<EnergyReplenishView>();
-        view.keepPreviousView = true;
-        view.viewName = "EnergyReplenish";
-        UiBuilder panel = Popup(canvas, {900, 620});
-        Label(panel, "Title", Text("ins_energy_refill_title"), {0.5f, 1}, {0, -60}, {820, 70}, 44);
-        view.currentEnergyText = &Label(panel, "Current", "", {0.5f, 1}, {0, -135}, {820, 60}, 40);
-        Label(panel, "FullIn", Text("ins_energy_full_in"), {0.5f, 1}, {-110, -200}, {300, 50}, 28,
-              TextAnchor::MiddleRight, Faint);
-        view.timerText = &Label(panel, "Timer", "", {0.5f, 1}, {110, -200}, {300, 50}, 28, TextAnchor::MiddleLeft, Faint);
+        Popup<EnergyReplenishView> popup(parent, "EnergyReplenishView", "EnergyReplenish", {900, 620});
+        const UiBuilder& panel = popup.panel;
+        EnergyReplenishView* view = &popup.view;
+        Label(panel, "Title", Text("ins_energy_refill_title"), {0.5f, 1}, {0, -36}, {820, 70}, 44);
+        view->currentEnergyText = &Label(panel, "Current", "", {0.5f, 1}, {0, -116}, {820, 60}, 40);
+        Label(panel, "FullIn", Text("ins_energy_full_in"), {0.5f, 1}, {-170, -186}, {320, 50}, 28,
+              TextAnchor::MiddleRight, Palette::Faint);
+        view->timerText = &Label(panel, "Timer", "", {0.5f, 1}, {170, -186}, {320, 50}, 28, TextAnchor::MiddleLeft,
+                                 Palette::Faint);
 
-        Ref<EnergyReplenishView> self = &view;
-        auto& free = Button(panel, "ReplenishAdButton", "ins_energy_free", {0.5f, 0.5f}, {-200, -70}, {340, 150}, [self] {
-            if (self) self->ReplenishWithAd();
-        });
-        view.adEnergyText = &Label(UiBuilder(free.sceneObject()), "Amount", "", {0.5f, 0}, {0, 26}, {300, 40}, 30,
-                                   TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
-        auto& premium = Button(panel, "ReplenishPremiumButton", "ins_energy_premium", {0.5f, 0.5f}, {200, -70},
-                               {340, 150}, [self] {
-                                   if (self) self->ReplenishWithPremium();
-                               });
+        auto& free = AmountButton(panel, "ReplenishAdButton", "ins_energy_free", {-200, -60},
+                                  Bind(*view, &EnergyReplenishView::ReplenishWithAd));
+        view->adEnergyText = &Label(UiBuilder(free.sceneObject()), "Amount", "", {0.5f, 0}, {0, 10}, {300, 44}, 30,
+                                    TextAnchor::MiddleCenter, Palette::Gold);
+        auto& premium = AmountButton(panel, "ReplenishPremiumButton", "ins_energy_premium", {200, -60},
+                                     Bind(*view, &EnergyReplenishView::ReplenishWithPremium));
         UiBuilder premiumObject(premium.sceneObject());
-        view.premiumEnergyText = &Label(premiumObject, "Amount", "", {0.5f, 0}, {-70, 26}, {140, 40}, 30,
-                                        TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
-        view.premiumCostText = &Label(premiumObject, "Cost", "", {0.5f, 0}, {70, 26}, {140, 40}, 30,
-                                      TextAnchor::MiddleCenter, Color{0.6f, 0.9f, 1, 1});
-        Button(panel, "EnergyReplenishCloseButton", "ins_close", {0.5f, 0}, {0, 65}, {300, 84}, [self] {
-            if (self) self->CloseView(false);
-        });
-        return canvas.object();
+        view->premiumEnergyText = &Label(premiumObject, "Amount", "", {0.5f, 0}, {-78, 10}, {150, 44}, 30,
+                                         TextAnchor::MiddleCenter, Palette::Gold);
+        view->premiumCostText = &Label(premiumObject, "Cost", "", {0.5f, 0}, {78, 10}, {150, 44}, 30,
+                                       TextAnchor::MiddleCenter, Palette::Premium);
+        Button(panel, "EnergyReplenishCloseButton", "ins_close", {0.5f, 0}, {0, 36}, {300, 84},
+               Bind(*view, &EnergyReplenishView::CloseView, false));
+        return popup.canvas.object();
     });
 }
 
 engine::Template InspectionTemplates::CargoRow() {
     return engine::Template("CargoRow", [](SceneObject* parent) -> SceneObject& {
+        constexpr float width = PanelWidth - 2 * Margin;
         UiBuilder row(SceneObject::Create<engine::UI::RectTransform>("CargoRow", parent));
-        row.At({0.5f, 0.5f}, {0, 0}, {420, 40});
+        row.At({0.5f, 0.5f}, {0, 0}, {width, 40});
         auto& field = row.Add<CargoFieldUI>();
         field.list = Asset<CargoTypesList>("CargoTypesList");
         UiBuilder icon = row.Child("Icon");
-        icon.At({0, 0.5f}, {20, 0}, {36, 36}).Image(nullptr, Color::White(), false);
+        icon.At({0, 0.5f}, {2, 0}, {36, 36}).Image(nullptr, Color::White(), false);
         field.icon = &icon.Get<engine::UI::Image>();
-        field.label = &Label(row, "Label", "", {0, 0.5f}, {200, 0}, {300, 40}, 24, TextAnchor::MiddleLeft);
-        field.amount = &Label(row, "Amount", "", {1, 0.5f}, {-40, 0}, {80, 40}, 26, TextAnchor::MiddleRight);
+        field.label = &Label(row, "Label", "", {0, 0.5f}, {48, 0}, {width - 48 - 140, 40}, 26, TextAnchor::MiddleLeft);
+        field.amount = &Label(row, "Amount", "", {1, 0.5f}, {-4, 0}, {128, 40}, 28, TextAnchor::MiddleRight);
         return row.object();
     });
 }
 
+// Title on top; photo and stamp in a column on the left; the fields, caption over value, beside
+// them; the cargo lines below the fields.
 engine::Template InspectionTemplates::DocumentPanel(const DocumentDefinition& definition) {
     const DocumentDefinition def = definition;
     return engine::Template(definition.uiPanelPrefab, [def](SceneObject* parent) -> SceneObject& {
@@ -510,28 +514,36 @@ engine::Template InspectionTemplates::DocumentPanel(const DocumentDefinition& de
         panel.Add<::DocumentPanel>();
         UiBuilder background = panel.Child("Background");
         background.Stretch().Image(DocumentSprites::Get(def.background.realBackground)).Sliced();
+        background.Add<LayoutOverlap>();  // the paper under the fields
         if (Has(def, Type::DocumentColor)) Widget(background, Type::DocumentColor).image = &background.Get<engine::UI::Image>();
-        Label(panel, "Title", Text("doc_title_" + def.uiPanelPrefab), {0.5f, 1}, {0, -36}, {PanelWidth - 40, 50}, 32);
+        Label(panel, "Title", Text("doc_title_" + def.uiPanelPrefab), {0.5f, 1}, {0, -12}, {PanelWidth - 2 * Margin, 48}, 30);
 
-        float x = 30;
-        if (Has(def, Type::Photo)) {
-            UiBuilder photo = panel.Child("Photo");
-            photo.At({0, 1}, {30, -80}, {160, 200}).RawImage(nullptr, Color{0.75f, 0.75f, 0.78f, 1});
-            Widget(photo, Type::Photo).rawImage = &photo.Get<engine::UI::RawImage>();
-            x = 210;
+        const bool photo = Has(def, Type::Photo);
+        const bool stamp = Has(def, Type::Stamp);
+        float side = -TitleBand;
+        if (photo) {
+            UiBuilder picture = panel.Child("Photo");
+            picture.At({0, 1}, {Margin, side}, {160, 200}).RawImage(nullptr, Palette::Photo);
+            Widget(picture, Type::Photo).rawImage = &picture.Get<engine::UI::RawImage>();
+            side -= 212;
         }
-        float y = -90;
+        if (stamp) {
+            UiBuilder mark = panel.Child("Stamp");
+            mark.At({0, 1}, {Margin + 10, side}, {140, 140}).Image(nullptr, Color::White(), false);
+            Widget(mark, Type::Stamp).image = &mark.Get<engine::UI::Image>();
+        }
+        const float x = photo || stamp ? Margin + SideColumn + 10 : Margin;
+        float y = -TitleBand;
         for (const auto& field : def.fields) {
             if (field.type == Type::Photo || field.type == Type::DocumentColor || field.type == Type::Stamp ||
                 field.type == Type::CargoList)
                 continue;
-            TextField(panel, field.type, x, y, PanelWidth - x - 30);
-            y -= 44;
+            TextField(panel, field.type, x, y, PanelWidth - x - Margin);
+            y -= FieldHeight + FieldGap;
         }
         if (Has(def, Type::CargoList)) {
-            const float height = PanelHeight + y - 20;
             UiBuilder list = panel.Child("CargoList");
-            list.At({0.5f, 0}, {0, 20}, {PanelWidth - 60, height});
+            list.At({0.5f, 0}, {0, 16}, {PanelWidth - 2 * Margin, PanelHeight + y - 22});
             auto& layout = list.Add<MyLayout>();
             layout.layoutDirection = LayoutDirection::Vertical;
             layout.horizontalAligment = MyLayout::HorizontalAligment::Center;
@@ -540,11 +552,6 @@ engine::Template InspectionTemplates::DocumentPanel(const DocumentDefinition& de
             auto& widget = Widget(list, Type::CargoList);
             widget.cargoFieldTemplate = CargoRow();
             widget.cargoFieldPrefab = engine::Instantiate(widget.cargoFieldTemplate, &list.object()).GetComponent<CargoFieldUI>();
-        }
-        if (Has(def, Type::Stamp)) {
-            UiBuilder stamp = panel.Child("Stamp");
-            stamp.At({1, 0}, {-90, 90}, {130, 130}).Image(nullptr, Color::White(), false);
-            Widget(stamp, Type::Stamp).image = &stamp.Get<engine::UI::Image>();
         }
         return panel.object();
     });

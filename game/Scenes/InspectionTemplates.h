@@ -32,6 +32,8 @@ public:
     // A panel per kind of the list, keyed by the kind's uiPanelPrefab.
     static std::map<std::string, engine::Template> DocumentPanels(const DocumentsList& documents);
 
-    static constexpr float PanelWidth = 640;
-    static constexpr float PanelHeight = 420;
+    static constexpr float PanelWidth = 640;   // a document
+    static constexpr float PanelHeight = 460;
+    static constexpr float ReportWidth = 560;  // the checklist panel
+    static constexpr float ReportRowHeight = 36;
 };

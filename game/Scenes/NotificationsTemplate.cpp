@@ -1,5 +1,6 @@
 #include "Scenes/NotificationsTemplate.h"
 
+#include "Scenes/Palette.h"
 #include "UI/Notifications/InGameNotifications.h"
 #include "UI/Notifications/NotificationPanel.h"
 #include "engine/UI/SpriteFactory.h"
@@ -54,8 +55,6 @@ void SetUpTweens(NotificationPanel& panel) {
 
 SceneObject& Build(SceneObject* parent) {
     using engine::UI::SpriteFactory;
-    const Color backing{0.08f, 0.09f, 0.11f, 0.92f};
-    const Color gold{0.98f, 0.78f, 0.2f, 1.0f};
 
     UiBuilder canvas = UiBuilder::Canvas(NotificationsTemplate::Name, NotificationsTemplate::SortingOrder, parent);
     canvas.ScaleWithScreen({1920, 1080}, 0.5f);
@@ -66,11 +65,11 @@ SceneObject& Build(SceneObject* parent) {
         .Pivot({0.5f, 1.0f})
         .Pos(0.0f, NotificationsTemplate::HiddenY)
         .Size(900.0f, 120.0f)
-        .Image(SpriteFactory::RoundedRect(64, 64, 20.0f), backing, false)
+        .Image(SpriteFactory::RoundedRect(64, 64, 20.0f), Palette::Backing, false)
         .Sliced()
         .Group(0.0f, false, false);
     UiBuilder icon = toast.Child("MoneyIcon");
-    icon.At({0.0f, 0.5f}, {32.0f, 0.0f}, {72.0f, 72.0f}).Image(SpriteFactory::Circle(64), gold, false);
+    icon.At({0.0f, 0.5f}, {32.0f, 0.0f}, {72.0f, 72.0f}).Image(SpriteFactory::Circle(64), Palette::Gold, false);
     UiBuilder label = toast.Child("Text");
     label.Stretch(128.0f, 12.0f, 32.0f, 12.0f).Text("", 40, engine::TextAnchor::MiddleLeft, Color::White());
 

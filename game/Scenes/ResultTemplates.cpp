@@ -1,7 +1,9 @@
 #include "Scenes/ResultTemplates.h"
 
 #include "Localization/LanguageController.h"
+#include "Scenes/Bind.h"
 #include "Scenes/ScreenStyle.h"
+#include "engine/Render/Texture2D.h"
 #include "UI/Controls/MyLayout.h"
 #include "UI/Result/InspectionResultView.h"
 #include "UI/Result/ResultViewField.h"
@@ -11,7 +13,6 @@
 #include "engine/UI/Text.h"
 
 using engine::Color;
-using engine::Ref;
 using engine::SceneObject;
 using engine::TextAnchor;
 using engine::UI::SpriteFactory;
@@ -19,9 +20,13 @@ using engine::UI::UiBuilder;
 
 namespace {
 
-constexpr float RowWidth = 900;
-constexpr float RowHeight = 60;
-const Color Ink{0.15f, 0.15f, 0.2f, 1};
+// The panel: the checklist (or the contraband count) on the left, the verdict on the right.
+constexpr float PanelWidth = 1600;
+constexpr float PanelHeight = 1000;
+constexpr float RowWidth = 800;
+constexpr float RowHeight = 40;
+constexpr float VerdictWidth = 640;
+constexpr float VerdictCentre = -380;  // from the panel's right edge
 
 // A panel background drawn at a quarter of its size: generating full-size textures is slow,
 // and the rounded corners look the same stretched.
@@ -31,27 +36,42 @@ std::shared_ptr<engine::UI::Sprite> PanelSprite(int width, int height) {
     return sprite;
 }
 
+std::shared_ptr<engine::UI::Sprite> RowSprite(const std::string& name, Color color) {
+    return engine::UI::Sprite::Create(name, std::make_shared<engine::Texture2D>(4, 4, color));
+}
+
 engine::UI::Text& TextChild(const UiBuilder& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                             glm::vec2 size, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    UiBuilder child = parent.Child(name);
-    child.At(anchor, position, size).Text("", fontSize, alignment, Ink);
-    return child.Get<engine::UI::Text>();
+    return ScreenStyle::TextAt(parent, name, "", anchor, position, size, fontSize, alignment, Palette::Ink);
+}
+
+// A part of the verdict column, centred in it, hanging from `top` below the panel's top edge.
+UiBuilder VerdictPart(const UiBuilder& panel, const std::string& name, float x, float top, glm::vec2 size) {
+    UiBuilder part = panel.Child(name);
+    part.At({1, 1}, {VerdictCentre + x, -top}, size).Pivot({0.5f, 1});
+    return part;
+}
+
+// The left column of the panel, below the title.
+UiBuilder LeftColumn(const UiBuilder& panel, const std::string& name) {
+    UiBuilder column = panel.Child(name);
+    column.Stretch(40, 40, PanelWidth - 40 - RowWidth, 130);
+    return column;
 }
 
 // The checklist: rows stack top down under the holder; the cargo header is moved among them.
 void DocumentsPanel(const UiBuilder& panel, InspectionResultView& view) {
-    UiBuilder documents = panel.Child("DocumentsPanel");
-    documents.Stretch(60, 330, 60, 150);
+    UiBuilder documents = LeftColumn(panel, "DocumentsPanel");
     UiBuilder holder = documents.Child("FieldsHolder");
     holder.Stretch();
     auto& layout = holder.Add<MyLayout>();
     layout.layoutDirection = LayoutDirection::Vertical;
     layout.horizontalAligment = HorizontalAligment::Center;
-    layout.spacing = LayoutPoint{0, 6};
+    layout.spacing = LayoutPoint{0, 4};
     layout.autoRefresh = true;
     UiBuilder header = holder.Child("CargoHeader");
-    header.Size(RowWidth, RowHeight).Text(LanguageController::GetString("res_cargoHeader"), 34,
-                                           TextAnchor::MiddleLeft, Ink);
+    header.Size(RowWidth, RowHeight).Text(LanguageController::GetString("res_cargoHeader"), 30,
+                                           TextAnchor::MiddleLeft, Palette::Ink);
     view.fieldsHolder = &holder.object();
     view.cargoHeader = &header.rect();
     view.documentsPanel = &documents.object();
@@ -59,40 +79,51 @@ void DocumentsPanel(const UiBuilder& panel, InspectionResultView& view) {
 
 // Contraband on board: found / total in large print, then the missed places.
 void ContrabandPanel(const UiBuilder& panel, InspectionResultView& view) {
-    UiBuilder contraband = panel.Child("ContrabandPanel");
-    contraband.Stretch(60, 330, 60, 150).Active(false);
-    contraband.Child("Icon").At({0.5f, 1}, {-160, -70}, {110, 110})
-        .Image(SpriteFactory::Cross(96), Color{0.8f, 0.2f, 0.2f, 1}, false);
-    view.contrabandText = &TextChild(contraband, "ContrabandText", {0.5f, 1}, {60, -70}, {300, 110}, 80);
-    view.contrabandPlaceText =
-        &TextChild(contraband, "ContrabandPlaceText", {0.5f, 0.5f}, {0, -60}, {RowWidth, 300}, 34, TextAnchor::UpperLeft);
+    UiBuilder contraband = LeftColumn(panel, "ContrabandPanel");
+    contraband.Active(false);
+    UiBuilder icon = contraband.Child("Icon");
+    icon.At({0, 1}, {40, -20}, {120, 120}).Image(SpriteFactory::Cross(96), Palette::Bad, false);
+    view.contrabandIcon = &icon.Get<engine::UI::Image>();
+    view.contrabandText = &TextChild(contraband, "ContrabandText", {0, 1}, {200, -20}, {400, 120}, 80,
+                                     TextAnchor::MiddleLeft);
+    view.contrabandPlaceText = &TextChild(contraband, "ContrabandPlaceText", {0, 1}, {40, -170}, {RowWidth - 40, 640},
+                                          34, TextAnchor::UpperLeft);
     view.contrabandPanel = &contraband.object();
 }
 
-// The verdict block: the sentence, the tier with its stamp, money and experience.
+// The verdict column: the sentence, the tier written in its stamp, money and experience.
 void VerdictBlock(const UiBuilder& panel, InspectionResultView& view) {
-    view.resultDescriptionText =
-        &TextChild(panel, "ResultDescriptionText", {0.5f, 0}, {0, 270}, {RowWidth, 90}, 38);
-    UiBuilder stamp = panel.Child("Stamp");
-    stamp.At({0.5f, 0}, {-300, 170}, {150, 150}).Image(SpriteFactory::Ring(128, 10), Color{0.8f, 0.2f, 0.2f, 0.8f}, false);
-    view.resultText = &TextChild(panel, "ResultText", {0.5f, 0}, {-300, 170}, {260, 80}, 40);
-    view.rewardText = &TextChild(panel, "RewardText", {0.5f, 0}, {80, 185}, {260, 80}, 56);
-    view.expText = &TextChild(panel, "ExpText", {0.5f, 0}, {320, 185}, {220, 80}, 44);
+    view.resultDescriptionText = &VerdictPart(panel, "ResultDescriptionText", 0, 130, {VerdictWidth, 200})
+                                      .Text("", 38, TextAnchor::MiddleCenter, Palette::Ink)
+                                      .Get<engine::UI::Text>();
+    UiBuilder stamp = VerdictPart(panel, "Stamp", 0, 350, {300, 300});
+    stamp.Image(SpriteFactory::Ring(128, 10), Color{0.8f, 0.2f, 0.2f, 0.8f}, false);
+    UiBuilder tier = stamp.Child("ResultText");
+    tier.Stretch(36, 100, 36, 100).Text("", 36, TextAnchor::MiddleCenter, Palette::Ink);
+    view.resultText = &tier.Get<engine::UI::Text>();
+    view.rewardText = &VerdictPart(panel, "RewardText", -150, 680, {320, 80})
+                           .Text("", 56, TextAnchor::MiddleCenter, Palette::Ink)
+                           .Get<engine::UI::Text>();
+    view.expText = &VerdictPart(panel, "ExpText", 170, 680, {260, 80})
+                        .Text("", 44, TextAnchor::MiddleCenter, Palette::Ink)
+                        .Get<engine::UI::Text>();
 }
 
 }  // namespace
 
+// Mark, label and money side by side on a background that says whether the mark was right.
 engine::Template ResultViewFieldTemplate() {
     return engine::Template("ResultViewField", [](SceneObject* parent) -> SceneObject& {
         UiBuilder row(SceneObject::Create<engine::UI::RectTransform>("ResultViewField", parent));
-        row.Size(RowWidth, RowHeight).Image(SpriteFactory::RoundedRect(32, 32, 8), Color::White(), false).Sliced();
+        row.Size(RowWidth, RowHeight).Image(RowSprite("result_row", Color::White()), Color::White(), false);
         auto& field = row.Add<ResultViewField>();
         field.background = &row.Get<engine::UI::Image>();
         UiBuilder check = row.Child("Check");
-        check.At({0, 0.5f}, {40, 0}, {44, 44}).Image(SpriteFactory::CheckMark(64), Ink, false);
+        check.At({0, 0.5f}, {8, 0}, {32, 32}).Image(SpriteFactory::CheckMark(64), Palette::Ink, false);
         field.checkImage = &check.Get<engine::UI::Image>();
-        field.label = &TextChild(row, "Label", {0, 0.5f}, {380, 0}, {600, RowHeight}, 32, TextAnchor::MiddleLeft);
-        field.award = &TextChild(row, "Award", {1, 0.5f}, {-100, 0}, {180, RowHeight}, 34, TextAnchor::MiddleRight);
+        field.label = &TextChild(row, "Label", {0, 0.5f}, {52, 0}, {RowWidth - 52 - 220, RowHeight}, 26,
+                                 TextAnchor::MiddleLeft);
+        field.award = &TextChild(row, "Award", {1, 0.5f}, {-10, 0}, {200, RowHeight}, 28, TextAnchor::MiddleRight);
         return row.object();
     });
 }
@@ -102,38 +133,33 @@ engine::Template InspectionResultViewTemplate() {
         UiBuilder canvas = ScreenStyle::ViewCanvas("InspectionResultView", 20, parent);
         auto& view = canvas.Add<InspectionResultView>();
         view.viewName = "InspectionResult";
-        Ref<InspectionResultView> self = &view;
         view.field = ResultViewFieldTemplate();
         view.greenCheck = SpriteFactory::CheckMark(64);
         view.redCheck = SpriteFactory::Cross(64);
-        view.fieldCorrectBg = SpriteFactory::RoundedRect(32, 32, 8);
-        view.fieldWrongBg = SpriteFactory::RoundedRect(32, 32, 4);
-        view.smallBG = PanelSprite(1100, 820);
-        view.bigBG = PanelSprite(1100, 960);
+        view.fieldCorrectBg = RowSprite("result_row_right", Palette::GoodRow);
+        view.fieldWrongBg = RowSprite("result_row_wrong", Palette::BadRow);
+        // The same size with and without the places: the panel keeps its layout.
+        view.smallBG = PanelSprite(static_cast<int>(PanelWidth), static_cast<int>(PanelHeight));
+        view.bigBG = PanelSprite(static_cast<int>(PanelWidth), static_cast<int>(PanelHeight));
 
-        canvas.Child("Dim").Stretch().Image(SpriteFactory::Solid(), Color{0, 0, 0, 0.55f});
+        // The arrest fade darkens the world behind the panel, which stays readable.
+        UiBuilder fade = ScreenStyle::Layer(canvas, "Fade", Color{0, 0, 0, 0}, false);
+        view.fadeImage = &fade.Get<engine::UI::Image>();
+        ScreenStyle::Layer(canvas, "Dim", Palette::Dim);
         UiBuilder panel = canvas.Child("Panel");
-        panel.At({0.5f, 0.5f}, {0, 0}, {1100, 960})
-            .Image(view.bigBG, Color{0.93f, 0.91f, 0.85f, 1})
-            .Sliced();
+        panel.At({0.5f, 0.5f}, {0, 0}, {PanelWidth, PanelHeight}).Image(view.bigBG, Palette::Paper).Sliced();
         view.panelBG = &panel.Get<engine::UI::Image>();
         // The title's text is its key; Init formats it with the inspection number.
         UiBuilder title = panel.Child("Title");
-        title.At({0.5f, 1}, {0, -75}, {RowWidth, 90}).Text("res_title", 56, TextAnchor::MiddleCenter, Ink);
+        title.At({0.5f, 1}, {0, -24}, {PanelWidth - 80, 90}).Text("res_title", 56, TextAnchor::MiddleCenter, Palette::Ink);
         view.label = &title.Get<engine::UI::Text>();
 
         DocumentsPanel(panel, view);
         ContrabandPanel(panel, view);
         VerdictBlock(panel, view);
-        ScreenStyle::Button(panel, "ResultCloseButton", "res_close", {0.5f, 0}, {0, 70}, {320, 90})
-            .Get<engine::UI::Button>()
-            .AddListener([self] {
-                if (self) self->CloseView(false);
-            });
-
-        UiBuilder fade = canvas.Child("Fade");
-        fade.Stretch().Image(SpriteFactory::Solid(), Color{0, 0, 0, 0}, false);
-        view.fadeImage = &fade.Get<engine::UI::Image>();
+        ScreenStyle::Button(panel, "ResultCloseButton", "res_close", {1, 0}, {VerdictCentre, 40}, {320, 90},
+                            Bind(view, &InspectionResultView::CloseView, false))
+            .Pivot({0.5f, 0});
         return canvas.object();
     });
 }

@@ -2,9 +2,10 @@
 
 #include "Audio/ButtonSound.h"
 #include "Audio/SFXLibrary.h"
+#include "UI/Controls/LayoutOverlap.h"
 #include "UI/LocalizedTMP.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/SpriteFactory.h"
-#include "engine/UI/Text.h"
 
 using engine::Color;
 using engine::UI::SpriteFactory;
@@ -18,9 +19,20 @@ UiBuilder ScreenStyle::ViewCanvas(const std::string& name, int sortingOrder, eng
 
 UiBuilder ScreenStyle::Panel(const UiBuilder& parent, const std::string& name, glm::vec2 size) {
     UiBuilder panel = parent.Child(name);
-    panel.At({0.5f, 0.5f}, {0, 0}, size).Image(SpriteFactory::RoundedRect(64, 64, 16), Color{0.93f, 0.91f, 0.85f, 1})
-        .Sliced();
+    panel.At({0.5f, 0.5f}, {0, 0}, size).Image(SpriteFactory::RoundedRect(64, 64, 16), Palette::Paper).Sliced();
     return panel;
+}
+
+UiBuilder ScreenStyle::Layer(const UiBuilder& parent, const std::string& name, Color color, bool raycastTarget) {
+    UiBuilder layer = parent.Child(name);
+    layer.Stretch().Image(SpriteFactory::Solid(), color, raycastTarget);
+    layer.Add<LayoutOverlap>();
+    return layer;
+}
+
+UiBuilder ScreenStyle::Popup(const UiBuilder& canvas, glm::vec2 size) {
+    Layer(canvas, "Dim", Palette::Dim);
+    return Panel(canvas, "Panel", size);
 }
 
 UiBuilder ScreenStyle::Label(const UiBuilder& parent, const std::string& name, const std::string& key, int fontSize) {
@@ -30,13 +42,21 @@ UiBuilder ScreenStyle::Label(const UiBuilder& parent, const std::string& name, c
     return label;
 }
 
+engine::UI::Text& ScreenStyle::TextAt(const UiBuilder& parent, const std::string& name, const std::string& text,
+                                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size, int fontSize,
+                                      engine::TextAnchor align, Color color) {
+    UiBuilder label = parent.Child(name);
+    label.At(anchor, position, size).Text(text, fontSize, align, color);
+    return label.Get<engine::UI::Text>();
+}
+
 UiBuilder ScreenStyle::Button(const UiBuilder& parent, const std::string& name, const std::string& labelKey,
-                              glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+                              glm::vec2 anchor, glm::vec2 position, glm::vec2 size, std::function<void()> onClick) {
     UiBuilder button = parent.Child(name);
     button.At(anchor, position, size)
-        .Image(SpriteFactory::RoundedRect(48, 48, 12), Color{0.25f, 0.45f, 0.7f, 1})
+        .Image(SpriteFactory::RoundedRect(48, 48, 12), Palette::Button)
         .Sliced()
-        .Button();
+        .Button(std::move(onClick));
     button.Add<ButtonSound>().sfx = SFXLibrary::Shared();
     Label(button, "Label", labelKey, 36).Get<engine::UI::Text>().color = Color::White();
     return button;

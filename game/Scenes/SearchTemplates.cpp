@@ -3,7 +3,9 @@
 #include "Audio/SFXLibrary.h"
 #include "Contraband/ContrabandIndicator.h"
 #include "Localization/LanguageController.h"
+#include "Scenes/Bind.h"
 #include "Scenes/ScreenStyle.h"
+#include "UI/Controls/LayoutOverlap.h"
 #include "UI/Search/CargoInteractionView.h"
 #include "UI/Search/VehicleStashButton.h"
 #include "engine/UI/Button.h"
@@ -15,7 +17,6 @@
 #include "engine/UI/ToggleGroup.h"
 
 using engine::Color;
-using engine::Ref;
 using engine::SceneObject;
 using engine::TextAnchor;
 using engine::UI::SpriteFactory;
@@ -23,8 +24,8 @@ using engine::UI::UiBuilder;
 
 namespace {
 
-const Color ButtonBlue{0.25f, 0.45f, 0.7f, 0.9f};
-const Color LightOn{1.0f, 0.85f, 0.3f, 1};
+const Color ButtonBlue = Palette::Button;
+const Color LightOn = Palette::Gold;
 
 // A labelled switch of the top bar; every change of its state is a press of the mode button.
 engine::UI::Toggle& ModeToggle(const UiBuilder& bar, const std::string& name, const std::string& key, float x,
@@ -40,12 +41,25 @@ engine::UI::Toggle& ModeToggle(const UiBuilder& bar, const std::string& name, co
     return component;
 }
 
-// The round flashlight switch at the bottom right of both tabs.
+// A torch drawn from shapes: the body, its head and the beam it throws to the right.
+void TorchIcon(const UiBuilder& parent, Color color) {
+    UiBuilder icon = parent.Child("Icon");
+    icon.Stretch(30, 30, 30, 30);
+    icon.Child("Body").At({0, 0.5f}, {0, 0}, {40, 22}).Image(SpriteFactory::RoundedRect(16, 16, 4), color, false).Sliced();
+    icon.Child("Head").At({0, 0.5f}, {40, 0}, {12, 38}).Image(SpriteFactory::Solid(), color, false);
+    UiBuilder beam = icon.Child("Beam");
+    beam.At({1, 0.5f}, {-19, 0}, {38, 60}).Pivot({0.5f, 0.5f}).Image(SpriteFactory::Triangle(64), color, false);
+    beam.rect().SetLocalEulerAngles({0, 0, 180});  // widening away from the head
+}
+
+// The round flashlight switch at the bottom right of both tabs, above the decide button: it
+// lights up while the light is on.
 engine::UI::Toggle& FlashlightToggle(const UiBuilder& tab, std::function<void()> pressed) {
     UiBuilder toggle = tab.Child("FlashlightToggle");
-    toggle.At({1, 0}, {-110, 110}, {150, 150}).Image(SpriteFactory::Circle(128), ButtonBlue);
+    toggle.At({1, 0}, {-20, 150}, {150, 150}).Image(SpriteFactory::Circle(128), ButtonBlue);
     UiBuilder on = toggle.Child("On");
-    on.Stretch(20, 20, 20, 20).Image(SpriteFactory::Circle(96), LightOn, false);
+    on.Stretch(10, 10, 10, 10).Image(SpriteFactory::Circle(96), LightOn, false);
+    TorchIcon(toggle, Color::White());
     toggle.Toggle(false, [pressed = std::move(pressed)](bool) { pressed(); });
     auto& component = toggle.Get<engine::UI::Toggle>();
     component.graphic = &on.Get<engine::UI::Image>();
@@ -66,15 +80,11 @@ engine::UI::Button& ArrowButton(const UiBuilder& tab, const std::string& name, f
 
 InspectionSearchView& SearchTemplates::SearchTab(const UiBuilder& tab) {
     auto& view = tab.Add<InspectionSearchView>();
-    Ref<InspectionSearchView> self = &view;
-    auto call = [self](void (InspectionSearchView::*action)()) {
-        return [self, action] {
-            if (self) (self.get()->*action)();
-        };
-    };
+    auto call = [&view](void (InspectionSearchView::*action)()) { return Bind(view, action); };
 
     UiBuilder holder = tab.Child("StashButtonsHolder");
     holder.Stretch();
+    holder.Add<LayoutOverlap>();  // each button follows its stash in the world
     view.stashButtonsHolder = &holder.object();
     view.stashButton = StashButton();
 
@@ -97,13 +107,10 @@ InspectionSearchView& SearchTemplates::SearchTab(const UiBuilder& tab) {
 InspectionCargoView& SearchTemplates::CargoTab(const UiBuilder& tab) {
     auto& view = tab.Add<InspectionCargoView>();
     view.sfx = SFXLibrary::Shared();
-    Ref<InspectionCargoView> self = &view;
     UiBuilder hint = tab.Child("Hint");
     hint.At({0.5f, 1}, {0, -60}, {1000, 80}).Text(LanguageController::GetString("search_cargoHint"), 36,
                                                  TextAnchor::MiddleCenter, Color::White());
-    view.flashlightButton = &FlashlightToggle(tab, [self] {
-        if (self) self->ToggleFlashlight();
-    });
+    view.flashlightButton = &FlashlightToggle(tab, Bind(view, &InspectionCargoView::ToggleFlashlight));
     return view;
 }
 
@@ -118,7 +125,10 @@ engine::Template SearchTemplates::StashButton() {
     return engine::Template("VehicleStashButton", [](SceneObject* parent) -> SceneObject& {
         UiBuilder button(SceneObject::Create<engine::UI::RectTransform>("VehicleStashButton", parent));
         button.Size(110, 110).Image(SpriteFactory::Ring(128, 14), LightOn).Button();
-        button.Child("Hand").Stretch(30, 30, 30, 30).Image(SpriteFactory::Circle(64), LightOn, false);
+        // An arrow up in a ring: this opens something.
+        UiBuilder open = button.Child("Hand");
+        open.Stretch(32, 32, 32, 32).Image(SpriteFactory::Triangle(64), LightOn, false);
+        open.rect().SetLocalEulerAngles({0, 0, 90});
         button.Add<VehicleStashButton>();
         return button.object();
     });
@@ -136,10 +146,10 @@ engine::Template SearchTemplates::CargoInteractionPopup() {
             .Image(SpriteFactory::Circle(128), LightOn, false)
             .Filled(engine::UI::FillMethod::Radial360, 0.0f, 2);
         view.progressSlider = &fill.Get<engine::UI::Image>();
-        canvas.Child("Frame").At({0.5f, 1}, {0, -240}, {170, 170}).Image(SpriteFactory::Ring(128, 8), Color::White(), false);
+        fill.Child("Frame").Stretch(-5, -5, -5, -5).Image(SpriteFactory::Ring(128, 8), Color::White(), false);
         UiBuilder label = canvas.Child("Label");
-        label.At({0.5f, 1}, {0, -360}, {900, 70}).Text(LanguageController::GetString("search_sweepHint"), 36,
-                                                        TextAnchor::MiddleCenter, Color::White());
+        label.At({0.5f, 1}, {0, -420}, {1000, 70}).Text(LanguageController::GetString("search_sweepHint"), 36,
+                                                         TextAnchor::MiddleCenter, Color::White());
         return canvas.object();
     });
 }

@@ -4,6 +4,7 @@
 #include "Audio/SFXLibrary.h"
 #include "Audio/ToggleSound.h"
 #include "UI/LocalizedTMP.h"
+#include "Scenes/Bind.h"
 #include "Scenes/ScreenStyle.h"
 #include "engine/Platform/Application.h"
 #include "engine/UI/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/UI/Toggle.h"
 
 using engine::Color;
-using engine::Ref;
 using engine::SceneObject;
 using engine::UI::SpriteFactory;
 using engine::UI::UiBuilder;
@@ -27,7 +27,7 @@ engine::UI::Toggle& SwitchRow(const UiBuilder& panel, const std::string& name, c
     UiBuilder box = row.Child("Box");
     box.At({0, 0.5f}, {45, 0}, {90, 90}).Image(SpriteFactory::RoundedRect(32, 32, 8), Color::White()).Sliced();
     UiBuilder check = box.Child("Check");
-    check.Stretch(12, 12, 12, 12).Image(SpriteFactory::CheckMark(64), Color{0.2f, 0.6f, 0.3f, 1}, false);
+    check.Stretch(12, 12, 12, 12).Image(SpriteFactory::CheckMark(64), Palette::Good, false);
     box.Toggle(true, std::move(changed));
     auto& toggle = box.Get<engine::UI::Toggle>();
     toggle.graphic = &check.Get<engine::UI::Image>();
@@ -48,34 +48,19 @@ engine::Template SettingsScreenTemplate() {
         auto& view = canvas.Add<SettingsView>();
         view.viewName = "Settings";
         view.privacyLink = SettingsView::LoadPrivacyLink(engine::Application::contentPath() + "/services.json");
-        Ref<SettingsView> self = &view;
-
-        canvas.Child("Dim").Stretch().Image(SpriteFactory::Solid(), Color{0, 0, 0, 0.55f});
-        UiBuilder panel = ScreenStyle::Panel(canvas, "Panel", {760, 760});
+        UiBuilder panel = ScreenStyle::Popup(canvas, {760, 760});
         UiBuilder title = panel.Child("Title");
         title.At({0.5f, 1}, {0, -40}, {700, 90}).Text("settings_title", 60).Add<LocalizedTMP>();
 
-        view.musicToggle = &SwitchRow(panel, "MusicToggle", "settings_music", 170, [self](bool on) {
-            if (self) self->MusicChanged(on);
-        });
-        view.soundsToggle = &SwitchRow(panel, "SoundsToggle", "settings_sounds", 60, [self](bool on) {
-            if (self) self->SoundsChanged(on);
-        });
-        ScreenStyle::Button(panel, "LeaderboardButton", "settings_leaderboard", {0.5f, 0.5f}, {0, -70}, {520, 96})
-            .Get<engine::UI::Button>()
-            .AddListener([self] {
-                if (self) self->OpenRanking();
-            });
-        ScreenStyle::Button(panel, "PrivacyButton", "settings_privacy", {0.5f, 0.5f}, {0, -185}, {520, 96})
-            .Get<engine::UI::Button>()
-            .AddListener([self] {
-                if (self) self->OpenPrivacy();
-            });
-        ScreenStyle::Button(panel, "SettingsCloseButton", "settings_close", {0.5f, 0}, {0, 40}, {320, 90})
-            .Get<engine::UI::Button>()
-            .AddListener([self] {
-                if (self) self->CloseView(false);
-            });
+        view.musicToggle = &SwitchRow(panel, "MusicToggle", "settings_music", 170, BindToggle(view, &SettingsView::MusicChanged));
+        view.soundsToggle =
+            &SwitchRow(panel, "SoundsToggle", "settings_sounds", 60, BindToggle(view, &SettingsView::SoundsChanged));
+        ScreenStyle::Button(panel, "LeaderboardButton", "settings_leaderboard", {0.5f, 0.5f}, {0, -70}, {520, 96},
+                            Bind(view, &SettingsView::OpenRanking));
+        ScreenStyle::Button(panel, "PrivacyButton", "settings_privacy", {0.5f, 0.5f}, {0, -185}, {520, 96},
+                            Bind(view, &SettingsView::OpenPrivacy));
+        ScreenStyle::Button(panel, "SettingsCloseButton", "settings_close", {0.5f, 0}, {0, 40}, {320, 90},
+                            Bind(view, &SettingsView::CloseView, false));
         return canvas.object();
     });
 }

@@ -116,7 +116,7 @@ TEST_F(WindowRun, ScriptedTapPressesTheButtonUnderIt) {
     fs::path dump = dir / "tap.json";
     fs::path script = Write("tap.txt",
                             "wait 120\n"
-                            "tap 1067 641\n"
+                            "tap 1167 675\n"
                             "wait 5\n"
                             "dump " + dump.string() + "\n"
                             "quit\n");

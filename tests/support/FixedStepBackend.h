@@ -12,7 +12,7 @@ public:
     bool Init() override { return true; }
     void Shutdown() override {}
     void NewFrame(engine::FrameInput& frame) override { frame.deltaSeconds = step; }
-    void Render() override {}
+    void Render(const engine::DrawList&) override {}
     void Present() override {}
     bool Screenshot(const std::string&) override { return false; }
     const char* Name() const override { return "fixed-step"; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Core/Log.h"
-#include "engine/Scene3D/SceneRenderer.h"
+#include "engine/Input/Input.h"
 
 namespace engine {
 
@@ -20,14 +20,12 @@ void HeadlessBackend::Shutdown() {
 void HeadlessBackend::NewFrame(FrameInput& frame) {
     frame = FrameInput{};
     frame.deltaSeconds = FrameStep;
-    frame.input.mousePosition = mouse;
-    scripted.PlayNext(frame);
-    mouse = frame.input.mousePosition;
+    frame.input.mousePosition = Input::mousePosition();  // no platform mouse: it stays where it was
 }
 
-void HeadlessBackend::Render() {
+void HeadlessBackend::Render(const DrawList& frame) {
     ++rendered;
-    recorder.Render(SceneRenderer::Frame());
+    recorder.Render(frame);
 }
 void HeadlessBackend::Present() {}
 

@@ -1,6 +1,6 @@
 #pragma once
 // HeadlessBackend: no window. Input comes from a script queue, time advances by a fixed step,
-// and each rendered frame is counted instead of drawn.
+// and each frame's draw list is recorded and counted instead of drawn.
 #include <deque>
 #include <string>
 
@@ -16,7 +16,7 @@ public:
     bool Init() override;
     void Shutdown() override;
     void NewFrame(FrameInput& frame) override;
-    void Render() override;
+    void Render(const DrawList& frame) override;
     void Present() override;
     bool Screenshot(const std::string& pngPath) override;
     const char* Name() const override { return "headless"; }
@@ -34,7 +34,6 @@ public:
     const RecordingRenderer& Recorder() const { return recorder; }  // what the last frame would draw
 
 private:
-    glm::vec2 mouse{0.0f};
     int rendered = 0;
     RecordingRenderer recorder;
 };

@@ -13,7 +13,6 @@
 #include "engine/Platform/Application.h"
 #include "engine/Platform/LinkOpener.h"
 #include "engine/Platform/Screen.h"
-#include "engine/Scene3D/SceneRenderer.h"
 
 namespace engine {
 
@@ -92,12 +91,12 @@ void SdlBackend::NewFrame(FrameInput& frame) {
     events.Clear();
     platform->PollEvents(events);
     input.Translate(events, size.y, frame);
-    scripted.PlayNext(frame);
     if (audio) audio->Update(frame.deltaSeconds);
 }
 
-void SdlBackend::Render() {
-    if (renderer) renderer->Render(SceneRenderer::Frame());
+void SdlBackend::Render(const DrawList& frame) {
+    lastFrame = &frame;
+    if (renderer) renderer->Render(frame);
 }
 
 void SdlBackend::Present() {
@@ -112,8 +111,8 @@ void SdlBackend::Present() {
 
 bool SdlBackend::Screenshot(const std::string& pngPath) {
     if (!renderer) return false;
-    // The back buffer is undefined after a swap: draw the current frame again and read it.
-    renderer->Render(SceneRenderer::Frame());
+    // The back buffer is undefined after a swap: draw the last frame again and read it.
+    renderer->Render(lastFrame ? *lastFrame : DrawList{});
     Image image = renderer->ReadPixels();
     std::string error;
     if (!WritePng(pngPath, image, &error)) {

@@ -27,7 +27,7 @@ public:
     bool Init() override;
     void Shutdown() override;
     void NewFrame(FrameInput& frame) override;
-    void Render() override;
+    void Render(const DrawList& frame) override;
     void Present() override;
     bool Screenshot(const std::string& pngPath) override;  // the current frame, as drawn
     const char* Name() const override { return "sdl"; }
@@ -52,6 +52,7 @@ private:
     FramePacer pacer;
     PointerKeyState input;
     InputEventRecord events;
+    const DrawList* lastFrame = nullptr;  // the frame loop's list, alive until the next frame
 };
 
 }  // namespace engine

@@ -108,6 +108,10 @@ void InspectionResultView::ShowContraband(const InspectionResult& result) {
     SetText(contrabandText, std::to_string(found) + "/" + std::to_string(result.allContraband.size()));
 
     const bool allFound = found == static_cast<long>(result.allContraband.size());
+    if (contrabandIcon) {
+        contrabandIcon->sprite = allFound ? greenCheck : redCheck;
+        contrabandIcon->color = allFound ? greenColor : redColor;
+    }
     if (contrabandPlaceText) {
         contrabandPlaceText->sceneObject().SetActive(!allFound);
         if (!allFound) contrabandPlaceText->SetText(MissedPlaces(result));

@@ -36,6 +36,7 @@ public:
     engine::Ref<engine::Transform> cargoHeader;
     engine::Ref<engine::SceneObject> documentsPanel, contrabandPanel;
     engine::Ref<engine::UI::Text> contrabandText;       // found / total placements
+    engine::Ref<engine::UI::Image> contrabandIcon;      // beside the count: greenCheck when all were found, else redCheck
     engine::Ref<engine::UI::Text> contrabandPlaceText;  // the missed places
     engine::Ref<engine::UI::Text> rewardText, resultText, resultDescriptionText, expText;
     SpritePtr fieldCorrectBg, fieldWrongBg;

@@ -1,5 +1,7 @@
 #include "UI/Search/InspectionSearchView.h"
 
+#include <iterator>
+
 #include "Vehicles/Vehicle.h"
 #include "engine/Core/Log.h"
 
@@ -102,11 +104,19 @@ void InspectionSearchView::ToggleFlashlight() {
 // --- After every camera change -----------------------------------------------------------------
 
 void InspectionSearchView::ResetFlashlightAndContraband() {
+    MarkCurrentMode();
     ShowDirectionButtons();
     if (searcher) searcher->ResetFlashlight();
     ApplyIntensity();
     ShowStashButtons();
     RestartHeap();
+}
+
+// Only the group on screen is lit; a toggle's own flip on a press is undone here.
+void InspectionSearchView::MarkCurrentMode() {
+    static constexpr CameraMode order[] = {CameraMode::Outside, CameraMode::Inside, CameraMode::Engine, CameraMode::Other};
+    for (size_t i = 0; i < topToggles.size() && i < std::size(order); ++i)
+        if (topToggles[i]) topToggles[i]->SetIsOnWithoutNotify(cameras && cameras->currentMode == order[i]);
 }
 
 void InspectionSearchView::ShowDirectionButtons() {

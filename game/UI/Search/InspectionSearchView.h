@@ -33,7 +33,7 @@ public:
     std::vector<engine::Ref<engine::UI::Button>> directionButtons;  // previous and next camera
     std::vector<CameraFlashlightIntensity> cameraLightIntensity;
     engine::Ref<ContrabandSearcher> searcher;
-    std::vector<engine::Ref<engine::UI::Toggle>> topToggles;  // the camera-mode toggles
+    std::vector<engine::Ref<engine::UI::Toggle>> topToggles;  // outside, inside, engine, other: the current one is on
     engine::Ref<engine::UI::Toggle> flashlightButton;
     engine::Ref<engine::SceneObject> stashButtonsHolder;
     engine::Template stashButton;  // VehicleStashButton
@@ -67,6 +67,7 @@ private:
     void ResetFlashlightAndContraband();  // after opening and every camera change
     void SwitchMode(CameraMode mode);
     void ToggleMode(CameraMode mode, bool hidesDriver);
+    void MarkCurrentMode();
     void ShowDirectionButtons();
     void ApplyIntensity();
     void ShowStashButtons();

@@ -182,5 +182,28 @@ TEST(ClipRecipe, NotesPlayAtTheirTimesAndBadValuesAreClamped) {
     EXPECT_EQ(clamped->Frames(), static_cast<size_t>(ClipRecipe::MaxDuration * 8000));
 }
 
+// A clip made on first use knows its length at once, renders once, and always holds exactly its
+// frames, whatever the maker returned, so a mix never reads past its samples.
+TEST(AudioClip, MadeOnFirstUseRendersOnceToItsLength) {
+    struct Case {
+        size_t made;
+        float last;
+    };
+    for (Case c : {Case{100, 0.5f}, Case{30, 0.0f}, Case{500, 0.5f}}) {
+        int calls = 0;
+        AudioClip clip("lazy", 1, 8000, 100, [&] {
+            ++calls;
+            return std::vector<float>(c.made, 0.5f);
+        });
+        EXPECT_EQ(clip.Frames(), 100u);
+        EXPECT_FLOAT_EQ(clip.Length(), 100.0f / 8000.0f);
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(clip.Sample(99, 0), c.last) << c.made;
+        EXPECT_EQ(clip.Samples().size(), 100u);
+        EXPECT_EQ(clip.Sample(100, 0), 0.0f);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 }  // namespace
 }  // namespace engine

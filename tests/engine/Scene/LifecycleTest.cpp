@@ -116,6 +116,40 @@ TEST_F(Lifecycle, ExecutionOrderSortsAwakeAndUpdateLowerFirst) {
                              "late.LateUpdate"}));
 }
 
+// The world keeps its update order between frames; every change that moves a component in that
+// order must show in the next frame.
+TEST_F(Lifecycle, UpdateOrderFollowsHierarchyChangesBetweenFrames) {
+    auto& a = SceneObject::Create("a");
+    auto& b = SceneObject::Create("b");
+    auto& holder = SceneObject::Create("holder");
+    a.AddComponent<Recorder>("a");
+    b.AddComponent<Recorder>("b");
+    Frame();
+    Take();
+    auto updates = [&] {
+        Frame();
+        Calls out;
+        for (auto& call : Take())
+            if (call.ends_with(".Update")) out.push_back(call);
+        return out;
+    };
+    EXPECT_EQ(updates(), (Calls{"a.Update", "b.Update"}));
+    b.SetAsFirstSibling();
+    EXPECT_EQ(updates(), (Calls{"b.Update", "a.Update"}));
+    b.SetParent(&holder);  // now after a, the last root's child
+    EXPECT_EQ(updates(), (Calls{"a.Update", "b.Update"}));
+    auto& early = holder.AddComponent<Recorder>("early", -1);
+    Frame();  // its Start
+    Take();
+    EXPECT_EQ(updates(), (Calls{"early.Update", "a.Update", "b.Update"}));
+    early.SetEnabled(false);
+    a.SetActive(false);
+    EXPECT_EQ(updates(), (Calls{"b.Update"}));
+    World::DestroyImmediate(&b);
+    a.SetActive(true);
+    EXPECT_EQ(updates(), (Calls{"a.Update"}));
+}
+
 TEST_F(Lifecycle, StartRunsOnceEvenAcrossDisableAndEnable) {
     auto& o = SceneObject::Create("o");
     auto& r = o.AddComponent<Recorder>("a");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Core/Context.h"
 #include "engine/Scene/World.h"
 
 using namespace engine;
@@ -40,4 +41,30 @@ TEST(Ref, EmptyRefIsNull) {
     Ref<SceneObject> none;
     EXPECT_FALSE(none);
     EXPECT_EQ(none.get(), nullptr);
+}
+
+// A Ref kept past its context (a static, a leaked test value) must not resolve to whatever the
+// next context put in the same slot, nor reach into the table of a context inside it.
+TEST(Ref, RefFromAnEarlierOrOuterContextReadsNull) {
+    Ref<SceneObject> stale;
+    {
+        Context earlier;
+        stale = &SceneObject::Create("earlier");
+        ASSERT_TRUE(stale);
+    }
+    {
+        Context later;
+        auto& same = SceneObject::Create("later");  // the same slot and generation as the stale one
+        Ref<SceneObject> fresh(&same);
+        EXPECT_FALSE(stale);
+        EXPECT_EQ(fresh.get(), &same);
+    }
+    auto& outer = SceneObject::Create("outer");
+    Ref<SceneObject> outerRef(&outer);
+    {
+        Context inner;
+        SceneObject::Create("inner");
+        EXPECT_FALSE(outerRef);  // the inner context's table is not the outer one's
+    }
+    EXPECT_EQ(outerRef.get(), &outer);
 }

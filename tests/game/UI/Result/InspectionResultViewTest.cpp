@@ -236,6 +236,20 @@ TEST_F(ResultView, CargoRowsFollowTheHeaderAfterTheDocumentAndRegulationRows) {
     EXPECT_EQ(order, (std::vector<std::string>{"Name", "Regulation of the day", "CargoHeader", "{cargo_a}", "{cargo_b}"}));
 }
 
+// A cleared mark can be the right one: the row's background, not the mark, tells right from wrong.
+TEST_F(ResultView, RowsShowByTheirBackgroundWhetherTheMarkWasRight) {
+    Decide(D::TurnBack, D::TurnBack, 10);
+    result->documentComparison = {Comp("Ins_Name", false, false), Comp("Ins_Country", false, true)};
+    Open();
+    const auto rows = view->fieldsHolder->GetComponentsInChildren<ResultViewField>();
+    ASSERT_EQ(rows.size(), 2u);
+    const engine::Color right = rows[0]->background->sprite->texture->GetPixel(0, 0);
+    const engine::Color wrong = rows[1]->background->sprite->texture->GetPixel(0, 0);
+    EXPECT_EQ(rows[0]->checkImage->sprite, view->redCheck);  // the player's cross, rightly
+    EXPECT_GT(right.g, right.r);
+    EXPECT_GT(wrong.r, wrong.g);
+}
+
 TEST_F(ResultView, WithoutCargoTheCargoHeaderIsHidden) {
     Decide(D::LetIn, D::LetIn, 0);
     result->documentComparison = {Comp("Ins_Name", true, true)};
@@ -277,6 +291,7 @@ TEST_F(ResultView, PartlyFoundContrabandListsTheMissedPlacesOnTheBigBackground) 
               LanguageController::GetString("cmn_contrabandPlaces") + "\n{place_tyre}\n" +
                   LanguageController::GetString("place_crate") + "\n");
     EXPECT_EQ(view->panelBG->sprite, view->bigBG);
+    EXPECT_EQ(view->contrabandIcon->sprite, view->redCheck);
 }
 
 TEST_F(ResultView, AllContrabandFoundHidesThePlacesOnTheSmallBackground) {
@@ -286,6 +301,7 @@ TEST_F(ResultView, AllContrabandFoundHidesThePlacesOnTheSmallBackground) {
     result->foundContraband = {"Glovebox"};
     Open();
     EXPECT_EQ(Text(view->contrabandText), "1/1");
+    EXPECT_EQ(view->contrabandIcon->sprite, view->greenCheck);  // not a cross beside a full count
     EXPECT_FALSE(view->contrabandPlaceText->sceneObject().activeSelf());
     EXPECT_EQ(view->panelBG->sprite, view->smallBG);
 }
@@ -308,6 +324,14 @@ TEST_F(ResultView, ArrestFadesToBlackRemovesTheVehicleAndFadesBack) {
     EXPECT_EQ(alphas, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.0f}));
     EXPECT_TRUE(carGoneAtHalf);
     EXPECT_FALSE(view->fadeInProgress);
+}
+
+TEST_F(ResultView, TheFadeDarkensTheWorldBehindThePanelNotThePanel) {
+    Open();
+    const SceneObject& fade = view->fadeImage->sceneObject();
+    const SceneObject& panel = view->panelBG->sceneObject();
+    ASSERT_EQ(fade.parent(), panel.parent());
+    EXPECT_LT(fade.GetSiblingIndex(), panel.GetSiblingIndex());
 }
 
 TEST_F(ResultView, OtherDecisionsDoNotFadeOrTouchTheVehicle) {

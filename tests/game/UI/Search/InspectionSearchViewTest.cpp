@@ -235,6 +235,32 @@ TEST_F(VehicleTab, TheFlashlightHoldsTheCameraWhileItIsOn) {
     EXPECT_FALSE(rig->blockRotation);
 }
 
+TEST_F(VehicleTab, OnlyTheToggleOfTheGroupOnScreenIsLit) {
+    tab->Open();
+    struct Case {
+        int pressed;  // -1: none, just opened
+        std::vector<bool> lit;
+    };
+    const Case cases[] = {
+        {-1, {true, false, false, false}},
+        {1, {false, true, false, false}},   // inside
+        {2, {false, false, true, false}},   // engine straight from inside
+        {2, {true, false, false, false}},   // engine again: back outside
+        {3, {false, false, false, true}},   // other
+        {0, {true, false, false, false}},   // outside
+        {0, {true, false, false, false}},   // outside again stays lit
+    };
+    for (const Case& c : cases) {
+        if (c.pressed >= 0) {
+            auto& toggle = *tab->topToggles[c.pressed];
+            toggle.SetIsOn(!toggle.isOn());  // a click flips it
+        }
+        std::vector<bool> lit;
+        for (const auto& toggle : tab->topToggles) lit.push_back(toggle->isOn());
+        EXPECT_EQ(lit, c.lit) << "after pressing " << c.pressed;
+    }
+}
+
 TEST_F(VehicleTab, TheTabsSwitchesAndArrowsDriveIt) {
     tab->Open();
     tab->topToggles[1]->SetIsOn(true);  // inside

@@ -1,0 +1,266 @@
+// Every screen of the game, laid out at landscape 16:9, 19.5:9 and 4:3 and in each shipped
+// language, with long values in every field: nothing lies on anything it is not meant to, nothing
+// is cut by the window, and every text fits its rect and its panel (LayoutCheck).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ContrabandSearcher.h"
+#include "Documents/DocumentDefinition.h"
+#include "GameState/GameAssets.h"
+#include "Scenes/HudTemplate.h"
+#include "Scenes/InspectionTemplates.h"
+#include "Scenes/LeaderboardScreen.h"
+#include "Scenes/NotificationsTemplate.h"
+#include "Scenes/ResultTemplates.h"
+#include "Scenes/SearchTemplates.h"
+#include "Scenes/SettingsScreen.h"
+#include "Social/LeaderboardView.h"
+#include "UI/Documents/DocumentsView.h"
+#include "UI/Inspection/InspectionMainView.h"
+#include "UI/Inspection/ReportPanel.h"
+#include "UI/Notifications/InGameNotifications.h"
+#include "UI/VehiclesQueueView.h"
+#include "Utility/TimeUtility.h"
+#include "engine/Core/Clock.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Scene/World.h"
+#include "game/UI/Inspection/InspectionViewFixture.h"
+#include "game/UI/LayoutCheck.h"
+
+using engine::SceneObject;
+using Type = DocumentFieldType;
+
+namespace {
+
+struct Window {
+    int width, height;
+};
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += "\n  " + line;
+    return out;
+}
+
+class ScreenLayout : public InspectionViewFixture, public testing::WithParamInterface<std::tuple<Window, const char*>> {
+protected:
+    void SetUp() override {
+        InspectionViewFixture::SetUp();
+        LoadGameContent(CHECKPOINT_SOURCE_DIR "/content");
+        LanguageController::Shutdown();
+        ASSERT_TRUE(LanguageController::Init(CHECKPOINT_SOURCE_DIR "/content/localization", std::get<1>(GetParam())));
+        engine::Screen::SetSize(std::get<0>(GetParam()).width, std::get<0>(GetParam()).height);
+    }
+
+    void ExpectReadable(const SceneObject& root, const std::string& screen) {
+        const auto faults = LayoutCheck::Faults(root);
+        EXPECT_TRUE(faults.empty()) << screen << ":" << Join(faults);
+    }
+
+    // The longest values the generator makes, a little longer still.
+    static DocumentField Value(Type type) {
+        DocumentField field;
+        field.type = type;
+        switch (type) {
+            case Type::Name: field.stringValue = "Aleksandra Kowalczyk"; break;
+            case Type::Country: field.stringValue = "Ostravia"; break;
+            case Type::PassportNumber: field.stringValue = "WMWM-WMWM"; break;
+            case Type::RegistrationNumber: field.stringValue = "WMW  8888WM"; break;
+            case Type::VehicleName: field.stringValue = "Refrigerated truck"; break;
+            case Type::BirthDate:
+            case Type::ExpirationDate:
+            case Type::VaccinationDate: field.dateValue = Date(1988, 12, 27); break;
+            case Type::EntryReason: field.stringValue = "Transit"; break;
+            case Type::VaccinationType: field.stringValue = "vac_choloris"; break;
+            case Type::Proffesion: field.stringValue = "electrician"; break;
+            case Type::VehicleWeight: field.intValue = 38000; break;
+            case Type::CargoList: field.cargoQuantities = {120, 85, 1000}; break;
+            default: break;
+        }
+        return field;
+    }
+    static std::shared_ptr<DocumentData> Document(const std::string& definition) {
+        auto def = engine::Resources::Load<DocumentDefinition>(definition);
+        auto data = std::make_shared<DocumentData>();
+        if (!def) return data;
+        data->definitionId = def->id;
+        for (const auto& field : def->fields) data->fields.push_back(Value(field.type));
+        return data;
+    }
+    // Passport, the given second and third documents, and a cargo list of three lines.
+    void TravellerWith(const std::string& second, const std::string& third) {
+        auto npc = std::make_shared<NPCData>();
+        npc->name = "Aleksandra Kowalczyk";
+        npc->countryId = 1;
+        npc->documents.resize(NPCData::DocumentSlots);
+        npc->documents[0] = Document("PassportDefinition");
+        npc->documents[1] = Document(second);
+        if (!third.empty()) npc->documents[2] = Document(third);
+        npc->documents[3] = Document("CargoListDefinition");
+        npc->cargoData = {Line(1, 120), Line(5, 85), Line(9, 1000)};
+        AtInspection(npc);
+    }
+
+    InspectionMainView& OpenInspection() {
+        auto* view = engine::Instantiate<InspectionMainView>(InspectionTemplates::InspectionScreen(SearchTemplates::Tabs()));
+        view->leaderboard = &leaderboard;
+        Frames(3);
+        return *view;
+    }
+
+    static std::shared_ptr<FieldComparison> Row(const std::string& key, bool isCorrect, bool playerCheck) {
+        auto comp = std::make_shared<FieldComparison>();
+        comp->fieldName = key;
+        comp->isCorrect = isCorrect;
+        comp->playerCheck = playerCheck;
+        return comp;
+    }
+    std::shared_ptr<InspectionResult> Decided() {
+        auto result = std::make_shared<InspectionResult>();
+        result->isInit = true;
+        for (const char* key : {"Ins_Name", "Ins_BirthDate", "Ins_Country", "Ins_ExpirationDate", "Ins_PassportNumber",
+                                "Ins_RegistrationNumber", "Ins_VehicleName", "Ins_EntryReason"})
+            result->documentComparison.push_back(Row(key, true, true));
+        result->documentComparison[1]->playerCheck = false;
+        result->regulationComparison = Row("Ins_Regulation", false, false);
+        for (const char* key : {"cargo_cannedfish", "cargo_bricks", "cargo_machinery"})
+            result->cargoComparison.push_back(Row(key, true, true));
+        result->playerDecision = InspectionDecision::TurnBack;
+        result->correctDecision = InspectionDecision::TurnBack;
+        result->incompliantWithRegulation = true;
+        result->moneyReward = 12340;
+        result->expReward = 30;
+        result->rewardData.resultText = "res_Perfect";
+        return result;
+    }
+};
+
+// --- The checkpoint HUD and its popup ---------------------------------------------------------
+
+TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
+    engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
+    GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3599.0f);  // the longest countdown
+    HudScreens screens;
+    screens.settings = SettingsScreenTemplate();
+    screens.speedUp = HudTemplate::SpeedUpPopup();
+    VehiclesQueueView* hud = nullptr;
+    {
+        engine::World::BuildScope build;
+        hud = &HudTemplate::Build(screens, nullptr);
+    }
+    Frames(2);
+    ExpectReadable(hud->sceneObject(), "HUD");
+
+    SceneObject& popup = engine::Instantiate(HudTemplate::SpeedUpPopup());
+    Frames(2);
+    ExpectReadable(popup, "speed-up popup");
+    engine::Clock::UseSystemClock();
+}
+
+// --- The inspection screen ---------------------------------------------------------------------
+
+TEST_P(ScreenLayout, DocumentsSideBySideWithEveryStackedDocumentInFront) {
+    for (const auto& [second, third] : {std::pair{"EntryPermitDefinition", "WorkPermitDefinition"},
+                                        std::pair{"CitizenIDDefinition", "VaccinationCertificateDefinition"}}) {
+        TravellerWith(second, third);
+        InspectionMainView& view = OpenInspection();
+        for (int press = 0; press < 3; ++press) {
+            ExpectReadable(view.sceneObject(), std::string("documents of ") + second + ", front " + std::to_string(press));
+            view.documentsView->SwitchDoc();
+            Frames();
+        }
+        view.CloseView(true);
+        Frames();
+    }
+}
+
+TEST_P(ScreenLayout, ReportPanelDecisionAndPopups) {
+    TravellerWith("EntryPermitDefinition", "WorkPermitDefinition");
+    InspectionMainView& view = OpenInspection();
+    view.reportPanel->Show();
+    Frames();
+    ExpectReadable(view.sceneObject(), "report panel shown");
+    view.reportPanel->Hide();
+    view.ShowChoosingPanel();
+    Frames();
+    ExpectReadable(*view.choosingSubview, "decision panel");
+    view.CloseChoosingPanel();
+
+    for (const engine::Template& popup : {InspectionTemplates::EnergyReplenish(), InspectionTemplates::AutoCheckResult()}) {
+        SceneObject& object = engine::Instantiate(popup);
+        Frames(2);
+        ExpectReadable(object, object.name());
+    }
+}
+
+TEST_P(ScreenLayout, VehicleAndCargoTabsWithTheirPopups) {
+    TravellerWith("EntryPermitDefinition", "");
+    InspectionMainView& view = OpenInspection();
+    view.ShowCarView();
+    Frames();
+    ExpectReadable(view.sceneObject(), "vehicle tab");
+
+    // A found piece offered for the warehouse.
+    view.searcher->collectPanel->SetActive(true);
+    view.searcher->contrabandText->SetText(LanguageController::GetString("contraband_tobacco"));
+    view.searcher->storageStateText->SetText("10/10");
+    Frames();
+    ExpectReadable(view.sceneObject(), "found piece");
+    view.searcher->collectPanel->SetActive(false);
+
+    SceneObject& heap = engine::Instantiate(SearchTemplates::CargoInteractionPopup());
+    Frames();
+    ExpectReadable(heap, "heap popup");
+    engine::World::DestroyImmediate(&heap);
+
+    view.ShowCargoView();
+    Frames();
+    ExpectReadable(view.sceneObject(), "cargo tab");
+}
+
+// --- After the decision, and the screens of the HUD ---------------------------------------------
+
+TEST_P(ScreenLayout, ResultScreen) {
+    TravellerWith("EntryPermitDefinition", "");
+    SceneObject& screen = engine::Instantiate(InspectionResultViewTemplate());
+    InitResultView(screen, Decided());
+    Frames(2);
+    ExpectReadable(screen, "result with rows");
+}
+
+TEST_P(ScreenLayout, SettingsLeaderboardAndToast) {
+    SceneObject& settings = engine::Instantiate(SettingsScreenTemplate());
+    Frames();
+    ExpectReadable(settings, "settings");
+
+    SceneObject& board = engine::Instantiate(LeaderboardScreenTemplate());
+    Frames();
+    std::string list;
+    for (int rank = 1; rank <= 10; ++rank) list += std::to_string(rank) + ". Aleksandra Kowalczyk   123456\n";
+    board.GetComponent<LeaderboardView>()->list->SetText(list);
+    Frames();
+    ExpectReadable(board, "leaderboard");
+
+    SceneObject& toasts = engine::Instantiate(NotificationsTemplate::Make());
+    Frames();
+    InGameNotifications::ShowMessage(LanguageController::GetString("res_TurnBack_Contraband"), true);
+    Frames(60);
+    ExpectReadable(toasts, "toast");
+}
+
+std::string Name(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {
+    const Window w = std::get<0>(info.param);
+    return std::to_string(w.width) + "x" + std::to_string(w.height) + "_" + std::get<1>(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
+                         testing::Combine(testing::Values(Window{1920, 1080}, Window{1280, 720}, Window{2340, 1080},
+                                                          Window{800, 600}),
+                                          testing::Values("en", "de")),
+                         Name);
+
+}  // namespace
