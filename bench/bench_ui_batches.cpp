@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "Game.h"
-#include "Scenes/GameScenes.h"
+#include "game/Game.h"
+#include "game/Scenes/GameScenes.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Context.h"

@@ -1,4 +1,4 @@
-#include "CameraController.h"
+#include "game/CameraController.h"
 
 #include "engine/Cameras/CameraBrain.h"
 #include "engine/Core/Context.h"

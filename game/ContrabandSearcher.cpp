@@ -1,19 +1,19 @@
-#include "ContrabandSearcher.h"
+#include "game/ContrabandSearcher.h"
 
 #include <algorithm>
 #include <string>
 
 #include <glm/geometric.hpp>
 
-#include "Audio/AudioSystem.h"
-#include "CameraController.h"
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "ProgressionHooks.h"
-#include "Utility/DebugDrawHelper.h"
-#include "Utility/Save/StorageSlot.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/CameraController.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/ProgressionHooks.h"
+#include "game/Utility/DebugDrawHelper.h"
+#include "game/Utility/Save/StorageSlot.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"

@@ -1,13 +1,13 @@
-#include "EnergyBar.h"
+#include "game/EnergyBar.h"
 
 #include <string>
 
-#include "Audio/AudioSystem.h"
-#include "Energy/AutoCheck.h"
-#include "Energy/EnergyMeter.h"
-#include "GameState/Events.h"
-#include "UI/Inspection/AutoCheckResultView.h"
-#include "UI/Inspection/ReportPanel.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/Energy/AutoCheck.h"
+#include "game/Energy/EnergyMeter.h"
+#include "game/GameState/Events.h"
+#include "game/UI/Inspection/AutoCheckResultView.h"
+#include "game/UI/Inspection/ReportPanel.h"
 #include "engine/Core/Log.h"
 
 void EnergyBar::Awake() {

@@ -4,8 +4,8 @@
 // (or already used) the refill screen opens instead and nothing is spent.
 #include <memory>
 
-#include "Audio/SFXLibrary.h"
-#include "Inspection/InspectedTraveller.h"
+#include "game/Audio/SFXLibrary.h"
+#include "game/Inspection/InspectedTraveller.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

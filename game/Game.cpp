@@ -1,19 +1,19 @@
-#include "Game.h"
+#include "game/Game.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Cheats/DeveloperTools.h"
-#include "GameState/GameAssets.h"
-#include "GameState/GameContentCheck.h"
-#include "GameState/GameConfig.h"
-#include "Localization/LanguageController.h"
-#include "Utility/Date.h"
-#include "analytics/AnalyticsSettings.h"
-#include "analytics/EventAnalytics.h"
-#include "analytics/LocalAnalyticsService.h"
+#include "game/Cheats/DeveloperTools.h"
+#include "game/GameState/GameAssets.h"
+#include "game/GameState/GameContentCheck.h"
+#include "game/GameState/GameConfig.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Utility/Date.h"
+#include "game/analytics/AnalyticsSettings.h"
+#include "game/analytics/EventAnalytics.h"
+#include "game/analytics/LocalAnalyticsService.h"
 #include "engine/Core/Log.h"
 #include "engine/Platform/Application.h"
 

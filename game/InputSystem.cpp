@@ -1,4 +1,4 @@
-#include "InputSystem.h"
+#include "game/InputSystem.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -1,4 +1,4 @@
-#include "LoadingController.h"
+#include "game/LoadingController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Social/GamesService.h"
+#include "game/Social/GamesService.h"
 #include "engine/Scene/AsyncOperation.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

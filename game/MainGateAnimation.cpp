@@ -1,4 +1,4 @@
-#include "MainGateAnimation.h"
+#include "game/MainGateAnimation.h"
 
 #include "engine/Scene/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "NPCObject.h"
+#include "game/NPCObject.h"
 
 #include "engine/Physics/LayerMask.h"
 #include "engine/Scene/SceneObject.h"

@@ -4,8 +4,8 @@
 // frame, once the accessories exist.
 #include <vector>
 
-#include "Documents/NPCData.h"
-#include "PassportPhotoMaker.h"
+#include "game/Documents/NPCData.h"
+#include "game/PassportPhotoMaker.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"

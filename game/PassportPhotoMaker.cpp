@@ -1,4 +1,4 @@
-#include "PassportPhotoMaker.h"
+#include "game/PassportPhotoMaker.h"
 
 #include "engine/Scene/SceneObject.h"
 

@@ -1,8 +1,8 @@
-#include "PlayerLevelData.h"
+#include "game/PlayerLevelData.h"
 
 #include <algorithm>
 
-#include "GameState/GameState.h"
+#include "game/GameState/GameState.h"
 
 int PlayerLevelData::MaxLevel() const { return static_cast<int>(levelData.size()); }
 

@@ -1,4 +1,4 @@
-#include "ProgressionHooks.h"
+#include "game/ProgressionHooks.h"
 
 #include "engine/Core/Context.h"
 

@@ -1,21 +1,21 @@
-#include "SerializationController.h"
+#include "game/SerializationController.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "ProgressionHooks.h"
-#include "Smugglers/SmugglerRoster.h"
-#include "Utility/Date.h"
-#include "Utility/MathUtility.h"
-#include "Utility/Save/SaveDataRanges.h"
-#include "Utility/Save/SaveUtility.h"
-#include "Utility/TimeUtility.h"
-#include "analytics/EventAnalytics.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/ProgressionHooks.h"
+#include "game/Smugglers/SmugglerRoster.h"
+#include "game/Utility/Date.h"
+#include "game/Utility/MathUtility.h"
+#include "game/Utility/Save/SaveDataRanges.h"
+#include "game/Utility/Save/SaveUtility.h"
+#include "game/Utility/TimeUtility.h"
+#include "game/analytics/EventAnalytics.h"
 #include "engine/Core/Log.h"
 
 namespace {

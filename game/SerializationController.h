@@ -11,15 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "Buildings/BuildingsList.h"
-#include "Contraband/ContrabandTypesList.h"
-#include "Equipment/ItemsList.h"
-#include "NPC/NPCDataGenerator.h"
-#include "Smugglers/SmugglersList.h"
-#include "Social/IGamesService.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Contraband/ContrabandTypesList.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/NPC/NPCDataGenerator.h"
+#include "game/Smugglers/SmugglersList.h"
+#include "game/Social/IGamesService.h"
 #include "engine/Json/Json.h"
 #include "engine/Scene/Component.h"
-#include "shop/ShopCatalog.h"
+#include "game/shop/ShopCatalog.h"
 
 class SerializationController : public engine::Component {
 public:

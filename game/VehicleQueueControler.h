@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoData.h"
-#include "Documents/NPCData.h"
-#include "MainGateAnimation.h"
-#include "NPC/NPCDataGenerator.h"
-#include "Utility/Save/InspectionResult.h"
-#include "Vehicles/QueueEntry.h"
-#include "Vehicles/RoadSegment.h"
+#include "game/Cargo/CargoData.h"
+#include "game/Documents/NPCData.h"
+#include "game/MainGateAnimation.h"
+#include "game/NPC/NPCDataGenerator.h"
+#include "game/Utility/Save/InspectionResult.h"
+#include "game/Vehicles/QueueEntry.h"
+#include "game/Vehicles/RoadSegment.h"
 #include "engine/Core/Signal.h"
 #include "engine/Resources/AssetRef.h"
 #include "engine/Scene/Component.h"

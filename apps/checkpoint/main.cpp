@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
-#include "Automation/GameDump.h"
-#include "Game.h"
+#include "game/Automation/GameDump.h"
+#include "game/Game.h"
 #include "Options.h"
-#include "Scenes/GameScenes.h"
+#include "game/Scenes/GameScenes.h"
 #include "Script.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #ifdef CHECKPOINT_HAS_SDL

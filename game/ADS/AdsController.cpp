@@ -1,4 +1,4 @@
-#include "ADS/AdsController.h"
+#include "game/ADS/AdsController.h"
 
 bool AdsController::IsRewardedLoaded() { return false; }
 

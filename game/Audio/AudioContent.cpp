@@ -1,4 +1,4 @@
-#include "Audio/AudioContent.h"
+#include "game/Audio/AudioContent.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "Audio/AudioSystem.h"
+#include "game/Audio/AudioSystem.h"
 
 #include "engine/Core/Context.h"
 #include "engine/Core/Random.h"

@@ -1,6 +1,6 @@
-#include "Audio/ButtonSound.h"
+#include "game/Audio/ButtonSound.h"
 
-#include "Audio/AudioSystem.h"
+#include "game/Audio/AudioSystem.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 

@@ -3,7 +3,7 @@
 // changes (to either state).
 #include <memory>
 
-#include "Audio/SFXLibrary.h"
+#include "game/Audio/SFXLibrary.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 

@@ -1,6 +1,6 @@
-#include "Audio/MusicPlaylist.h"
+#include "game/Audio/MusicPlaylist.h"
 
-#include "Audio/AudioContent.h"
+#include "game/Audio/AudioContent.h"
 #include "engine/Core/Log.h"
 
 std::shared_ptr<MusicPlaylist> MusicPlaylist::FromJson(const engine::Json& json) {

@@ -1,6 +1,6 @@
-#include "Audio/SFXLibrary.h"
+#include "game/Audio/SFXLibrary.h"
 
-#include "Audio/AudioContent.h"
+#include "game/Audio/AudioContent.h"
 #include "engine/Audio/ClipRecipe.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"

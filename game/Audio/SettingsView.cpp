@@ -1,9 +1,9 @@
-#include "Audio/SettingsView.h"
+#include "game/Audio/SettingsView.h"
 
 #include <fstream>
 
-#include "Audio/AudioSystem.h"
-#include "GameState/GameConfig.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/GameState/GameConfig.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "engine/Platform/Application.h"

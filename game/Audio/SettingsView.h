@@ -3,8 +3,8 @@
 // the privacy statement link.
 #include <string>
 
-#include "Social/GamesService.h"
-#include "UI/BaseView.h"
+#include "game/Social/GamesService.h"
+#include "game/UI/BaseView.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Toggle.h"
 

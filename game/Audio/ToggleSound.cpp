@@ -1,6 +1,6 @@
-#include "Audio/ToggleSound.h"
+#include "game/Audio/ToggleSound.h"
 
-#include "Audio/AudioSystem.h"
+#include "game/Audio/AudioSystem.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Toggle.h"
 

@@ -1,8 +1,8 @@
-#include "Audio/TwoImageToggleSound.h"
+#include "game/Audio/TwoImageToggleSound.h"
 
-#include "Audio/AudioSystem.h"
+#include "game/Audio/AudioSystem.h"
 #include "engine/Scene/SceneObject.h"
-#include "UI/Controls/TwoImageToggle.h"
+#include "game/UI/Controls/TwoImageToggle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Automation/GameDump.h"
+#include "game/Automation/GameDump.h"
 
-#include "GameState/GameState.h"
-#include "UI/BaseView.h"
+#include "game/GameState/GameState.h"
+#include "game/UI/BaseView.h"
 
 engine::Json GameDump() {
     engine::Json dump = engine::Json::object();

@@ -1,13 +1,13 @@
-#include "Buildings/Building.h"
+#include "game/Buildings/Building.h"
 
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "PlayerLevelData.h"
-#include "ProgressionHooks.h"
-#include "Utility/TimeUtility.h"
-#include "analytics/EventAnalytics.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/PlayerLevelData.h"
+#include "game/ProgressionHooks.h"
+#include "game/Utility/TimeUtility.h"
+#include "game/analytics/EventAnalytics.h"
 
 namespace {
 

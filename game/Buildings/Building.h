@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Buildings/BuildingDefinition.h"
+#include "game/Buildings/BuildingDefinition.h"
 #include "engine/Resources/AssetRef.h"
 
 class PlayerLevelData;

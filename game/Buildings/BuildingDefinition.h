@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Buildings/BuildingBonusType.h"
-#include "Buildings/BuildingLevel.h"
-#include "Utility/ScriptableObjID.h"
+#include "game/Buildings/BuildingBonusType.h"
+#include "game/Buildings/BuildingLevel.h"
+#include "game/Utility/ScriptableObjID.h"
 
 class BuildingDefinition : public ScriptableObjID {
 public:

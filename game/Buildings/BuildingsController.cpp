@@ -1,8 +1,8 @@
-#include "Buildings/BuildingsController.h"
+#include "game/Buildings/BuildingsController.h"
 
 #include <string>
 
-#include "GameState/GameState.h"
+#include "game/GameState/GameState.h"
 #include "engine/Core/Log.h"
 
 void BuildingsController::Awake() {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "Buildings/BuildingDefinition.h"
-#include "Utility/ScriptableList.h"
+#include "game/Buildings/BuildingDefinition.h"
+#include "game/Utility/ScriptableList.h"
 
 class BuildingsList : public ScriptableList<BuildingDefinition> {
 public:

@@ -1,7 +1,7 @@
-#include "Buildings/BulidingObject.h"
+#include "game/Buildings/BulidingObject.h"
 
-#include "GameState/Events.h"
-#include "GameState/GameState.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameState.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/SceneObject.h"
 

@@ -4,8 +4,8 @@
 // a building levels up.
 #include <memory>
 
-#include "Buildings/Building.h"
-#include "Buildings/BuildingDefinition.h"
+#include "game/Buildings/Building.h"
+#include "game/Buildings/BuildingDefinition.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Contraband/ContrabandData.h"
-#include "Contraband/ContrabandType.h"
+#include "game/Contraband/ContrabandData.h"
+#include "game/Contraband/ContrabandType.h"
 
 class CargoData {
 public:

@@ -1,10 +1,10 @@
-#include "Cargo/CargoInteraction.h"
+#include "game/Cargo/CargoInteraction.h"
 
 #include <algorithm>
 
 #include <glm/geometric.hpp>
 
-#include "GameState/GameConfig.h"
+#include "game/GameState/GameConfig.h"
 #include "engine/Scene/SceneObject.h"
 
 void CargoInteraction::Begin() {

@@ -1,8 +1,8 @@
 #pragma once
 // CargoInteraction: a heap of loose cargo the player sweeps aside by dragging. Progress runs
 // from 0 to 1, bends the heap's blend shape 0 from 0 to 100, and is kept for the vehicle's life.
-#include "InputSystem.h"
-#include "UI/BaseView.h"
+#include "game/InputSystem.h"
+#include "game/UI/BaseView.h"
 #include "engine/AudioComponents/AudioSourceComponent.h"
 #include "engine/Core/Signal.h"
 #include "engine/Particles/ParticleSystem.h"

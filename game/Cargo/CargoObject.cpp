@@ -1,4 +1,4 @@
-#include "Cargo/CargoObject.h"
+#include "game/Cargo/CargoObject.h"
 
 #include "engine/Scene/SceneObject.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Contraband/Contraband.h"
-#include "UI/Tween/SimpleTween2.h"
+#include "game/Contraband/Contraband.h"
+#include "game/UI/Tween/SimpleTween2.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoData.h"
-#include "Cargo/CargoTypesList.h"
-#include "Contraband/Contraband.h"
-#include "InputSystem.h"
+#include "game/Cargo/CargoData.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Contraband/Contraband.h"
+#include "game/InputSystem.h"
 #include "engine/Cameras/VirtualCamera.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"

@@ -1,10 +1,10 @@
-#include "Cargo/CargoStack.h"
+#include "game/Cargo/CargoStack.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Cargo/CargoObject.h"
-#include "Contraband/Contraband.h"
+#include "game/Cargo/CargoObject.h"
+#include "game/Contraband/Contraband.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/SceneObject.h"
 

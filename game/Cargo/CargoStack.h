@@ -3,7 +3,7 @@
 // hierarchy order. Init shows exactly the line's count of objects.
 #include <string>
 
-#include "Cargo/CargoData.h"
+#include "game/Cargo/CargoData.h"
 #include "engine/Cameras/VirtualCamera.h"
 #include "engine/Scene/Component.h"
 

@@ -2,9 +2,9 @@
 // CargoType: a kind of goods a truck can carry.
 #include <string>
 
-#include "Cargo/CargoCategory.h"
-#include "Utility/MinMax.h"
-#include "Utility/ScriptableObjID.h"
+#include "game/Cargo/CargoCategory.h"
+#include "game/Utility/MinMax.h"
+#include "game/Utility/ScriptableObjID.h"
 
 class CargoType : public ScriptableObjID {
 public:

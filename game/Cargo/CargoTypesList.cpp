@@ -1,6 +1,6 @@
-#include "Cargo/CargoTypesList.h"
+#include "game/Cargo/CargoTypesList.h"
 
-#include "Utility/ListExtensions.h"
+#include "game/Utility/ListExtensions.h"
 
 std::shared_ptr<CargoType> CargoTypesList::Find(int id) const { return Get(id); }
 

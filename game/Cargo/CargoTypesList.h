@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "Cargo/CargoType.h"
-#include "Utility/ScriptableList.h"
+#include "game/Cargo/CargoType.h"
+#include "game/Utility/ScriptableList.h"
 
 class CargoTypesList : public ScriptableList<CargoType> {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Documents/NPCData.h"
+#include "game/Documents/NPCData.h"
 #include "engine/Resources/ScriptableObject.h"
 
 class CheatsNPCList : public engine::ScriptableObject {

@@ -1,13 +1,13 @@
-#include "Cheats/DeveloperTools.h"
+#include "game/Cheats/DeveloperTools.h"
 
 #include <filesystem>
 
-#include "Cheats/Cheats.h"
-#include "Cheats/CheatsNPCList.h"
-#include "Cheats/DevConsole/DevConsole.h"
-#include "Cheats/DevConsole/DevConsoleTemplate.h"
-#include "NPC/NPCDataGenerator.h"
-#include "Regulations/RegulationsList.h"
+#include "game/Cheats/Cheats.h"
+#include "game/Cheats/CheatsNPCList.h"
+#include "game/Cheats/DevConsole/DevConsole.h"
+#include "game/Cheats/DevConsole/DevConsoleTemplate.h"
+#include "game/NPC/NPCDataGenerator.h"
+#include "game/Regulations/RegulationsList.h"
 #include "engine/Platform/Application.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Scene/SceneObject.h"

@@ -1,9 +1,9 @@
-#include "Contraband/Contraband.h"
+#include "game/Contraband/Contraband.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Audio/AudioSystem.h"
-#include "Equipment/Item.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/Equipment/Item.h"
 #include "engine/Scene/SceneObject.h"
 
 void Contraband::Damage(Item& item) {

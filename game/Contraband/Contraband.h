@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "Contraband/ContrabandData.h"
-#include "Contraband/ContrabandSurface.h"
-#include "Contraband/ContrabandType.h"
+#include "game/Contraband/ContrabandData.h"
+#include "game/Contraband/ContrabandSurface.h"
+#include "game/Contraband/ContrabandType.h"
 #include "engine/Cameras/VirtualCamera.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Scene/Component.h"

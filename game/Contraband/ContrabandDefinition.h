@@ -2,7 +2,7 @@
 // ContrabandDefinition: name, icon and sale value of one contraband kind.
 #include <string>
 
-#include "Contraband/ContrabandType.h"
+#include "game/Contraband/ContrabandType.h"
 
 struct ContrabandDefinition {
     ContrabandType type = ContrabandType::None;

@@ -1,6 +1,6 @@
-#include "Contraband/ContrabandIndicator.h"
+#include "game/Contraband/ContrabandIndicator.h"
 
-#include "Contraband/Contraband.h"
+#include "game/Contraband/Contraband.h"
 #include "engine/Core/Context.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"

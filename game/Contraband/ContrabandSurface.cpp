@@ -1,4 +1,4 @@
-#include "Contraband/ContrabandSurface.h"
+#include "game/Contraband/ContrabandSurface.h"
 
 ContrabandSurface::ItemParams ContrabandSurface::GetItemParams(const ItemDefinition* definition) const {
     if (!definition) return {};

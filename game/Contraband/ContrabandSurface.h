@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Equipment/ItemDefinition.h"
+#include "game/Equipment/ItemDefinition.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Resources/AssetRef.h"
 #include "engine/Resources/ScriptableObject.h"

@@ -1,4 +1,4 @@
-#include "Contraband/ContrabandTypesList.h"
+#include "game/Contraband/ContrabandTypesList.h"
 
 #include <string>
 

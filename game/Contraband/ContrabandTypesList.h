@@ -2,7 +2,7 @@
 // ContrabandTypesList: the catalogue of contraband kinds, keyed by ContrabandType.
 #include <vector>
 
-#include "Contraband/ContrabandDefinition.h"
+#include "game/Contraband/ContrabandDefinition.h"
 #include "engine/Resources/ScriptableObject.h"
 
 class ContrabandTypesList : public engine::ScriptableObject {

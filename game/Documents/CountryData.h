@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Utility/ScriptableObjID.h"
+#include "game/Utility/ScriptableObjID.h"
 
 class CountryData : public ScriptableObjID {
 public:

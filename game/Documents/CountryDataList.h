@@ -1,5 +1,5 @@
 #pragma once
-#include "Documents/CountryData.h"
-#include "Utility/ScriptableList.h"
+#include "game/Documents/CountryData.h"
+#include "game/Utility/ScriptableList.h"
 
 class CountryDataList : public ScriptableList<CountryData> {};

@@ -1,6 +1,6 @@
-#include "Documents/CountryDataNames.h"
+#include "game/Documents/CountryDataNames.h"
 
-#include "Utility/ListExtensions.h"
+#include "game/Utility/ListExtensions.h"
 
 std::string CountryDataNames::GetRandomNameAndSurname(const CountryData& country) {
     std::string first = ListExtensions::GetRandom(country.firstNames);

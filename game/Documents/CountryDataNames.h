@@ -2,7 +2,7 @@
 // CountryDataNames: traveller names drawn from a country's name pools.
 #include <string>
 
-#include "Documents/CountryData.h"
+#include "game/Documents/CountryData.h"
 
 class CountryDataNames {
 public:

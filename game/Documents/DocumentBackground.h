@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Documents/DocumentBackgroundPair.h"
+#include "game/Documents/DocumentBackgroundPair.h"
 
 struct DocumentBackground {
     bool backgroundDependsOnCountry = false;

@@ -2,7 +2,7 @@
 // DocumentBackgroundPair: the genuine and the wrong background of a document kind for one country.
 #include <string>
 
-#include "Documents/CountryData.h"
+#include "game/Documents/CountryData.h"
 #include "engine/Resources/AssetRef.h"
 
 struct DocumentBackgroundPair {

@@ -1,6 +1,6 @@
-#include "Documents/DocumentBackgroundPicker.h"
+#include "game/Documents/DocumentBackgroundPicker.h"
 
-#include "Utility/ListExtensions.h"
+#include "game/Utility/ListExtensions.h"
 
 DocumentBackgroundPicker::Sprite DocumentBackgroundPicker::GetBackgroundWithIndex(const DocumentBackground& background,
                                                                                   const CountryData* country,

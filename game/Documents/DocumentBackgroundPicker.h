@@ -2,7 +2,7 @@
 // DocumentBackgroundPicker: which background sprite a document shows, genuine or fake.
 #include <string>
 
-#include "Documents/DocumentBackground.h"
+#include "game/Documents/DocumentBackground.h"
 
 class DocumentBackgroundPicker {
 public:

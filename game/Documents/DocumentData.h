@@ -2,7 +2,7 @@
 // DocumentData: one document of a traveller, its fields in the definition's order.
 #include <vector>
 
-#include "Documents/DocumentField.h"
+#include "game/Documents/DocumentField.h"
 
 class DocumentData {
 public:

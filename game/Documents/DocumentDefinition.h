@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Documents/DocumentBackground.h"
-#include "Documents/DocumentDefinitionField.h"
-#include "Utility/ScriptableObjID.h"
+#include "game/Documents/DocumentBackground.h"
+#include "game/Documents/DocumentDefinitionField.h"
+#include "game/Utility/ScriptableObjID.h"
 
 class DocumentDefinition : public ScriptableObjID {
 public:

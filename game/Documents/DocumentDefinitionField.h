@@ -1,6 +1,6 @@
 #pragma once
 // DocumentDefinitionField: one field of a document kind.
-#include "Documents/DocumentFieldType.h"
+#include "game/Documents/DocumentFieldType.h"
 
 struct DocumentDefinitionField {
     DocumentFieldType type = DocumentFieldType::Name;

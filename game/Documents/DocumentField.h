@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Documents/DocumentFieldType.h"
-#include "Utility/Date.h"
+#include "game/Documents/DocumentFieldType.h"
+#include "game/Utility/Date.h"
 
 struct DocumentField {
     DocumentFieldType type = DocumentFieldType::Name;

@@ -1,4 +1,4 @@
-#include "Documents/DocumentFieldTypeNames.h"
+#include "game/Documents/DocumentFieldTypeNames.h"
 
 std::string DocumentFieldTypeNames::Name(DocumentFieldType type) {
     switch (type) {

@@ -2,7 +2,7 @@
 // DocumentFieldTypeNames: the enum names of document field types, for log lines.
 #include <string>
 
-#include "Documents/DocumentFieldType.h"
+#include "game/Documents/DocumentFieldType.h"
 
 class DocumentFieldTypeNames {
 public:

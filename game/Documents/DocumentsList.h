@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Documents/DocumentDefinition.h"
+#include "game/Documents/DocumentDefinition.h"
 #include "engine/Resources/AssetRef.h"
 #include "engine/Resources/ScriptableObject.h"
 

@@ -1,4 +1,4 @@
-#include "Documents/NPCData.h"
+#include "game/Documents/NPCData.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoData.h"
-#include "Contraband/ContrabandData.h"
-#include "Documents/DocumentData.h"
-#include "Documents/EntryReason.h"
-#include "Utility/Date.h"
+#include "game/Cargo/CargoData.h"
+#include "game/Contraband/ContrabandData.h"
+#include "game/Documents/DocumentData.h"
+#include "game/Documents/EntryReason.h"
+#include "game/Utility/Date.h"
 
 class NPCData {
 public:

@@ -1,8 +1,8 @@
-#include "Energy/AutoCheck.h"
+#include "game/Energy/AutoCheck.h"
 
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "analytics/EventAnalytics.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/analytics/EventAnalytics.h"
 
 int AutoCheck::Cost(int rowCount) { return GameConfig::Instance().autoCheckEnergyCost * rowCount; }
 

@@ -1,8 +1,8 @@
 #pragma once
 // AutoCheck: the energy purchase that sets every checklist mark of the current traveller to the
 // truth. One purchase per traveller (NPCData::documentAutoChecked, saved); it decides nothing.
-#include "Documents/NPCData.h"
-#include "Inspection/ReportChecklist.h"
+#include "game/Documents/NPCData.h"
+#include "game/Inspection/ReportChecklist.h"
 
 class AutoCheck {
 public:

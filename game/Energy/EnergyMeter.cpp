@@ -1,8 +1,8 @@
-#include "Energy/EnergyMeter.h"
+#include "game/Energy/EnergyMeter.h"
 
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Utility/MathUtility.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Utility/MathUtility.h"
 
 int EnergyMeter::ShownEnergy() { return MathUtility::TruncateToInt(GameState::saveData().energy); }
 

@@ -1,12 +1,12 @@
-#include "Energy/EnergyRefill.h"
+#include "game/Energy/EnergyRefill.h"
 
 #include <algorithm>
 
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Utility/MathUtility.h"
-#include "Utility/TimeUtility.h"
-#include "analytics/EventAnalytics.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Utility/MathUtility.h"
+#include "game/Utility/TimeUtility.h"
+#include "game/analytics/EventAnalytics.h"
 
 float EnergyRefill::MissingEnergy() {
     // Energy above the maximum (a lowered maximum) is treated as full, never as a negative refill.

@@ -1,6 +1,6 @@
-#include "Equipment/EquipmentItem_UI.h"
+#include "game/Equipment/EquipmentItem_UI.h"
 
-#include "GameState/Events.h"
+#include "game/GameState/Events.h"
 #include "engine/Core/Context.h"
 #include "engine/UI/Button.h"
 

@@ -3,7 +3,7 @@
 // listeners (the contraband search strikes with the bound tool).
 #include <memory>
 
-#include "Equipment/Item.h"
+#include "game/Equipment/Item.h"
 #include "engine/Core/Signal.h"
 #include "engine/Render/Color.h"
 #include "engine/Scene/Component.h"

@@ -1,16 +1,16 @@
-#include "Equipment/Item.h"
+#include "game/Equipment/Item.h"
 
 #include <algorithm>
 
-#include "Buildings/Building.h"
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "PlayerLevelData.h"
-#include "ProgressionHooks.h"
-#include "Utility/TimeUtility.h"
-#include "analytics/EventAnalytics.h"
+#include "game/Buildings/Building.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/PlayerLevelData.h"
+#include "game/ProgressionHooks.h"
+#include "game/Utility/TimeUtility.h"
+#include "game/analytics/EventAnalytics.h"
 
 ItemDefinition::ItemLevel Item::Level() const {
     const ItemDefinition* def = definition.get();

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Equipment/ItemDefinition.h"
+#include "game/Equipment/ItemDefinition.h"
 #include "engine/Resources/AssetRef.h"
 
 class PlayerLevelData;

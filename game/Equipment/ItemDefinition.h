@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Buildings/BuildingDefinition.h"
-#include "Equipment/ItemType.h"
-#include "Utility/ScriptableObjID.h"
+#include "game/Buildings/BuildingDefinition.h"
+#include "game/Equipment/ItemType.h"
+#include "game/Utility/ScriptableObjID.h"
 #include "engine/Resources/AssetRef.h"
 
 class ItemDefinition : public ScriptableObjID {

@@ -1,7 +1,7 @@
-#include "Equipment/ItemsList.h"
+#include "game/Equipment/ItemsList.h"
 
-#include "GameState/GameState.h"
-#include "Utility/LevelUnlocks.h"
+#include "game/GameState/GameState.h"
+#include "game/Utility/LevelUnlocks.h"
 
 void ItemsList::FillEquipment() const {
     std::vector<std::shared_ptr<Item>> equipment;

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "Equipment/ItemDefinition.h"
-#include "Utility/ScriptableList.h"
+#include "game/Equipment/ItemDefinition.h"
+#include "game/Utility/ScriptableList.h"
 
 class ItemsList : public ScriptableList<ItemDefinition> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // ContrabandTypeChance: the integer weight of one contraband type.
-#include "Contraband/ContrabandType.h"
+#include "game/Contraband/ContrabandType.h"
 
 struct ContrabandTypeChance {
     ContrabandType type = ContrabandType::None;

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "Buildings/Building.h"
-#include "Contraband/ContrabandType.h"
-#include "Equipment/Item.h"
-#include "Quests/QuestData.h"
-#include "Utility/Save/InspectionResult.h"
-#include "GameState/GameSignal.h"
+#include "game/Buildings/Building.h"
+#include "game/Contraband/ContrabandType.h"
+#include "game/Equipment/Item.h"
+#include "game/Quests/QuestData.h"
+#include "game/Utility/Save/InspectionResult.h"
+#include "game/GameState/GameSignal.h"
 
 class Contraband;
 class VehicleSplineRider;

@@ -1,10 +1,10 @@
-#include "GameState/GameConfig.h"
+#include "game/GameState/GameConfig.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "GameState/GameState.h"
-#include "Utility/MathUtility.h"
+#include "game/GameState/GameState.h"
+#include "game/Utility/MathUtility.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 

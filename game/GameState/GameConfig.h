@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Contraband/ContrabandType.h"
-#include "GameState/ContrabandTypeChance.h"
-#include "GameState/InspectionReward.h"
-#include "Utility/MinMax.h"
-#include "Utility/ScriptableSingleton.h"
-#include "Utility/TimeUtility.h"
+#include "game/Contraband/ContrabandType.h"
+#include "game/GameState/ContrabandTypeChance.h"
+#include "game/GameState/InspectionReward.h"
+#include "game/Utility/MinMax.h"
+#include "game/Utility/ScriptableSingleton.h"
+#include "game/Utility/TimeUtility.h"
 
 class GameConfig : public ScriptableSingleton<GameConfig> {
 public:

@@ -1,22 +1,22 @@
-#include "GameState/GameContentCheck.h"
+#include "game/GameState/GameContentCheck.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
-#include "Buildings/BuildingsList.h"
-#include "Cargo/CargoTypesList.h"
-#include "Contraband/ContrabandTypesList.h"
-#include "Documents/CountryDataList.h"
-#include "Documents/DocumentsList.h"
-#include "Equipment/ItemsList.h"
-#include "GameState/GameConfig.h"
-#include "NPC/NPCDataGenerator.h"
-#include "PlayerLevelData.h"
-#include "Regulations/RegulationsList.h"
-#include "Smugglers/SmugglersList.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Contraband/ContrabandTypesList.h"
+#include "game/Documents/CountryDataList.h"
+#include "game/Documents/DocumentsList.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/GameState/GameConfig.h"
+#include "game/NPC/NPCDataGenerator.h"
+#include "game/PlayerLevelData.h"
+#include "game/Regulations/RegulationsList.h"
+#include "game/Smugglers/SmugglersList.h"
 #include "engine/Resources/Resources.h"
-#include "shop/ShopCatalog.h"
+#include "game/shop/ShopCatalog.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "GameState/GameState.h"
+#include "game/GameState/GameState.h"
 
 #include <algorithm>
 
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "Utility/MathUtility.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/Utility/MathUtility.h"
 #include "engine/Core/Context.h"
 
 namespace {

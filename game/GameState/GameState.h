@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "Buildings/BuildingBonusType.h"
-#include "Buildings/BuildingDefinition.h"
-#include "Documents/NPCData.h"
-#include "Equipment/Item.h"
-#include "Equipment/ItemType.h"
-#include "Utility/Save/SaveData.h"
+#include "game/Buildings/BuildingBonusType.h"
+#include "game/Buildings/BuildingDefinition.h"
+#include "game/Documents/NPCData.h"
+#include "game/Equipment/Item.h"
+#include "game/Equipment/ItemType.h"
+#include "game/Utility/Save/SaveData.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
-#include "shop/BonusMultipliers.h"
+#include "game/shop/BonusMultipliers.h"
 
 class BaseView;
 class BuildingsController;

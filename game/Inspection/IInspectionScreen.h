@@ -3,7 +3,7 @@
 // screen implements it; tests record the calls.
 #include <memory>
 
-#include "Utility/Save/InspectionResult.h"
+#include "game/Utility/Save/InspectionResult.h"
 
 class IInspectionScreen {
 public:

@@ -1,10 +1,10 @@
-#include "Inspection/InspectedTraveller.h"
+#include "game/Inspection/InspectedTraveller.h"
 
-#include "Contraband/Contraband.h"
-#include "GameState/GameState.h"
-#include "PassportPhotoMaker.h"
-#include "Vehicles/QueueEntry.h"
-#include "Vehicles/Vehicle.h"
+#include "game/Contraband/Contraband.h"
+#include "game/GameState/GameState.h"
+#include "game/PassportPhotoMaker.h"
+#include "game/Vehicles/QueueEntry.h"
+#include "game/Vehicles/Vehicle.h"
 
 InspectedTraveller InspectedTraveller::AtInspectionPoint() {
     InspectedTraveller traveller;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Documents/NPCData.h"
+#include "game/Documents/NPCData.h"
 #include "engine/Render/Texture.h"
 #include "engine/Scene/Ref.h"
 

@@ -1,15 +1,15 @@
-#include "Inspection/InspectionController.h"
+#include "game/Inspection/InspectionController.h"
 
 #include <utility>
 
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Inspection/InspectionRecordBuilder.h"
-#include "Inspection/InspectionScoring.h"
-#include "Localization/LanguageController.h"
-#include "ProgressionHooks.h"
-#include "analytics/EventAnalytics.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Inspection/InspectionRecordBuilder.h"
+#include "game/Inspection/InspectionScoring.h"
+#include "game/Localization/LanguageController.h"
+#include "game/ProgressionHooks.h"
+#include "game/analytics/EventAnalytics.h"
 #include "engine/Core/Log.h"
 
 InspectionController::InspectionController(IInspectionScreen& screen, ILeaderboardReporter* leaderboard)

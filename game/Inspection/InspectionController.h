@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoTypesList.h"
-#include "Documents/NPCData.h"
-#include "Inspection/IInspectionScreen.h"
-#include "Inspection/ILeaderboardReporter.h"
-#include "Inspection/ReportChecklist.h"
-#include "Regulations/RegulationsList.h"
-#include "Utility/Save/InspectionResult.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Documents/NPCData.h"
+#include "game/Inspection/IInspectionScreen.h"
+#include "game/Inspection/ILeaderboardReporter.h"
+#include "game/Inspection/ReportChecklist.h"
+#include "game/Regulations/RegulationsList.h"
+#include "game/Utility/Save/InspectionResult.h"
 
 class InspectionController {
 public:

@@ -1,9 +1,9 @@
-#include "Inspection/InspectionRecordBuilder.h"
+#include "game/Inspection/InspectionRecordBuilder.h"
 
 #include <utility>
 
-#include "Documents/DocumentFieldTypeNames.h"
-#include "GameState/GameState.h"
+#include "game/Documents/DocumentFieldTypeNames.h"
+#include "game/GameState/GameState.h"
 #include "engine/Core/Log.h"
 
 std::shared_ptr<InspectionResult> InspectionRecordBuilder::BuildChecklist(const NPCData& npc,

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoTypesList.h"
-#include "Documents/NPCData.h"
-#include "Regulations/RegulationsList.h"
-#include "Utility/Save/InspectionResult.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Documents/NPCData.h"
+#include "game/Regulations/RegulationsList.h"
+#include "game/Utility/Save/InspectionResult.h"
 
 class InspectionRecordBuilder {
 public:

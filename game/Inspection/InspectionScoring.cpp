@@ -1,8 +1,8 @@
-#include "Inspection/InspectionScoring.h"
+#include "game/Inspection/InspectionScoring.h"
 
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Utility/MathUtility.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Utility/MathUtility.h"
 
 int InspectionScoring::CalculateScore(const InspectionResult& result) {
     if (!IsCorrect(result)) return 0;

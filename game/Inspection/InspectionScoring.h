@@ -3,8 +3,8 @@
 // All money and experience round to the nearest integer with halves to the even one.
 #include <utility>
 
-#include "GameState/InspectionReward.h"
-#include "Utility/Save/InspectionResult.h"
+#include "game/GameState/InspectionReward.h"
+#include "game/Utility/Save/InspectionResult.h"
 
 class InspectionScoring {
 public:

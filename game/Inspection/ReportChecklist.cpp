@@ -1,6 +1,6 @@
-#include "Inspection/ReportChecklist.h"
+#include "game/Inspection/ReportChecklist.h"
 
-#include "Localization/LanguageController.h"
+#include "game/Localization/LanguageController.h"
 
 std::string ReportChecklist::Row::Label() const {
     return LanguageController::GetString(comparison ? comparison->fieldName : std::string());

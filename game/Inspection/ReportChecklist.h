@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Utility/Save/FieldComparison.h"
-#include "Utility/Save/InspectionResult.h"
+#include "game/Utility/Save/FieldComparison.h"
+#include "game/Utility/Save/InspectionResult.h"
 
 class ReportChecklist {
 public:

@@ -1,8 +1,8 @@
-#include "Localization/CompositeFormatter.h"
+#include "game/Localization/CompositeFormatter.h"
 
 #include <type_traits>
 
-#include "Localization/NumberFormat.h"
+#include "game/Localization/NumberFormat.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Localization/FormatArg.h"
+#include "game/Localization/FormatArg.h"
 
 class CompositeFormatter {
 public:

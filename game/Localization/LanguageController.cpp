@@ -1,9 +1,9 @@
-#include "Localization/LanguageController.h"
+#include "game/Localization/LanguageController.h"
 
 #include <memory>
 
-#include "Localization/CompositeFormatter.h"
-#include "Localization/LocaleSelection.h"
+#include "game/Localization/CompositeFormatter.h"
+#include "game/Localization/LocaleSelection.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
 

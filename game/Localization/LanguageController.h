@@ -15,9 +15,9 @@
 #include <span>
 #include <string>
 
-#include "Localization/FormatArg.h"
+#include "game/Localization/FormatArg.h"
 #include "engine/Core/Signal.h"
-#include "Localization/StringTable.h"
+#include "game/Localization/StringTable.h"
 
 class LanguageController {
 public:

@@ -1,4 +1,4 @@
-#include "Localization/LocaleSelection.h"
+#include "game/Localization/LocaleSelection.h"
 
 #include <algorithm>
 #include <cstdlib>

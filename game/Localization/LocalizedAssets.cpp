@@ -1,9 +1,9 @@
-#include "Localization/LocalizedAssets.h"
+#include "game/Localization/LocalizedAssets.h"
 
 #include <map>
 
-#include "Localization/LanguageController.h"
-#include "UI/Documents/DocumentSprites.h"
+#include "game/Localization/LanguageController.h"
+#include "game/UI/Documents/DocumentSprites.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
 #include "engine/UI/Text.h"

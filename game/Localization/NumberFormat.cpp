@@ -1,4 +1,4 @@
-#include "Localization/NumberFormat.h"
+#include "game/Localization/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>

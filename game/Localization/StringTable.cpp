@@ -1,4 +1,4 @@
-#include "Localization/StringTable.h"
+#include "game/Localization/StringTable.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "NPC/EntryReasonNames.h"
+#include "game/NPC/EntryReasonNames.h"
 
 std::string EntryReasonNames::Name(EntryReason reason) {
     switch (reason) {

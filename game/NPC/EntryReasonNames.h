@@ -2,7 +2,7 @@
 // EntryReasonNames: the enum names that documents carry and that serve as text keys.
 #include <string>
 
-#include "Documents/EntryReason.h"
+#include "game/Documents/EntryReason.h"
 
 class EntryReasonNames {
 public:

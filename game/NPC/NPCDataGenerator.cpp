@@ -1,14 +1,14 @@
-#include "NPC/NPCDataGenerator.h"
+#include "game/NPC/NPCDataGenerator.h"
 
 #include <algorithm>
 
-#include "Cargo/CargoTypesList.h"
-#include "Documents/CountryDataNames.h"
-#include "GameState/GameConfig.h"
-#include "NPC/EntryReasonNames.h"
-#include "Regulations/RegulationsList.h"
-#include "Utility/ListExtensions.h"
-#include "Utility/Utility.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Documents/CountryDataNames.h"
+#include "game/GameState/GameConfig.h"
+#include "game/NPC/EntryReasonNames.h"
+#include "game/Regulations/RegulationsList.h"
+#include "game/Utility/ListExtensions.h"
+#include "game/Utility/Utility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"

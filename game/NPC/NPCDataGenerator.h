@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoType.h"
-#include "Cargo/CargoTypesList.h"
-#include "Documents/CountryDataList.h"
-#include "Documents/DocumentDefinition.h"
-#include "Documents/NPCData.h"
-#include "NPC/VehicleTemplateInfo.h"
-#include "Regulations/RegulationsList.h"
+#include "game/Cargo/CargoType.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Documents/CountryDataList.h"
+#include "game/Documents/DocumentDefinition.h"
+#include "game/Documents/NPCData.h"
+#include "game/NPC/VehicleTemplateInfo.h"
+#include "game/Regulations/RegulationsList.h"
 #include "engine/Resources/AssetRef.h"
 #include "engine/Resources/ScriptableObject.h"
 

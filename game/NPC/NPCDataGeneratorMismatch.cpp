@@ -1,12 +1,12 @@
-#include "NPC/NPCDataGenerator.h"
+#include "game/NPC/NPCDataGenerator.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Documents/DocumentBackgroundPicker.h"
-#include "Documents/DocumentFieldTypeNames.h"
-#include "NPC/EntryReasonNames.h"
-#include "Utility/ListExtensions.h"
+#include "game/Documents/DocumentBackgroundPicker.h"
+#include "game/Documents/DocumentFieldTypeNames.h"
+#include "game/NPC/EntryReasonNames.h"
+#include "game/Utility/ListExtensions.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 

@@ -1,4 +1,4 @@
-#include "NPC/VehicleTemplateInfo.h"
+#include "game/NPC/VehicleTemplateInfo.h"
 
 void VehicleTemplateInfo::GetContrabandPlacementsOfType(ContrabandType contrabandType,
                                                         std::vector<Placement>& result) const {

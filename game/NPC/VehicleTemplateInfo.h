@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Contraband/ContrabandType.h"
-#include "NPC/VehicleType.h"
+#include "game/Contraband/ContrabandType.h"
+#include "game/NPC/VehicleType.h"
 
 struct VehicleTemplateInfo {
     struct Placement {

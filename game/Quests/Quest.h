@@ -2,11 +2,11 @@
 // Quest: what a quest counts, its target and reward.
 #include <string>
 
-#include "Buildings/BuildingDefinition.h"
-#include "Contraband/ContrabandType.h"
-#include "Equipment/ItemDefinition.h"
-#include "Quests/QuestType.h"
-#include "Utility/ScriptableObjID.h"
+#include "game/Buildings/BuildingDefinition.h"
+#include "game/Contraband/ContrabandType.h"
+#include "game/Equipment/ItemDefinition.h"
+#include "game/Quests/QuestType.h"
+#include "game/Utility/ScriptableObjID.h"
 #include "engine/Resources/AssetRef.h"
 
 class Quest : public ScriptableObjID {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Quests/Quest.h"
-#include "Utility/ScriptableList.h"
+#include "game/Quests/Quest.h"
+#include "game/Utility/ScriptableList.h"
 
 class QuestsList : public ScriptableList<Quest> {};

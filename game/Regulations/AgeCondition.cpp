@@ -1,4 +1,4 @@
-#include "Regulations/AgeCondition.h"
+#include "game/Regulations/AgeCondition.h"
 
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // AgeCondition: travellers of one country must be at least minAge full years old.
-#include "Documents/CountryData.h"
-#include "Regulations/RegulationCondition.h"
+#include "game/Documents/CountryData.h"
+#include "game/Regulations/RegulationCondition.h"
 #include "engine/Resources/AssetRef.h"
 
 class AgeCondition : public RegulationCondition {

@@ -1,8 +1,8 @@
-#include "Regulations/CargoCategoryCondition.h"
+#include "game/Regulations/CargoCategoryCondition.h"
 
 #include <algorithm>
 
-#include "Cargo/CargoTypesList.h"
+#include "game/Cargo/CargoTypesList.h"
 
 bool CargoCategoryCondition::IsCompliant(const NPCData& npc) const {
     if (!cargoList) return true;

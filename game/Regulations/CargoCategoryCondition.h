@@ -2,9 +2,9 @@
 // CargoCategoryCondition: no cargo line may be of a prohibited category (the real cargo, not the declaration).
 #include <vector>
 
-#include "Cargo/CargoCategory.h"
-#include "Cargo/CargoTypesList.h"
-#include "Regulations/RegulationCondition.h"
+#include "game/Cargo/CargoCategory.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Regulations/RegulationCondition.h"
 #include "engine/Resources/AssetRef.h"
 
 class CargoCategoryCondition : public RegulationCondition {

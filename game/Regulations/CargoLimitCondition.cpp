@@ -1,6 +1,6 @@
-#include "Regulations/CargoLimitCondition.h"
+#include "game/Regulations/CargoLimitCondition.h"
 
-#include "Cargo/CargoTypesList.h"
+#include "game/Cargo/CargoTypesList.h"
 
 bool CargoLimitCondition::IsCompliant(const NPCData& npc) const {
     if (!country || npc.countryId != country->id) return true;

@@ -2,9 +2,9 @@
 // CargoLimitCondition: travellers of one country may declare at most a limit of some cargo types.
 #include <vector>
 
-#include "Cargo/CargoTypesList.h"
-#include "Documents/CountryData.h"
-#include "Regulations/RegulationCondition.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Documents/CountryData.h"
+#include "game/Regulations/RegulationCondition.h"
 #include "engine/Resources/AssetRef.h"
 
 class CargoLimitCondition : public RegulationCondition {

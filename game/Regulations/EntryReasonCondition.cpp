@@ -1,6 +1,6 @@
-#include "Regulations/EntryReasonCondition.h"
+#include "game/Regulations/EntryReasonCondition.h"
 
-#include "NPC/EntryReasonNames.h"
+#include "game/NPC/EntryReasonNames.h"
 
 bool EntryReasonCondition::IsCompliant(const NPCData& npc) const {
     if (!country || npc.countryId != country->id) return true;

@@ -1,8 +1,8 @@
 #pragma once
 // EntryReasonCondition: travellers of one country must declare this reason for travel.
-#include "Documents/CountryData.h"
-#include "Documents/EntryReason.h"
-#include "Regulations/RegulationCondition.h"
+#include "game/Documents/CountryData.h"
+#include "game/Documents/EntryReason.h"
+#include "game/Regulations/RegulationCondition.h"
 #include "engine/Resources/AssetRef.h"
 
 class EntryReasonCondition : public RegulationCondition {

@@ -1,4 +1,4 @@
-#include "Regulations/NoCargoCondition.h"
+#include "game/Regulations/NoCargoCondition.h"
 
 bool NoCargoCondition::IsCompliant(const NPCData& npc) const {
     if (appliedCountry && npc.countryId != appliedCountry->id) return true;

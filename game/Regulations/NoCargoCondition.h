@@ -1,7 +1,7 @@
 #pragma once
 // NoCargoCondition: travellers of one country (of every country when none is set) carry no cargo.
-#include "Documents/CountryData.h"
-#include "Regulations/RegulationCondition.h"
+#include "game/Documents/CountryData.h"
+#include "game/Regulations/RegulationCondition.h"
 #include "engine/Resources/AssetRef.h"
 
 class NoCargoCondition : public RegulationCondition {

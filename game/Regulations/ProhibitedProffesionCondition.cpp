@@ -1,4 +1,4 @@
-#include "Regulations/ProhibitedProffesionCondition.h"
+#include "game/Regulations/ProhibitedProffesionCondition.h"
 
 #include <algorithm>
 

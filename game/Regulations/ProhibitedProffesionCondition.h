@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Regulations/RegulationCondition.h"
+#include "game/Regulations/RegulationCondition.h"
 
 class ProhibitedProffesionCondition : public RegulationCondition {
 public:

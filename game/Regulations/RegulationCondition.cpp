@@ -1,3 +1,3 @@
-#include "Regulations/RegulationCondition.h"
+#include "game/Regulations/RegulationCondition.h"
 
 bool RegulationCondition::IsCompliant(const NPCData&) const { return true; }

@@ -1,3 +1,3 @@
-#include "Regulations/RegulationDefinition.h"
+#include "game/Regulations/RegulationDefinition.h"
 
 bool RegulationDefinition::IsCompliant(const NPCData& npc) const { return !condition || condition->IsCompliant(npc); }

@@ -2,9 +2,9 @@
 // RegulationDefinition: one rule of the day, with the document every new traveller carries for it.
 #include <string>
 
-#include "Documents/DocumentDefinition.h"
-#include "Regulations/RegulationCondition.h"
-#include "Utility/ScriptableObjID.h"
+#include "game/Documents/DocumentDefinition.h"
+#include "game/Regulations/RegulationCondition.h"
+#include "game/Utility/ScriptableObjID.h"
 #include "engine/Resources/AssetRef.h"
 
 class RegulationDefinition : public ScriptableObjID {

@@ -1,7 +1,7 @@
-#include "Regulations/RegulationsList.h"
+#include "game/Regulations/RegulationsList.h"
 
-#include "GameState/GameState.h"
-#include "Utility/TimeUtility.h"
+#include "game/GameState/GameState.h"
+#include "game/Utility/TimeUtility.h"
 
 std::shared_ptr<RegulationDefinition> RegulationsList::GetCurrent() {
     SaveData& save = GameState::saveData();

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Regulations/RegulationDefinition.h"
-#include "Utility/ScriptableList.h"
+#include "game/Regulations/RegulationDefinition.h"
+#include "game/Utility/ScriptableList.h"
 
 class RegulationsList : public ScriptableList<RegulationDefinition> {
 public:

@@ -1,4 +1,4 @@
-#include "Regulations/VaccineCondition.h"
+#include "game/Regulations/VaccineCondition.h"
 
 
 bool VaccineCondition::IsCompliant(const NPCData& npc) const {

@@ -2,7 +2,7 @@
 // VaccineCondition: travellers must be vaccinated with this vaccine.
 #include <string>
 
-#include "Regulations/RegulationCondition.h"
+#include "game/Regulations/RegulationCondition.h"
 
 class VaccineCondition : public RegulationCondition {
 public:

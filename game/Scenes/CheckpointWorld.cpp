@@ -1,19 +1,19 @@
-#include "Scenes/CheckpointWorld.h"
+#include "game/Scenes/CheckpointWorld.h"
 
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Cargo/CargoPlace.h"
-#include "ContrabandSearcher.h"
-#include "GameState/GameState.h"
-#include "MainGateAnimation.h"
-#include "NPC/NPCDataGenerator.h"
-#include "Scenes/CargoTemplates.h"
-#include "Scenes/DriverTemplates.h"
-#include "Scenes/Shapes.h"
-#include "Scenes/VehicleTemplates.h"
-#include "VehicleQueueControler.h"
+#include "game/Cargo/CargoPlace.h"
+#include "game/ContrabandSearcher.h"
+#include "game/GameState/GameState.h"
+#include "game/MainGateAnimation.h"
+#include "game/NPC/NPCDataGenerator.h"
+#include "game/Scenes/CargoTemplates.h"
+#include "game/Scenes/DriverTemplates.h"
+#include "game/Scenes/Shapes.h"
+#include "game/Scenes/VehicleTemplates.h"
+#include "game/VehicleQueueControler.h"
 #include "engine/Cameras/DollyTrack.h"
 #include "engine/Physics/LayerMask.h"
 #include "engine/Resources/Resources.h"

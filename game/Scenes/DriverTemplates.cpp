@@ -1,14 +1,14 @@
-#include "Scenes/DriverTemplates.h"
+#include "game/Scenes/DriverTemplates.h"
 
 #include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "NPC/NPCDataGenerator.h"
-#include "NPCObject.h"
-#include "PassportPhotoMaker.h"
-#include "Scenes/Shapes.h"
+#include "game/NPC/NPCDataGenerator.h"
+#include "game/NPCObject.h"
+#include "game/PassportPhotoMaker.h"
+#include "game/Scenes/Shapes.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Scene3D/Camera.h"
 #include "engine/Scene3D/Light.h"

@@ -1,7 +1,7 @@
-#include "Scenes/GameScenes.h"
+#include "game/Scenes/GameScenes.h"
 
-#include "Scenes/BootScene.h"
-#include "Scenes/MainScene.h"
+#include "game/Scenes/BootScene.h"
+#include "game/Scenes/MainScene.h"
 #include "engine/Scene/SceneManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "Scenes/GameWideContent.h"
+#include "game/Scenes/GameWideContent.h"
 
-#include "GameState/GameAssets.h"
-#include "Localization/LanguageController.h"
+#include "game/GameState/GameAssets.h"
+#include "game/Localization/LanguageController.h"
 #include "engine/Platform/Application.h"
 #include "engine/Resources/Resources.h"
 

@@ -1,17 +1,17 @@
-#include "Scenes/HudTemplate.h"
+#include "game/Scenes/HudTemplate.h"
 
 #include <functional>
 #include <string>
 
-#include "Audio/SFXLibrary.h"
-#include "Localization/LanguageController.h"
-#include "Scenes/Bind.h"
-#include "Scenes/ScreenStyle.h"
-#include "UI/Controls/LayoutOverlap.h"
-#include "UI/ButtonShowView.h"
-#include "UI/QueueSpeedUpView.h"
-#include "UI/VehiclesQueueView.h"
-#include "VehicleQueueControler.h"
+#include "game/Audio/SFXLibrary.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Scenes/Bind.h"
+#include "game/Scenes/ScreenStyle.h"
+#include "game/UI/Controls/LayoutOverlap.h"
+#include "game/UI/ButtonShowView.h"
+#include "game/UI/QueueSpeedUpView.h"
+#include "game/UI/VehiclesQueueView.h"
+#include "game/VehicleQueueControler.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/SpriteFactory.h"

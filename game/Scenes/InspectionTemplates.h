@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "Documents/DocumentDefinition.h"
-#include "Documents/DocumentsList.h"
-#include "UI/SubView.h"
+#include "game/Documents/DocumentDefinition.h"
+#include "game/Documents/DocumentsList.h"
+#include "game/UI/SubView.h"
 #include "engine/Scene/Template.h"
 #include "engine/UI/UiBuilder.h"
 

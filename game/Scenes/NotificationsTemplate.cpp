@@ -1,8 +1,8 @@
-#include "Scenes/NotificationsTemplate.h"
+#include "game/Scenes/NotificationsTemplate.h"
 
-#include "Scenes/Palette.h"
-#include "UI/Notifications/InGameNotifications.h"
-#include "UI/Notifications/NotificationPanel.h"
+#include "game/Scenes/Palette.h"
+#include "game/UI/Notifications/InGameNotifications.h"
+#include "game/UI/Notifications/NotificationPanel.h"
 #include "engine/UI/SpriteFactory.h"
 #include "engine/UI/UiBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Primitives.h"
+#include "game/Scenes/Primitives.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The result screen and its checklist row.
 #include <memory>
 
-#include "Utility/Save/InspectionResult.h"
+#include "game/Utility/Save/InspectionResult.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Template.h"
 

@@ -1,9 +1,9 @@
-#include "Scenes/ScreenStyle.h"
+#include "game/Scenes/ScreenStyle.h"
 
-#include "Audio/ButtonSound.h"
-#include "Audio/SFXLibrary.h"
-#include "UI/Controls/LayoutOverlap.h"
-#include "UI/LocalizedTMP.h"
+#include "game/Audio/ButtonSound.h"
+#include "game/Audio/SFXLibrary.h"
+#include "game/UI/Controls/LayoutOverlap.h"
+#include "game/UI/LocalizedTMP.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/SpriteFactory.h"
 

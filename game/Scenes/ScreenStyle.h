@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "Scenes/Palette.h"
+#include "game/Scenes/Palette.h"
 #include "engine/Text/TextLayout.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/UiBuilder.h"

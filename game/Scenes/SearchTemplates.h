@@ -4,9 +4,9 @@
 //
 // The tab builders fill a full-area tab object handed in by the inspection screen; the screen
 // wires each tab's searcher (and the vehicle tab's energy bar) to its own.
-#include "Scenes/InspectionTemplates.h"
-#include "UI/Search/InspectionCargoView.h"
-#include "UI/Search/InspectionSearchView.h"
+#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/Search/InspectionCargoView.h"
+#include "game/UI/Search/InspectionSearchView.h"
 #include "engine/Scene/Template.h"
 #include "engine/UI/UiBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Shapes.h"
+#include "game/Scenes/Shapes.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Scenes/VehicleTemplates.h"
+#include "game/Scenes/VehicleTemplates.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,20 +8,20 @@
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Audio/AudioContent.h"
-#include "Audio/SFXLibrary.h"
-#include "Cargo/CargoTypesList.h"
-#include "Contraband/ContrabandSurface.h"
-#include "Documents/CountryDataList.h"
-#include "Equipment/ItemDefinition.h"
-#include "Scenes/CargoTemplates.h"
-#include "Scenes/DriverTemplates.h"
-#include "Scenes/Shapes.h"
-#include "Vehicles/CameraAnimatorTarget.h"
-#include "Vehicles/Vehicle.h"
-#include "Vehicles/VehicleSounds.h"
-#include "Vehicles/VehicleSplineRider.h"
-#include "Vehicles/VehicleStash.h"
+#include "game/Audio/AudioContent.h"
+#include "game/Audio/SFXLibrary.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Contraband/ContrabandSurface.h"
+#include "game/Documents/CountryDataList.h"
+#include "game/Equipment/ItemDefinition.h"
+#include "game/Scenes/CargoTemplates.h"
+#include "game/Scenes/DriverTemplates.h"
+#include "game/Scenes/Shapes.h"
+#include "game/Vehicles/CameraAnimatorTarget.h"
+#include "game/Vehicles/Vehicle.h"
+#include "game/Vehicles/VehicleSounds.h"
+#include "game/Vehicles/VehicleSplineRider.h"
+#include "game/Vehicles/VehicleStash.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/Mixer.h"
 #include "engine/Cameras/DollyTrack.h"

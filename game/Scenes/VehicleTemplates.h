@@ -5,7 +5,7 @@
 // cameras of every mode. Their names are the keys travellers store in vehicleName.
 #include <vector>
 
-#include "NPC/VehicleTemplateInfo.h"
+#include "game/NPC/VehicleTemplateInfo.h"
 #include "engine/Scene/Template.h"
 
 class VehicleTemplates {

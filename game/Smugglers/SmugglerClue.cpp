@@ -1,4 +1,4 @@
-#include "Smugglers/SmugglerClue.h"
+#include "game/Smugglers/SmugglerClue.h"
 
 #include "engine/Core/Random.h"
 

@@ -2,8 +2,8 @@
 // SmugglerClue: the part of a wanted smuggler's record that the poster gives away.
 #include <string>
 
-#include "Documents/NPCData.h"
-#include "Smugglers/SmugglerType.h"
+#include "game/Documents/NPCData.h"
+#include "game/Smugglers/SmugglerType.h"
 
 class SmugglerClue {
 public:

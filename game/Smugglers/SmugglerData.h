@@ -2,8 +2,8 @@
 // SmugglerData: one of today's wanted smugglers and the traveller prepared for them.
 #include <memory>
 
-#include "Documents/NPCData.h"
-#include "Smugglers/SmugglerType.h"
+#include "game/Documents/NPCData.h"
+#include "game/Smugglers/SmugglerType.h"
 
 struct SmugglerData {
     SmugglerType type = SmugglerType::None;

@@ -2,8 +2,8 @@
 // SmugglerDefinition: a kind of wanted poster.
 #include <string>
 
-#include "Smugglers/SmugglerType.h"
-#include "Utility/ScriptableObjID.h"
+#include "game/Smugglers/SmugglerType.h"
+#include "game/Utility/ScriptableObjID.h"
 
 class SmugglerDefinition : public ScriptableObjID {
 public:

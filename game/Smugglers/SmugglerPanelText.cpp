@@ -1,7 +1,7 @@
-#include "Smugglers/SmugglerPanelText.h"
+#include "game/Smugglers/SmugglerPanelText.h"
 
-#include "Localization/LanguageController.h"
-#include "Smugglers/SmugglerClue.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Smugglers/SmugglerClue.h"
 
 SmugglerPanelText SmugglerPanelText::Build(const SmugglersList& smugglers, const SmugglerData& data) {
     const auto definition = smugglers.Get(data.definitionId);

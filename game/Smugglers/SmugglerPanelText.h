@@ -2,8 +2,8 @@
 // SmugglerPanelText: the three texts of one wanted poster, as the poster widget shows them.
 #include <string>
 
-#include "Smugglers/SmugglerData.h"
-#include "Smugglers/SmugglersList.h"
+#include "game/Smugglers/SmugglerData.h"
+#include "game/Smugglers/SmugglersList.h"
 
 struct SmugglerPanelText {
     std::string label;            // "cmn_smuggler" with the running number

@@ -1,14 +1,14 @@
-#include "Smugglers/SmugglerRoster.h"
+#include "game/Smugglers/SmugglerRoster.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "NPC/NPCDataGenerator.h"
-#include "Smugglers/SmugglersList.h"
-#include "Utility/Utility.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/NPC/NPCDataGenerator.h"
+#include "game/Smugglers/SmugglersList.h"
+#include "game/Utility/Utility.h"
 #include "engine/Core/Random.h"
 
 void SmugglerRoster::CreateNewSmugglers(const SmugglersList& smugglers, NPCDataGenerator& npcGenerator) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Smugglers/SmugglerDefinition.h"
-#include "Utility/ScriptableList.h"
+#include "game/Smugglers/SmugglerDefinition.h"
+#include "game/Utility/ScriptableList.h"
 
 class SmugglersList : public ScriptableList<SmugglerDefinition> {};

@@ -1,4 +1,4 @@
-#include "Social/GamesService.h"
+#include "game/Social/GamesService.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Social/GamesServiceSettings.h"
+#include "game/Social/GamesServiceSettings.h"
 #include "engine/Core/Signal.h"
 
 enum class SignInStatus { Success = 0, Canceled = 1, InternalError = 2 };

@@ -1,6 +1,6 @@
-#include "Social/GamesServicePump.h"
+#include "game/Social/GamesServicePump.h"
 
-#include "Social/GamesService.h"
+#include "game/Social/GamesService.h"
 #include "engine/Platform/Application.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"

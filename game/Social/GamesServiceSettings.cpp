@@ -1,4 +1,4 @@
-#include "Social/GamesServiceSettings.h"
+#include "game/Social/GamesServiceSettings.h"
 
 #include <fstream>
 

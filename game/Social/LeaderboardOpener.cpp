@@ -1,7 +1,7 @@
-#include "Social/LeaderboardOpener.h"
+#include "game/Social/LeaderboardOpener.h"
 
-#include "Social/GamesService.h"
-#include "Social/LeaderboardView.h"
+#include "game/Social/GamesService.h"
+#include "game/Social/LeaderboardView.h"
 
 void LeaderboardOpener::OnEnable() {
     subscription = GamesService::OnShowLeaderboard().Subscribe([this](const std::string& id) {

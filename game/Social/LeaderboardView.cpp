@@ -1,7 +1,7 @@
-#include "Social/LeaderboardView.h"
+#include "game/Social/LeaderboardView.h"
 
-#include "Localization/LanguageController.h"
-#include "Social/GamesService.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Social/GamesService.h"
 
 std::string LeaderboardView::ListText(const std::string& leaderboardId) {
     auto entries = GamesService::ReadLeaderboard(leaderboardId);

@@ -2,7 +2,7 @@
 // LeaderboardView: the local games service's leaderboard screen, a list of the stored scores.
 #include <string>
 
-#include "UI/BaseView.h"
+#include "game/UI/BaseView.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Text.h"
 

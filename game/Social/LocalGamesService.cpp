@@ -1,4 +1,4 @@
-#include "Social/LocalGamesService.h"
+#include "game/Social/LocalGamesService.h"
 
 #include <utility>
 

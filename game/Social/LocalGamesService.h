@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "Social/IGamesService.h"
+#include "game/Social/IGamesService.h"
 
 class LocalGamesService final : public IGamesService {
 public:

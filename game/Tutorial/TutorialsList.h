@@ -1,7 +1,7 @@
 #pragma once
 // TutorialsList: the tutorial script asset. For now it only knows how many sequences it has,
 // which is what the views ask before showing a one-time hint.
-#include "GameState/GameState.h"
+#include "game/GameState/GameState.h"
 #include "engine/Resources/ScriptableObject.h"
 
 class TutorialsList : public engine::ScriptableObject {

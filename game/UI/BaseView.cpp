@@ -1,10 +1,10 @@
-#include "UI/BaseView.h"
+#include "game/UI/BaseView.h"
 
 #include <algorithm>
 
-#include "GameState/GameState.h"
-#include "Tutorial/TutorialsList.h"
-#include "UI/TutorialPanelView.h"
+#include "game/GameState/GameState.h"
+#include "game/Tutorial/TutorialsList.h"
+#include "game/UI/TutorialPanelView.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
 #include "engine/Platform/Screen.h"

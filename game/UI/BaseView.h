@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "UI/SubView.h"
+#include "game/UI/SubView.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

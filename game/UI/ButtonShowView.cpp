@@ -1,4 +1,4 @@
-#include "UI/ButtonShowView.h"
+#include "game/UI/ButtonShowView.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/SceneObject.h"

@@ -1,6 +1,6 @@
-#include "UI/LocalizedComponent.h"
+#include "game/UI/LocalizedComponent.h"
 
-#include "Localization/LanguageController.h"
+#include "game/Localization/LanguageController.h"
 
 void LocalizedComponent::OnEnable() {
     subscription = LanguageController::LocaleChanged().Subscribe([this] { Refresh(); });

@@ -1,4 +1,4 @@
-#include "UI/LocalizedFont.h"
+#include "game/UI/LocalizedFont.h"
 
 void LocalizedFont::Awake() { text = GetComponent<engine::UI::Text>(); }
 

@@ -4,8 +4,8 @@
 // then raises fontChanges. A language without the entry leaves the label's font as it is.
 #include <memory>
 
-#include "Localization/LocalizedAssets.h"
-#include "UI/LocalizedComponent.h"
+#include "game/Localization/LocalizedAssets.h"
+#include "game/UI/LocalizedComponent.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Text.h"

@@ -1,4 +1,4 @@
-#include "UI/LocalizedImage.h"
+#include "game/UI/LocalizedImage.h"
 
 void LocalizedImage::Awake() { image = GetComponent<engine::UI::Image>(); }
 

@@ -4,8 +4,8 @@
 // without the entry leaves the image's sprite as it is.
 #include <memory>
 
-#include "Localization/LocalizedAssets.h"
-#include "UI/LocalizedComponent.h"
+#include "game/Localization/LocalizedAssets.h"
+#include "game/UI/LocalizedComponent.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Image.h"

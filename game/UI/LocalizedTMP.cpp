@@ -1,6 +1,6 @@
-#include "UI/LocalizedTMP.h"
+#include "game/UI/LocalizedTMP.h"
 
-#include "Localization/LanguageController.h"
+#include "game/Localization/LanguageController.h"
 #include "engine/Scene/SceneObject.h"
 
 engine::Signal<>& LocalizedTMP::LanguageChanged() { return LanguageController::LocaleChanged(); }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Localization/LocalizedAssets.h"
-#include "UI/LocalizedComponent.h"
+#include "game/Localization/LocalizedAssets.h"
+#include "game/UI/LocalizedComponent.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Text.h"

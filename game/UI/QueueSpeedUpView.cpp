@@ -1,13 +1,13 @@
-#include "UI/QueueSpeedUpView.h"
+#include "game/UI/QueueSpeedUpView.h"
 
-#include "ADS/AdsController.h"
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "UI/VehiclesQueueView.h"
-#include "Utility/TimeUtility.h"
-#include "analytics/EventAnalytics.h"
+#include "game/ADS/AdsController.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/UI/VehiclesQueueView.h"
+#include "game/Utility/TimeUtility.h"
+#include "game/analytics/EventAnalytics.h"
 #include "engine/Scene/Ref.h"
 
 namespace {

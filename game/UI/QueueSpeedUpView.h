@@ -3,7 +3,7 @@
 // next vehicle forward by half an interval, or pays premium currency to raise the daily limit.
 // After a granted speed-up it closes itself at the next queue change (normally the spawn it
 // brought forward).
-#include "UI/BaseView.h"
+#include "game/UI/BaseView.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Button.h"

@@ -1,4 +1,4 @@
-#include "UI/SubView.h"
+#include "game/UI/SubView.h"
 
 #include "engine/Scene/SceneObject.h"
 

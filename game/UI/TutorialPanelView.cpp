@@ -1,6 +1,6 @@
-#include "UI/TutorialPanelView.h"
+#include "game/UI/TutorialPanelView.h"
 
-#include "Localization/LanguageController.h"
+#include "game/Localization/LanguageController.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // so it lands on the stack above the view that opened it; its height follows its text.
 #include <string>
 
-#include "UI/BaseView.h"
+#include "game/UI/BaseView.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"

@@ -1,16 +1,16 @@
-#include "UI/VehiclesQueueView.h"
+#include "game/UI/VehiclesQueueView.h"
 
 #include <algorithm>
 
-#include "Audio/AudioSystem.h"
-#include "GameState/Events.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "Utility/Date.h"
-#include "Utility/TimeUtility.h"
-#include "VehicleQueueControler.h"
-#include "Vehicles/VehicleObject.h"
-#include "Vehicles/VehicleSplineRider.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Utility/Date.h"
+#include "game/Utility/TimeUtility.h"
+#include "game/VehicleQueueControler.h"
+#include "game/Vehicles/VehicleObject.h"
+#include "game/Vehicles/VehicleSplineRider.h"
 #include "engine/Core/Log.h"
 
 namespace {

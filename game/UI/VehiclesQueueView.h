@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "Audio/SFXLibrary.h"
-#include "PlayerLevelData.h"
-#include "Quests/QuestData.h"
-#include "UI/BaseView.h"
-#include "Vehicles/RoadSegment.h"
+#include "game/Audio/SFXLibrary.h"
+#include "game/PlayerLevelData.h"
+#include "game/Quests/QuestData.h"
+#include "game/UI/BaseView.h"
+#include "game/Vehicles/RoadSegment.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "Utility/Date.h"
+#include "game/Utility/Date.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Utility/DebugDrawHelper.h"
+#include "game/Utility/DebugDrawHelper.h"
 
 #include <algorithm>
 #include <cmath>

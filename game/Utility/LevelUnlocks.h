@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Utility/ScriptableList.h"
+#include "game/Utility/ScriptableList.h"
 
 // (definition, record j) for every step from record j whose neededLevel is level.
 template <class T>

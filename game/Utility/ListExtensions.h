@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Utility/Utility.h"
+#include "game/Utility/Utility.h"
 #include "engine/Core/Random.h"
 
 namespace ListExtensions {

@@ -1,9 +1,9 @@
-#include "Utility/TimeUtility.h"
+#include "game/Utility/TimeUtility.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "Utility/MathUtility.h"
+#include "game/Utility/MathUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Context.h"
 

@@ -1,10 +1,10 @@
-#include "Utility/Utility.h"
+#include "game/Utility/Utility.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
-#include "Utility/ListExtensions.h"
+#include "game/Utility/ListExtensions.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Random.h"
 

@@ -1,4 +1,4 @@
-#include "Vehicles/LicencePlate.h"
+#include "game/Vehicles/LicencePlate.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Text/TextTexture.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "Documents/CountryDataList.h"
-#include "Documents/NPCData.h"
+#include "game/Documents/CountryDataList.h"
+#include "game/Documents/NPCData.h"
 #include "engine/Render/Material.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

@@ -3,7 +3,7 @@
 // save writes an absent entry as a fresh one.
 #include <memory>
 
-#include "Documents/NPCData.h"
+#include "game/Documents/NPCData.h"
 #include "engine/Scene/Ref.h"
 
 class VehicleObject;

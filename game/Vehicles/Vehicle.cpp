@@ -1,8 +1,8 @@
-#include "Vehicles/Vehicle.h"
+#include "game/Vehicles/Vehicle.h"
 
 #include <algorithm>
 
-#include "Cargo/CargoStack.h"
+#include "game/Cargo/CargoStack.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene3D/MeshRenderer.h"

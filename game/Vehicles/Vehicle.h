@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoTypesList.h"
-#include "Contraband/Contraband.h"
-#include "NPC/VehicleType.h"
-#include "NPCObject.h"
-#include "PassportPhotoMaker.h"
-#include "Vehicles/LicencePlate.h"
-#include "Vehicles/VehicleCameras.h"
-#include "Vehicles/VehicleObject.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Contraband/Contraband.h"
+#include "game/NPC/VehicleType.h"
+#include "game/NPCObject.h"
+#include "game/PassportPhotoMaker.h"
+#include "game/Vehicles/LicencePlate.h"
+#include "game/Vehicles/VehicleCameras.h"
+#include "game/Vehicles/VehicleObject.h"
 #include "engine/Cameras/VirtualCamera.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/Material.h"

@@ -1,10 +1,10 @@
-#include "Vehicles/VehicleCameras.h"
+#include "game/Vehicles/VehicleCameras.h"
 
 #include <string>
 
-#include "Audio/AudioSystem.h"
-#include "CameraController.h"
-#include "Vehicles/CameraAnimatorTarget.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/CameraController.h"
+#include "game/Vehicles/CameraAnimatorTarget.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/SceneObject.h"
 

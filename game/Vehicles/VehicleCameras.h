@@ -4,8 +4,8 @@
 // dims the game's sound inside the cabin and opens the part a camera looks at.
 #include <vector>
 
-#include "InputSystem.h"
-#include "Vehicles/CameraMode.h"
+#include "game/InputSystem.h"
+#include "game/Vehicles/CameraMode.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Cameras/VirtualCamera.h"
 #include "engine/Core/Signal.h"

@@ -1,6 +1,6 @@
-#include "Vehicles/VehicleList.h"
+#include "game/Vehicles/VehicleList.h"
 
-#include "Utility/ListExtensions.h"
+#include "game/Utility/ListExtensions.h"
 
 const engine::Template* VehicleList::GetVehicleWithName(const std::string& name) const {
     for (const engine::Template& vehicle : vehicles)

@@ -2,7 +2,7 @@
 // VehicleObject: what the queue needs of a vehicle in the scene: its road rider and the step
 // that dresses a fresh clone for its traveller. The full vehicle (plates, paint, driver,
 // contraband, cargo stacks) builds on this by overriding Init.
-#include "Documents/NPCData.h"
+#include "game/Documents/NPCData.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 

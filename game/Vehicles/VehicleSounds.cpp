@@ -1,9 +1,9 @@
-#include "Vehicles/VehicleSounds.h"
+#include "game/Vehicles/VehicleSounds.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Vehicles/VehicleSplineRider.h"
+#include "game/Vehicles/VehicleSplineRider.h"
 
 float VehicleSounds::SpeedFraction(float currentSpeed, float cruiseSpeed) {
     // A template without a cruising speed would divide by zero and feed NaN to the mixer.

@@ -1,6 +1,6 @@
 #pragma once
 // VehicleSounds: the engine sound of a vehicle, louder, higher and rougher with its speed.
-#include "Utility/MinMax.h"
+#include "game/Utility/MinMax.h"
 #include "engine/AudioComponents/AudioDistortionFilter.h"
 #include "engine/AudioComponents/AudioSourceComponent.h"
 #include "engine/Scene/Component.h"

@@ -1,11 +1,11 @@
-#include "Vehicles/VehicleSplineRider.h"
+#include "game/Vehicles/VehicleSplineRider.h"
 
 #include <algorithm>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "GameState/Events.h"
+#include "game/GameState/Events.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/SceneObject.h"

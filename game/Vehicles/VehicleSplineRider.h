@@ -5,7 +5,7 @@
 // Events::CarFinishedRiding.
 #include <vector>
 
-#include "Vehicles/RoadSegment.h"
+#include "game/Vehicles/RoadSegment.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/Routine.h"

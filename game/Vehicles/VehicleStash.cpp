@@ -1,6 +1,6 @@
-#include "Vehicles/VehicleStash.h"
+#include "game/Vehicles/VehicleStash.h"
 
-#include "Audio/AudioSystem.h"
+#include "game/Audio/AudioSystem.h"
 #include "engine/Scene/SceneObject.h"
 
 void VehicleStash::Awake() { animator = GetComponent<engine::Animator>(); }

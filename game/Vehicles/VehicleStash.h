@@ -3,7 +3,7 @@
 // vehicle built; its state is not saved.
 #include <memory>
 
-#include "Audio/SFXLibrary.h"
+#include "game/Audio/SFXLibrary.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Cameras/VirtualCamera.h"
 #include "engine/Scene/Component.h"

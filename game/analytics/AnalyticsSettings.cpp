@@ -1,4 +1,4 @@
-#include "analytics/AnalyticsSettings.h"
+#include "game/analytics/AnalyticsSettings.h"
 
 #include <fstream>
 #include <sstream>

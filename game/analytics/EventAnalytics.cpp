@@ -1,4 +1,4 @@
-#include "analytics/EventAnalytics.h"
+#include "game/analytics/EventAnalytics.h"
 
 #include <array>
 

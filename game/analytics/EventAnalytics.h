@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "analytics/AnalyticsSettings.h"
-#include "analytics/IAnalyticsService.h"
+#include "game/analytics/AnalyticsSettings.h"
+#include "game/analytics/IAnalyticsService.h"
 
 class EventAnalytics {
 public:

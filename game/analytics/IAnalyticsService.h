@@ -2,7 +2,7 @@
 // IAnalyticsService: where design events go. The game never waits for or reads back a result.
 #include <string>
 
-#include "analytics/AnalyticsSettings.h"
+#include "game/analytics/AnalyticsSettings.h"
 
 class IAnalyticsService {
 public:

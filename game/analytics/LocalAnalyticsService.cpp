@@ -1,4 +1,4 @@
-#include "analytics/LocalAnalyticsService.h"
+#include "game/analytics/LocalAnalyticsService.h"
 
 #include <fstream>
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "analytics/IAnalyticsService.h"
+#include "game/analytics/IAnalyticsService.h"
 
 class LocalAnalyticsService final : public IAnalyticsService {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/IAnalyticsService.h"
+#include "game/analytics/IAnalyticsService.h"
 
 class RecordingAnalyticsService final : public IAnalyticsService {
 public:

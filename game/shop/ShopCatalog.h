@@ -1,7 +1,7 @@
 #pragma once
 // ShopCatalog: the currency shop's catalogue, which also carries the bonus multipliers in effect.
 #include "engine/Resources/ScriptableObject.h"
-#include "shop/BonusMultipliers.h"
+#include "game/shop/BonusMultipliers.h"
 
 class ShopCatalog : public engine::ScriptableObject {
 public:

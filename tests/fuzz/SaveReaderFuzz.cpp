@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Utility/Save/SaveData.h"
-#include "Utility/Save/SaveDataRanges.h"
+#include "game/Utility/Save/SaveData.h"
+#include "game/Utility/Save/SaveDataRanges.h"
 #include "engine/Json/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

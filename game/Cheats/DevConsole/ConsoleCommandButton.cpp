@@ -1,6 +1,6 @@
-#include "Cheats/DevConsole/ConsoleCommandButton.h"
+#include "game/Cheats/DevConsole/ConsoleCommandButton.h"
 
-#include "Cheats/DevConsole/DevConsole.h"
+#include "game/Cheats/DevConsole/DevConsole.h"
 
 void ConsoleCommandButton::Clicked() {
     if (console) console->SelectCommand(commandIndex);

@@ -1,7 +1,7 @@
-#include "Cheats/DevConsole/ConsoleCommandTable.h"
+#include "game/Cheats/DevConsole/ConsoleCommandTable.h"
 
-#include "Cheats/Cheats.h"
-#include "Cheats/DevConsole/DevConsole.h"
+#include "game/Cheats/Cheats.h"
+#include "game/Cheats/DevConsole/DevConsole.h"
 
 void ConsoleCommandRegistry::Static(std::string typeName, std::string methodName, ConsoleCommandAttribute mark,
                                     std::vector<ConsoleParameterSpec> parameters,

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Cheats/DevConsole/ConsoleCommandAttribute.h"
-#include "Cheats/DevConsole/ConsoleValue.h"
+#include "game/Cheats/DevConsole/ConsoleCommandAttribute.h"
+#include "game/Cheats/DevConsole/ConsoleValue.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/World.h"
 

@@ -1,4 +1,4 @@
-#include "Cheats/DevConsole/ConsoleValue.h"
+#include "game/Cheats/DevConsole/ConsoleValue.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
-#include "Cheats/DevConsole/DevConsole.h"
+#include "game/Cheats/DevConsole/DevConsole.h"
 
 #include <cmath>
 #include <exception>
 #include <unordered_map>
 
-#include "Cheats/DevConsole/ConsoleCommandButton.h"
-#include "Cheats/DevConsole/ConsoleParamUI.h"
-#include "UI/Controls/MyLayout.h"
+#include "game/Cheats/DevConsole/ConsoleCommandButton.h"
+#include "game/Cheats/DevConsole/ConsoleParamUI.h"
+#include "game/UI/Controls/MyLayout.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"

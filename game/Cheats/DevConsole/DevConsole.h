@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Cheats/DevConsole/ConsoleCommandButton.h"
-#include "Cheats/DevConsole/ConsoleCommandTable.h"
-#include "Cheats/DevConsole/ConsoleParamUI.h"
-#include "Utility/PrefabsPool.h"
+#include "game/Cheats/DevConsole/ConsoleCommandButton.h"
+#include "game/Cheats/DevConsole/ConsoleCommandTable.h"
+#include "game/Cheats/DevConsole/ConsoleParamUI.h"
+#include "game/Utility/PrefabsPool.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"

@@ -1,4 +1,4 @@
-#include "UI/Controls/AnotherToggle.h"
+#include "game/UI/Controls/AnotherToggle.h"
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Toggle.h"

@@ -1,4 +1,4 @@
-#include "UI/Controls/LayoutPlan.h"
+#include "game/UI/Controls/LayoutPlan.h"
 
 #include <algorithm>
 

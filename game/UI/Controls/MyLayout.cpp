@@ -1,4 +1,4 @@
-#include "UI/Controls/MyLayout.h"
+#include "game/UI/Controls/MyLayout.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // MyLayout: stacks the active children of its UI rect in a row or a column, with alignment,
 // spacing, paddings and optional fitting of its own size (LayoutPlan holds the arithmetic).
 // With autoRefresh it lays out again whenever the number of children changes.
-#include "UI/Controls/LayoutPlan.h"
+#include "game/UI/Controls/LayoutPlan.h"
 #include "engine/Scene/Component.h"
 
 class MyLayout : public engine::Component {

@@ -1,4 +1,4 @@
-#include "UI/Controls/RectCut.h"
+#include "game/UI/Controls/RectCut.h"
 
 #include <algorithm>
 

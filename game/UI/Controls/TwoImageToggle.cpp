@@ -1,6 +1,6 @@
-#include "UI/Controls/TwoImageToggle.h"
+#include "game/UI/Controls/TwoImageToggle.h"
 
-#include "UI/Controls/TwoImageToggleGroup.h"
+#include "game/UI/Controls/TwoImageToggleGroup.h"
 
 void TwoImageToggle::OnPointerDown(engine::UI::PointerEventData&) {}
 

@@ -1,6 +1,6 @@
-#include "UI/Controls/TwoImageToggleGroup.h"
+#include "game/UI/Controls/TwoImageToggleGroup.h"
 
-#include "UI/Controls/TwoImageToggle.h"
+#include "game/UI/Controls/TwoImageToggle.h"
 #include "engine/Scene/SceneObject.h"
 
 void TwoImageToggleGroup::Awake() {

@@ -1,9 +1,9 @@
-#include "UI/Documents/CargoFieldUI.h"
+#include "game/UI/Documents/CargoFieldUI.h"
 
 #include <string>
 
-#include "Localization/LanguageController.h"
-#include "UI/Documents/DocumentSprites.h"
+#include "game/Localization/LanguageController.h"
+#include "game/UI/Documents/DocumentSprites.h"
 
 void CargoFieldUI::Init(const CargoData& cargo, int count) {
     std::shared_ptr<CargoType> type = list ? list->Find(cargo.typeId) : nullptr;

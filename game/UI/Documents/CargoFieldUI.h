@@ -2,8 +2,8 @@
 // CargoFieldUI: one line of a cargo list document: the goods' icon, name and declared quantity.
 #include <memory>
 
-#include "Cargo/CargoData.h"
-#include "Cargo/CargoTypesList.h"
+#include "game/Cargo/CargoData.h"
+#include "game/Cargo/CargoTypesList.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Image.h"

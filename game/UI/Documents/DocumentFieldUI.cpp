@@ -1,10 +1,10 @@
-#include "UI/Documents/DocumentFieldUI.h"
+#include "game/UI/Documents/DocumentFieldUI.h"
 
 #include <string>
 
-#include "Documents/DocumentBackgroundPicker.h"
-#include "Localization/LanguageController.h"
-#include "UI/Documents/DocumentSprites.h"
+#include "game/Documents/DocumentBackgroundPicker.h"
+#include "game/Localization/LanguageController.h"
+#include "game/UI/Documents/DocumentSprites.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/SceneObject.h"
 

@@ -6,11 +6,11 @@
 #include <span>
 #include <vector>
 
-#include "Documents/CountryData.h"
-#include "Documents/DocumentDefinition.h"
-#include "Documents/DocumentField.h"
-#include "Documents/DocumentFieldType.h"
-#include "UI/Documents/CargoFieldUI.h"
+#include "game/Documents/CountryData.h"
+#include "game/Documents/DocumentDefinition.h"
+#include "game/Documents/DocumentField.h"
+#include "game/Documents/DocumentFieldType.h"
+#include "game/UI/Documents/CargoFieldUI.h"
 #include "engine/Render/Texture.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

@@ -1,6 +1,6 @@
-#include "UI/Documents/DocumentPanel.h"
+#include "game/UI/Documents/DocumentPanel.h"
 
-#include "UI/Documents/DocumentFieldUI.h"
+#include "game/UI/Documents/DocumentFieldUI.h"
 #include "engine/Scene/SceneObject.h"
 
 void DocumentPanel::Init(const DocumentDefinition& docDef, const DocumentData& docData, const CountryData* countryData,

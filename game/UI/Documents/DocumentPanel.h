@@ -3,10 +3,10 @@
 #include <memory>
 #include <span>
 
-#include "Cargo/CargoData.h"
-#include "Documents/CountryData.h"
-#include "Documents/DocumentData.h"
-#include "Documents/DocumentDefinition.h"
+#include "game/Cargo/CargoData.h"
+#include "game/Documents/CountryData.h"
+#include "game/Documents/DocumentData.h"
+#include "game/Documents/DocumentDefinition.h"
 #include "engine/Render/Texture.h"
 #include "engine/Scene/Component.h"
 

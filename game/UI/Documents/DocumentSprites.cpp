@@ -1,4 +1,4 @@
-#include "UI/Documents/DocumentSprites.h"
+#include "game/UI/Documents/DocumentSprites.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "UI/Documents/DocumentsView.h"
+#include "game/UI/Documents/DocumentsView.h"
 
-#include "Audio/AudioSystem.h"
-#include "Localization/LanguageController.h"
-#include "UI/Documents/DocumentPanel.h"
-#include "Utility/Date.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/Localization/LanguageController.h"
+#include "game/UI/Documents/DocumentPanel.h"
+#include "game/Utility/Date.h"
 #include "engine/Core/Log.h"
 
 void DocumentsView::Open() {

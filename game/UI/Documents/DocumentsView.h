@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Audio/SFXLibrary.h"
-#include "Documents/CountryDataList.h"
-#include "Documents/DocumentDefinition.h"
-#include "Documents/DocumentsList.h"
-#include "Inspection/InspectedTraveller.h"
-#include "UI/SubView.h"
+#include "game/Audio/SFXLibrary.h"
+#include "game/Documents/CountryDataList.h"
+#include "game/Documents/DocumentDefinition.h"
+#include "game/Documents/DocumentsList.h"
+#include "game/Inspection/InspectedTraveller.h"
+#include "game/UI/SubView.h"
 #include "engine/Render/Texture.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"

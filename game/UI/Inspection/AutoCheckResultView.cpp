@@ -1,4 +1,4 @@
-#include "UI/Inspection/AutoCheckResultView.h"
+#include "game/UI/Inspection/AutoCheckResultView.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // AutoCheckResultView: the popup after an auto-check, naming the energy it cost.
-#include "UI/BaseView.h"
+#include "game/UI/BaseView.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Text.h"
 

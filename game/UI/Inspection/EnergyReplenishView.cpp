@@ -1,9 +1,9 @@
-#include "UI/Inspection/EnergyReplenishView.h"
+#include "game/UI/Inspection/EnergyReplenishView.h"
 
 #include <string>
 
-#include "Energy/EnergyMeter.h"
-#include "Energy/EnergyRefill.h"
+#include "game/Energy/EnergyMeter.h"
+#include "game/Energy/EnergyRefill.h"
 
 void EnergyReplenishView::Start() {
     if (currentEnergyText) currentEnergyText->SetText(EnergyMeter::RefillScreenText());

@@ -1,7 +1,7 @@
 #pragma once
 // EnergyReplenishView: the refill popup. Premium currency buys the energy missing to the
 // maximum; the free button grants a fixed amount at once. It closes after a refill.
-#include "UI/BaseView.h"
+#include "game/UI/BaseView.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Text.h"
 

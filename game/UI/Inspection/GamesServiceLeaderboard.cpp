@@ -1,6 +1,6 @@
-#include "UI/Inspection/GamesServiceLeaderboard.h"
+#include "game/UI/Inspection/GamesServiceLeaderboard.h"
 
-#include "Social/GamesService.h"
+#include "game/Social/GamesService.h"
 
 bool GamesServiceLeaderboard::IsSignedIn() const { return GamesService::IsSignedIn(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // GamesServiceLeaderboard: the inspection's ranking reports go to the platform's games service.
-#include "Inspection/ILeaderboardReporter.h"
+#include "game/Inspection/ILeaderboardReporter.h"
 
 class GamesServiceLeaderboard final : public ILeaderboardReporter {
 public:

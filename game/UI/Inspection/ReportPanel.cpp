@@ -1,6 +1,6 @@
-#include "UI/Inspection/ReportPanel.h"
+#include "game/UI/Inspection/ReportPanel.h"
 
-#include "UI/Controls/MyLayout.h"
+#include "game/UI/Controls/MyLayout.h"
 #include "engine/UI/RectTransform.h"
 
 void ReportPanel::Awake() {

@@ -4,10 +4,10 @@
 // (1..m again). The numbering and mark rules are ReportChecklist's; this draws them.
 #include <optional>
 
-#include "Inspection/ReportChecklist.h"
-#include "UI/Inspection/ReportPanelField.h"
-#include "Utility/PrefabsPool.h"
-#include "Utility/Save/InspectionResult.h"
+#include "game/Inspection/ReportChecklist.h"
+#include "game/UI/Inspection/ReportPanelField.h"
+#include "game/Utility/PrefabsPool.h"
+#include "game/Utility/Save/InspectionResult.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"

@@ -1,10 +1,10 @@
-#include "UI/Inspection/ReportPanelField.h"
+#include "game/UI/Inspection/ReportPanelField.h"
 
 #include <string>
 #include <utility>
 
-#include "Audio/AudioSystem.h"
-#include "Localization/LanguageController.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/Localization/LanguageController.h"
 
 void ReportPanelField::Awake() {
     if (!toggle) return;

@@ -4,9 +4,9 @@
 // row's FieldComparison is the one in the inspection record, so a mark is saved with it.
 #include <memory>
 
-#include "Audio/SFXLibrary.h"
-#include "UI/Controls/TwoImageToggle.h"
-#include "Utility/Save/FieldComparison.h"
+#include "game/Audio/SFXLibrary.h"
+#include "game/UI/Controls/TwoImageToggle.h"
+#include "game/Utility/Save/FieldComparison.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

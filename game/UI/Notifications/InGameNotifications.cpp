@@ -1,4 +1,4 @@
-#include "UI/Notifications/InGameNotifications.h"
+#include "game/UI/Notifications/InGameNotifications.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include <deque>
 #include <string>
 
-#include "UI/Notifications/NotificationPanel.h"
+#include "game/UI/Notifications/NotificationPanel.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

@@ -1,4 +1,4 @@
-#include "UI/Notifications/NotificationPanel.h"
+#include "game/UI/Notifications/NotificationPanel.h"
 
 #include "engine/Scene/SceneObject.h"
 

@@ -1,17 +1,17 @@
-#include "UI/Result/InspectionResultView.h"
+#include "game/UI/Result/InspectionResultView.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "Cargo/CargoPlace.h"
-#include "Contraband/Contraband.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "Vehicles/QueueEntry.h"
-#include "Vehicles/Vehicle.h"
-#include "Vehicles/VehicleObject.h"
+#include "game/Cargo/CargoPlace.h"
+#include "game/Contraband/Contraband.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Vehicles/QueueEntry.h"
+#include "game/Vehicles/Vehicle.h"
+#include "game/Vehicles/VehicleObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/World.h"
 

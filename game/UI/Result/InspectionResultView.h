@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "UI/BaseView.h"
-#include "UI/Result/ResultViewField.h"
-#include "Utility/PrefabsPool.h"
-#include "Utility/Save/FieldComparison.h"
-#include "Utility/Save/InspectionResult.h"
+#include "game/UI/BaseView.h"
+#include "game/UI/Result/ResultViewField.h"
+#include "game/Utility/PrefabsPool.h"
+#include "game/Utility/Save/FieldComparison.h"
+#include "game/Utility/Save/InspectionResult.h"
 #include "engine/Render/Color.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/Routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // CameraFlashlightIntensity: the flashlight's intensity in one vehicle camera mode.
-#include "Vehicles/CameraMode.h"
+#include "game/Vehicles/CameraMode.h"
 
 struct CameraFlashlightIntensity {
     CameraMode mode = CameraMode::None;

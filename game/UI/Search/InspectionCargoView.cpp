@@ -1,10 +1,10 @@
-#include "UI/Search/InspectionCargoView.h"
+#include "game/UI/Search/InspectionCargoView.h"
 
-#include "Audio/AudioSystem.h"
-#include "Cargo/CargoObject.h"
-#include "CameraController.h"
-#include "GameState/Events.h"
-#include "GameState/GameState.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/Cargo/CargoObject.h"
+#include "game/CameraController.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameState.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 

@@ -3,11 +3,11 @@
 // where a tap opens a cargo object, and runs the contraband searcher on the unloaded cargo.
 #include <memory>
 
-#include "Audio/SFXLibrary.h"
-#include "Cargo/CargoPlace.h"
-#include "ContrabandSearcher.h"
-#include "InputSystem.h"
-#include "UI/SubView.h"
+#include "game/Audio/SFXLibrary.h"
+#include "game/Cargo/CargoPlace.h"
+#include "game/ContrabandSearcher.h"
+#include "game/InputSystem.h"
+#include "game/UI/SubView.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene3D/Camera.h"

@@ -1,8 +1,8 @@
-#include "UI/Search/InspectionSearchView.h"
+#include "game/UI/Search/InspectionSearchView.h"
 
 #include <iterator>
 
-#include "Vehicles/Vehicle.h"
+#include "game/Vehicles/Vehicle.h"
 #include "engine/Core/Log.h"
 
 // --- Opening and closing -----------------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "UI/Search/VehicleStashButton.h"
+#include "game/UI/Search/VehicleStashButton.h"
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"

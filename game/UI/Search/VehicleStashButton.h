@@ -1,7 +1,7 @@
 #pragma once
 // VehicleStashButton: the on-screen button that opens or closes one stash of the vehicle. The
 // vehicle tab places it over its stash every frame.
-#include "Vehicles/VehicleStash.h"
+#include "game/Vehicles/VehicleStash.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

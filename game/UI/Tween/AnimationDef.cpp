@@ -1,4 +1,4 @@
-#include "UI/Tween/AnimationDef.h"
+#include "game/UI/Tween/AnimationDef.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 // interpolates between them. A flag whose reference is missing is skipped.
 #include <glm/vec3.hpp>
 
-#include "UI/Tween/AnimationTarget.h"
-#include "UI/Tween/Easings.h"
+#include "game/UI/Tween/AnimationTarget.h"
+#include "game/UI/Tween/Easings.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/CanvasGroup.h"

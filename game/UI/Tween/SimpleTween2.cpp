@@ -1,6 +1,6 @@
-#include "UI/Tween/SimpleTween2.h"
+#include "game/UI/Tween/SimpleTween2.h"
 
-#include "UI/Tween/TweenPlayback.h"
+#include "game/UI/Tween/TweenPlayback.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/SceneObject.h"

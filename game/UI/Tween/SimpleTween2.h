@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "UI/Tween/AnimationDef.h"
-#include "UI/Tween/Easings.h"
+#include "game/UI/Tween/AnimationDef.h"
+#include "game/UI/Tween/Easings.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

@@ -1,6 +1,6 @@
-#include "UI/Tween/TweenPlayback.h"
+#include "game/UI/Tween/TweenPlayback.h"
 
-#include "UI/Tween/SimpleTween2.h"
+#include "game/UI/Tween/SimpleTween2.h"
 
 TweenPlayback::TweenPlayback(SimpleTween2& tween, float start, float end, bool withDelay)
     : tween(&tween), start(start), end(end), withDelay(withDelay) {}

@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "Documents/DocumentField.h"
-#include "GameState/InspectionReward.h"
-#include "Utility/Save/FieldComparison.h"
-#include "Utility/Save/InspectionDecision.h"
+#include "game/Documents/DocumentField.h"
+#include "game/GameState/InspectionReward.h"
+#include "game/Utility/Save/FieldComparison.h"
+#include "game/Utility/Save/InspectionDecision.h"
 #include "engine/Json/Json.h"
 
 class InspectionResult {

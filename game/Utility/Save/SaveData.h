@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "Buildings/Building.h"
-#include "Equipment/Item.h"
-#include "Quests/QuestData.h"
-#include "Smugglers/SmugglerData.h"
-#include "Utility/Date.h"
-#include "Utility/Save/InspectionResult.h"
-#include "Utility/Save/StorageSlot.h"
-#include "Vehicles/QueueEntry.h"
+#include "game/Buildings/Building.h"
+#include "game/Equipment/Item.h"
+#include "game/Quests/QuestData.h"
+#include "game/Smugglers/SmugglerData.h"
+#include "game/Utility/Date.h"
+#include "game/Utility/Save/InspectionResult.h"
+#include "game/Utility/Save/StorageSlot.h"
+#include "game/Vehicles/QueueEntry.h"
 
 class SaveData {
 public:

@@ -1,4 +1,4 @@
-#include "Utility/Save/SaveDataRanges.h"
+#include "game/Utility/Save/SaveDataRanges.h"
 
 #include <string>
 

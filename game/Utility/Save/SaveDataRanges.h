@@ -5,7 +5,7 @@
 // is listed as a problem, like a field that could not be read.
 #include <cstdint>
 
-#include "Utility/Save/SaveData.h"
+#include "game/Utility/Save/SaveData.h"
 #include "engine/Json/Json.h"
 
 class SaveDataRanges {

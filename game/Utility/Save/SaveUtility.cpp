@@ -1,4 +1,4 @@
-#include "Utility/Save/SaveUtility.h"
+#include "game/Utility/Save/SaveUtility.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <set>
 #include <system_error>
 
-#include "Utility/TimeUtility.h"
+#include "game/Utility/TimeUtility.h"
 #include "engine/Core/Context.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/AtomicFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 // StorageSlot: one place in the warehouse, the prison or the transport.
-#include "Contraband/ContrabandType.h"
+#include "game/Contraband/ContrabandType.h"
 
 enum class SlotOccupation : int { None = 0, Contraband = 1, Inmate = 2 };
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "Audio/AudioSystem.h"
+#include "game/Audio/AudioSystem.h"
 #include "engine/Audio/Mixer.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Random.h"

@@ -1,11 +1,11 @@
 // Buttons and toggles give their click through the sound service's effect pool.
 #include <gtest/gtest.h>
 
-#include "Audio/AudioSystem.h"
-#include "Audio/ButtonSound.h"
-#include "Audio/ToggleSound.h"
-#include "Audio/TwoImageToggleSound.h"
-#include "UI/Controls/TwoImageToggle.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/Audio/ButtonSound.h"
+#include "game/Audio/ToggleSound.h"
+#include "game/Audio/TwoImageToggleSound.h"
+#include "game/UI/Controls/TwoImageToggle.h"
 #include "engine/Audio/Mixer.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Loop/Frame.h"

@@ -1,8 +1,8 @@
 // The shipped sound content: every effect and loop synthesizes.
 #include <gtest/gtest.h>
 
-#include "Audio/MusicPlaylist.h"
-#include "Audio/SFXLibrary.h"
+#include "game/Audio/MusicPlaylist.h"
+#include "game/Audio/SFXLibrary.h"
 #include "engine/Core/Log.h"
 
 namespace {

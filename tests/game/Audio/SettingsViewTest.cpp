@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Audio/AudioSystem.h"
-#include "Audio/SettingsView.h"
-#include "GameState/GameState.h"
-#include "Scenes/SettingsScreen.h"
-#include "Social/GamesService.h"
+#include "game/Audio/AudioSystem.h"
+#include "game/Audio/SettingsView.h"
+#include "game/GameState/GameState.h"
+#include "game/Scenes/SettingsScreen.h"
+#include "game/Social/GamesService.h"
 #include "engine/Audio/Mixer.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Log.h"

@@ -1,8 +1,8 @@
-#include "Automation/GameDump.h"
+#include "game/Automation/GameDump.h"
 
 #include <gtest/gtest.h>
 
-#include "GameState/GameState.h"
+#include "game/GameState/GameState.h"
 
 TEST(GameDump, HoldsTheSaveRecord) {
     GameState::saveData().money = 42;

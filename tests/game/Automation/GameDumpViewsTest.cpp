@@ -1,9 +1,9 @@
 // The dump names the view stack bottom first and the top view.
 #include <gtest/gtest.h>
 
-#include "Automation/GameDump.h"
-#include "GameState/GameState.h"
-#include "UI/BaseView.h"
+#include "game/Automation/GameDump.h"
+#include "game/GameState/GameState.h"
+#include "game/UI/BaseView.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "LoadingController.h"
-#include "Social/GamesServicePump.h"
+#include "game/LoadingController.h"
+#include "game/Social/GamesServicePump.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"

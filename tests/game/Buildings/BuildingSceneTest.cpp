@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Buildings/BuildingsController.h"
-#include "Buildings/BulidingObject.h"
+#include "game/Buildings/BuildingsController.h"
+#include "game/Buildings/BulidingObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/World.h"
 #include "game/Progression/ProgressionFixture.h"

@@ -1,9 +1,9 @@
-#include "Buildings/Building.h"
+#include "game/Buildings/Building.h"
 
 #include <gtest/gtest.h>
 
-#include "Buildings/BuildingsList.h"
-#include "GameState/GameConfig.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/GameState/GameConfig.h"
 #include "game/Progression/ProgressionFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "CameraController.h"
+#include "game/CameraController.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "CameraController.h"
-#include "InputSystem.h"
-#include "Vehicles/CameraAnimatorTarget.h"
-#include "Vehicles/VehicleCameras.h"
+#include "game/CameraController.h"
+#include "game/InputSystem.h"
+#include "game/Vehicles/CameraAnimatorTarget.h"
+#include "game/Vehicles/VehicleCameras.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Cameras/DollyTrack.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoInteraction.h"
-#include "Cargo/CargoObject.h"
-#include "Cargo/CargoPlace.h"
-#include "Cargo/CargoStack.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
+#include "game/Cargo/CargoInteraction.h"
+#include "game/Cargo/CargoObject.h"
+#include "game/Cargo/CargoPlace.h"
+#include "game/Cargo/CargoStack.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Cameras/DollyTrack.h"
 #include "engine/Loop/Frame.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoInteraction.h"
-#include "Cargo/CargoObject.h"
-#include "Cargo/CargoPlace.h"
-#include "Scenes/CargoTemplates.h"
-#include "Scenes/CheckpointWorld.h"
-#include "Scenes/VehicleTemplates.h"
-#include "Vehicles/Vehicle.h"
+#include "game/Cargo/CargoInteraction.h"
+#include "game/Cargo/CargoObject.h"
+#include "game/Cargo/CargoPlace.h"
+#include "game/Scenes/CargoTemplates.h"
+#include "game/Scenes/CheckpointWorld.h"
+#include "game/Scenes/VehicleTemplates.h"
+#include "game/Vehicles/Vehicle.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Scene3D/Camera.h"

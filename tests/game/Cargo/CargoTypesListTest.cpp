@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "Cargo/CargoTypesList.h"
+#include "game/Cargo/CargoTypesList.h"
 #include "engine/Core/Random.h"
 
 namespace {

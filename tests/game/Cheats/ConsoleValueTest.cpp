@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Cheats/DevConsole/ConsoleValue.h"
+#include "game/Cheats/DevConsole/ConsoleValue.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Cheats/DevConsole/DevConsole.h"
-#include "Cheats/DevConsole/DevConsoleTemplate.h"
+#include "game/Cheats/DevConsole/DevConsole.h"
+#include "game/Cheats/DevConsole/DevConsoleTemplate.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/Input.h"
 #include "engine/Loop/Frame.h"

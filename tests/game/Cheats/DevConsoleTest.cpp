@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Cheats/DevConsole/ConsoleCommandTable.h"
+#include "game/Cheats/DevConsole/ConsoleCommandTable.h"
 #include "engine/Core/Time.h"
 #include "game/Cheats/DevConsoleFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Documents/DocumentBackgroundPicker.h"
+#include "game/Documents/DocumentBackgroundPicker.h"
 #include "engine/Core/Random.h"
 
 TEST(DocumentBackgroundPicker, FixedBackgroundsByFlagAndIndex) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Documents/NPCData.h"
+#include "game/Documents/NPCData.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "NPCObject.h"
-#include "PassportPhotoMaker.h"
+#include "game/NPCObject.h"
+#include "game/PassportPhotoMaker.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Physics/LayerMask.h"

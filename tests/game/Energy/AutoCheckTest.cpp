@@ -1,5 +1,5 @@
 // The auto-check: energy per checklist row, once per traveller, marks set to the truth.
-#include "Energy/AutoCheck.h"
+#include "game/Energy/AutoCheck.h"
 
 #include <gtest/gtest.h>
 

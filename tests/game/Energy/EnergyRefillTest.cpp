@@ -1,9 +1,9 @@
 // The energy bar's and refill screen's texts, the refill prices and the two refills.
-#include "Energy/EnergyRefill.h"
+#include "game/Energy/EnergyRefill.h"
 
 #include <gtest/gtest.h>
 
-#include "Energy/EnergyMeter.h"
+#include "game/Energy/EnergyMeter.h"
 #include "game/Inspection/InspectionFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "Equipment/Item.h"
+#include "game/Equipment/Item.h"
 
 #include <gtest/gtest.h>
 
-#include "Equipment/ItemsList.h"
-#include "GameState/GameConfig.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/GameState/GameConfig.h"
 #include "game/Progression/ProgressionFixture.h"
 
 namespace {

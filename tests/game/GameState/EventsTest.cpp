@@ -1,4 +1,4 @@
-#include "GameState/Events.h"
+#include "game/GameState/Events.h"
 
 #include <gtest/gtest.h>
 

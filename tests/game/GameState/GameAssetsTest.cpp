@@ -1,4 +1,4 @@
-#include "GameState/GameAssets.h"
+#include "game/GameState/GameAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "Buildings/BuildingsList.h"
-#include "Equipment/ItemsList.h"
-#include "GameState/GameConfig.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/GameState/GameConfig.h"
 #include "engine/Resources/Resources.h"
 #include "game/GameState/GameStateFixture.h"
 

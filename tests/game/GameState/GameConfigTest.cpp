@@ -1,4 +1,4 @@
-#include "GameState/GameConfig.h"
+#include "game/GameState/GameConfig.h"
 
 #include <gtest/gtest.h>
 

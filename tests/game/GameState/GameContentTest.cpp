@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "GameState/GameAssets.h"
-#include "GameState/GameConfig.h"
+#include "game/GameState/GameAssets.h"
+#include "game/GameState/GameConfig.h"
 #include "engine/Resources/Resources.h"
 #include "game/GameState/GameStateFixture.h"
-#include "shop/ShopCatalog.h"
+#include "game/shop/ShopCatalog.h"
 
 namespace {
 

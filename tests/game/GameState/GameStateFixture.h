@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
 #include "engine/Core/Log.h"
 #include "engine/Resources/Resources.h"
 

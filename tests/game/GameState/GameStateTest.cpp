@@ -1,4 +1,4 @@
-#include "GameState/GameState.h"
+#include "game/GameState/GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "InputSystem.h"
+#include "game/InputSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/Input.h"
 

@@ -1,16 +1,16 @@
 // One inspection through the controller: the two-frame start, resuming a saved inspection, and
 // the decision with its payout, prisoner, ranking score, result screen and finish event.
-#include "Inspection/InspectionController.h"
+#include "game/Inspection/InspectionController.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Localization/LanguageController.h"
-#include "ProgressionHooks.h"
-#include "Scenes/NotificationsTemplate.h"
-#include "UI/Notifications/InGameNotifications.h"
-#include "UI/Notifications/NotificationPanel.h"
+#include "game/Localization/LanguageController.h"
+#include "game/ProgressionHooks.h"
+#include "game/Scenes/NotificationsTemplate.h"
+#include "game/UI/Notifications/InGameNotifications.h"
+#include "game/UI/Notifications/NotificationPanel.h"
 #include "engine/Json/Json.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Template.h"

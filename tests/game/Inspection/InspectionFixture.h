@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoTypesList.h"
-#include "Documents/NPCData.h"
-#include "GameState/Events.h"
-#include "GameState/GameState.h"
-#include "Inspection/IInspectionScreen.h"
-#include "Inspection/ILeaderboardReporter.h"
-#include "Regulations/RegulationsList.h"
-#include "analytics/EventAnalytics.h"
-#include "analytics/RecordingAnalyticsService.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/Documents/NPCData.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameState.h"
+#include "game/Inspection/IInspectionScreen.h"
+#include "game/Inspection/ILeaderboardReporter.h"
+#include "game/Regulations/RegulationsList.h"
+#include "game/analytics/EventAnalytics.h"
+#include "game/analytics/RecordingAnalyticsService.h"
 #include "game/GameState/GameStateFixture.h"
 
 // Everything the rules ask of the screen, in order, into a log the test shares.

@@ -1,6 +1,6 @@
 // Building a new inspection's record: the checklist rows, the contraband on board and the
 // decision the rules require.
-#include "Inspection/InspectionRecordBuilder.h"
+#include "game/Inspection/InspectionRecordBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Score, reward tier and payout of a decided inspection, with the shipped tuning: 20 per right
 // mark, 10 per wrong one, 100 per found piece, 50 per missed one, -200 for a wrong decision;
 // tiers Bad up to 50 (5 exp), Good up to 90 (15 exp), Perfect up to 100 (30 exp).
-#include "Inspection/InspectionScoring.h"
+#include "game/Inspection/InspectionScoring.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Documents/DocumentFieldTypeNames.h"
+#include "game/Documents/DocumentFieldTypeNames.h"
 #include "engine/Json/Json.h"
 
 TEST(InspectionTexts, EveryRowLabelAndMessageIsTranslated) {

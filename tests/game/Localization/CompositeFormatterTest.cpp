@@ -1,4 +1,4 @@
-#include "Localization/CompositeFormatter.h"
+#include "game/Localization/CompositeFormatter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Localization/LanguageController.h"
+#include "game/Localization/LanguageController.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Localization/LocaleSelection.h"
+#include "game/Localization/LocaleSelection.h"
 #include "engine/Core/Log.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "NPC/NPCDataGenerator.h"
+#include "game/NPC/NPCDataGenerator.h"
 #include "engine/Core/Random.h"
 #include "game/NPC/TravellerContentFixture.h"
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "Cargo/CargoTypesList.h"
-#include "GameState/GameConfig.h"
-#include "NPC/EntryReasonNames.h"
-#include "Regulations/RegulationsList.h"
+#include "game/Cargo/CargoTypesList.h"
+#include "game/GameState/GameConfig.h"
+#include "game/NPC/EntryReasonNames.h"
+#include "game/Regulations/RegulationsList.h"
 #include "game/NPC/TravellerContentFixture.h"
 
 namespace {

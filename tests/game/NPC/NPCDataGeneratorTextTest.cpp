@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "NPC/NPCDataGenerator.h"
+#include "game/NPC/NPCDataGenerator.h"
 #include "engine/Core/Random.h"
 
 using engine::Random;

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "GameState/GameAssets.h"
-#include "GameState/GameState.h"
-#include "NPC/NPCDataGenerator.h"
+#include "game/GameState/GameAssets.h"
+#include "game/GameState/GameState.h"
+#include "game/NPC/NPCDataGenerator.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Random.h"
 #include "engine/Resources/Resources.h"

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "Buildings/BuildingsList.h"
-#include "Equipment/ItemsList.h"
-#include "GameState/GameState.h"
-#include "GameState/GameAssets.h"
-#include "PlayerLevelData.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/GameState/GameState.h"
+#include "game/GameState/GameAssets.h"
+#include "game/PlayerLevelData.h"
 #include "engine/Json/Json.h"
 #include "engine/Resources/Resources.h"
 

@@ -1,10 +1,10 @@
-#include "PlayerLevelData.h"
+#include "game/PlayerLevelData.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "GameState/GameState.h"
+#include "game/GameState/GameState.h"
 
 namespace {
 

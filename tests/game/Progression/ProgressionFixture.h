@@ -10,17 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "Buildings/Building.h"
-#include "Buildings/BuildingDefinition.h"
-#include "Equipment/Item.h"
-#include "Equipment/ItemDefinition.h"
-#include "GameState/Events.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "PlayerLevelData.h"
-#include "ProgressionHooks.h"
-#include "analytics/EventAnalytics.h"
-#include "analytics/RecordingAnalyticsService.h"
+#include "game/Buildings/Building.h"
+#include "game/Buildings/BuildingDefinition.h"
+#include "game/Equipment/Item.h"
+#include "game/Equipment/ItemDefinition.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/PlayerLevelData.h"
+#include "game/ProgressionHooks.h"
+#include "game/analytics/EventAnalytics.h"
+#include "game/analytics/RecordingAnalyticsService.h"
 #include "engine/Core/Clock.h"
 #include "engine/Platform/Application.h"
 

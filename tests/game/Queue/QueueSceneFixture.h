@@ -10,14 +10,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "GameState/Events.h"
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "MainGateAnimation.h"
-#include "Utility/TimeUtility.h"
-#include "VehicleQueueControler.h"
-#include "Vehicles/VehicleObject.h"
-#include "Vehicles/VehicleSplineRider.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/MainGateAnimation.h"
+#include "game/Utility/TimeUtility.h"
+#include "game/VehicleQueueControler.h"
+#include "game/Vehicles/VehicleObject.h"
+#include "game/Vehicles/VehicleSplineRider.h"
 #include "engine/Backends/Backend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "Regulations/AgeCondition.h"
-#include "Regulations/CargoCategoryCondition.h"
-#include "Regulations/CargoLimitCondition.h"
-#include "Regulations/EntryReasonCondition.h"
-#include "Regulations/NoCargoCondition.h"
-#include "Regulations/ProhibitedProffesionCondition.h"
-#include "Regulations/RegulationDefinition.h"
-#include "Regulations/VaccineCondition.h"
-#include "Utility/Date.h"
+#include "game/Regulations/AgeCondition.h"
+#include "game/Regulations/CargoCategoryCondition.h"
+#include "game/Regulations/CargoLimitCondition.h"
+#include "game/Regulations/EntryReasonCondition.h"
+#include "game/Regulations/NoCargoCondition.h"
+#include "game/Regulations/ProhibitedProffesionCondition.h"
+#include "game/Regulations/RegulationDefinition.h"
+#include "game/Regulations/VaccineCondition.h"
+#include "game/Utility/Date.h"
 #include "engine/Core/Clock.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "GameState/GameState.h"
-#include "Regulations/RegulationsList.h"
-#include "Utility/TimeUtility.h"
+#include "game/GameState/GameState.h"
+#include "game/Regulations/RegulationsList.h"
+#include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Random.h"
 

@@ -1,4 +1,4 @@
-#include "Utility/Save/SaveUtility.h"
+#include "game/Utility/Save/SaveUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SerializationController.h"
+#include "game/SerializationController.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <set>
 #include <sstream>
 
-#include "GameState/GameAssets.h"
-#include "GameState/GameConfig.h"
+#include "game/GameState/GameAssets.h"
+#include "game/GameState/GameConfig.h"
 #include "engine/Resources/Resources.h"
-#include "Social/LocalGamesService.h"
-#include "Utility/Save/SaveUtility.h"
+#include "game/Social/LocalGamesService.h"
+#include "game/Utility/Save/SaveUtility.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/World.h"

@@ -1,4 +1,4 @@
-#include "Utility/Save/TextCipher.h"
+#include "game/Utility/Save/TextCipher.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "MainGateAnimation.h"
-#include "Scenes/CheckpointWorld.h"
-#include "Scenes/VehicleTemplates.h"
-#include "Vehicles/Vehicle.h"
-#include "Vehicles/VehicleSplineRider.h"
+#include "game/MainGateAnimation.h"
+#include "game/Scenes/CheckpointWorld.h"
+#include "game/Scenes/VehicleTemplates.h"
+#include "game/Vehicles/Vehicle.h"
+#include "game/Vehicles/VehicleSplineRider.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Render/Bounds.h"
 #include "engine/Scene/SceneObject.h"

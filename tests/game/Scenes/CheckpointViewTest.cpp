@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "Localization/LanguageController.h"
-#include "Scenes/MainScene.h"
-#include "Scenes/VehicleTemplates.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Scenes/MainScene.h"
+#include "game/Scenes/VehicleTemplates.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "NPCObject.h"
-#include "PassportPhotoMaker.h"
-#include "Scenes/CheckpointWorld.h"
-#include "Scenes/DriverTemplates.h"
+#include "game/NPCObject.h"
+#include "game/PassportPhotoMaker.h"
+#include "game/Scenes/CheckpointWorld.h"
+#include "game/Scenes/DriverTemplates.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene/SceneObject.h"

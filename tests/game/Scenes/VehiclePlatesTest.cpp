@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Scenes/VehicleTemplates.h"
-#include "Vehicles/LicencePlate.h"
-#include "Vehicles/Vehicle.h"
+#include "game/Scenes/VehicleTemplates.h"
+#include "game/Vehicles/LicencePlate.h"
+#include "game/Vehicles/Vehicle.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Audio/AudioSystem.h"
+#include "game/Audio/AudioSystem.h"
 #include "SearchScene.h"
 #include "engine/Audio/Mixer.h"
 #include "engine/AudioComponents/AudioSourceComponent.h"

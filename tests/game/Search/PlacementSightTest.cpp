@@ -4,14 +4,14 @@
 // free space, stashes show in their camera, and cargo stays on its own bed.
 #include <algorithm>
 
-#include "Cargo/CargoStack.h"
-#include "CameraController.h"
-#include "Scenes/CheckpointWorld.h"
-#include "Scenes/VehicleTemplates.h"
+#include "game/Cargo/CargoStack.h"
+#include "game/CameraController.h"
+#include "game/Scenes/CheckpointWorld.h"
+#include "game/Scenes/VehicleTemplates.h"
 #include "SearchScene.h"
 #include "SightLine.h"
-#include "Vehicles/Vehicle.h"
-#include "Vehicles/VehicleStash.h"
+#include "game/Vehicles/Vehicle.h"
+#include "game/Vehicles/VehicleStash.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene3D/MeshFilter.h"
 #include "engine/Scene3D/MeshRenderer.h"

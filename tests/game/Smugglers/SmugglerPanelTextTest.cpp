@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "Localization/LanguageController.h"
-#include "Smugglers/SmugglerClue.h"
-#include "Smugglers/SmugglerPanelText.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Smugglers/SmugglerClue.h"
+#include "game/Smugglers/SmugglerPanelText.h"
 #include "engine/Core/Random.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "GameState/GameConfig.h"
-#include "GameState/GameState.h"
-#include "Smugglers/SmugglerRoster.h"
-#include "Smugglers/SmugglersList.h"
+#include "game/GameState/GameConfig.h"
+#include "game/GameState/GameState.h"
+#include "game/Smugglers/SmugglerRoster.h"
+#include "game/Smugglers/SmugglersList.h"
 #include "game/NPC/TravellerContentFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "Social/GamesService.h"
+#include "game/Social/GamesService.h"
 #include "engine/Core/Time.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST_F(GamesServiceTest, CorruptLeaderboardFileStartsAnew) {
 
 }  // namespace
 
-#include "Social/LeaderboardView.h"
+#include "game/Social/LeaderboardView.h"
 
 namespace {
 

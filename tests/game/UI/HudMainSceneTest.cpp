@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "GameState/Events.h"
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "ProgressionHooks.h"
-#include "Scenes/MainScene.h"
-#include "UI/BaseView.h"
-#include "UI/Notifications/InGameNotifications.h"
-#include "VehicleQueueControler.h"
+#include "game/GameState/Events.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/ProgressionHooks.h"
+#include "game/Scenes/MainScene.h"
+#include "game/UI/BaseView.h"
+#include "game/UI/Notifications/InGameNotifications.h"
+#include "game/VehicleQueueControler.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"

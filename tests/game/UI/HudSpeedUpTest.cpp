@@ -1,7 +1,7 @@
 // The queue speed-up popup: its lines, the rewarded speed-up and the premium queue upgrade.
 #include "game/UI/HudFixture.h"
 
-#include "UI/QueueSpeedUpView.h"
+#include "game/UI/QueueSpeedUpView.h"
 #include "engine/Scene/Template.h"
 
 namespace {

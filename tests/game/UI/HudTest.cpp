@@ -2,8 +2,8 @@
 // the quest dot and the popup it opens.
 #include "game/UI/HudFixture.h"
 
-#include "VehicleQueueControler.h"
-#include "Vehicles/VehicleObject.h"
+#include "game/VehicleQueueControler.h"
+#include "game/Vehicles/VehicleObject.h"
 #include "engine/Scene/Template.h"
 
 namespace {

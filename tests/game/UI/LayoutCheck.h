@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "UI/Controls/LayoutOverlap.h"
+#include "game/UI/Controls/LayoutOverlap.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/CanvasGroup.h"

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "Localization/LanguageController.h"
-#include "UI/Documents/DocumentSprites.h"
-#include "UI/LocalizedFont.h"
-#include "UI/LocalizedImage.h"
-#include "UI/LocalizedTMP.h"
+#include "game/Localization/LanguageController.h"
+#include "game/UI/Documents/DocumentSprites.h"
+#include "game/UI/LocalizedFont.h"
+#include "game/UI/LocalizedImage.h"
+#include "game/UI/LocalizedTMP.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/SpriteFactory.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Localization/LanguageController.h"
-#include "UI/LocalizedTMP.h"
+#include "game/Localization/LanguageController.h"
+#include "game/UI/LocalizedTMP.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "GameState/GameState.h"
-#include "Tutorial/TutorialsList.h"
-#include "UI/BaseView.h"
-#include "UI/TutorialPanelView.h"
+#include "game/GameState/GameState.h"
+#include "game/Tutorial/TutorialsList.h"
+#include "game/UI/BaseView.h"
+#include "game/UI/TutorialPanelView.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"
@@ -342,7 +342,7 @@ TEST_F(HintPanel, EmptyHeaderKeyHidesTheHeaderAndPutsTheBodyAtTheTop) {
 
 }  // namespace
 
-#include "UI/ButtonShowView.h"
+#include "game/UI/ButtonShowView.h"
 #include "engine/UI/Button.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "Utility/DebugDrawHelper.h"
+#include "game/Utility/DebugDrawHelper.h"
 #include "engine/Render/DebugLines.h"
 
 namespace {

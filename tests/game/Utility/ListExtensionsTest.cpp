@@ -1,4 +1,4 @@
-#include "Utility/ListExtensions.h"
+#include "game/Utility/ListExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Utility/MathUtility.h"
+#include "game/Utility/MathUtility.h"
 
 #include <gtest/gtest.h>
 

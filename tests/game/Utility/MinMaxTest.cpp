@@ -1,4 +1,4 @@
-#include "Utility/MinMax.h"
+#include "game/Utility/MinMax.h"
 
 #include <gtest/gtest.h>
 

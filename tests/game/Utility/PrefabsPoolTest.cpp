@@ -1,4 +1,4 @@
-#include "Utility/PrefabsPool.h"
+#include "game/Utility/PrefabsPool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "Utility/ScriptableList.h"
+#include "game/Utility/ScriptableList.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "Buildings/BuildingsList.h"
-#include "GameState/GameConfig.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/GameState/GameConfig.h"
 #include "engine/Core/Random.h"
 #include "engine/Resources/Resources.h"
 #include "game/GameState/GameStateFixture.h"

@@ -1,4 +1,4 @@
-#include "Utility/TimeUtility.h"
+#include "game/Utility/TimeUtility.h"
 
 #include <gtest/gtest.h>
 

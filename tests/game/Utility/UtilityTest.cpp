@@ -1,4 +1,4 @@
-#include "Utility/Utility.h"
+#include "game/Utility/Utility.h"
 
 #include <gtest/gtest.h>
 

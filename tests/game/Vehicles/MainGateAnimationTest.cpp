@@ -1,4 +1,4 @@
-#include "MainGateAnimation.h"
+#include "game/MainGateAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Vehicles/QueueEntry.h"
+#include "game/Vehicles/QueueEntry.h"
 
 #include <gtest/gtest.h>
 
-#include "Vehicles/VehicleObject.h"
+#include "game/Vehicles/VehicleObject.h"
 #include "engine/Json/Json.h"
 #include "engine/Scene/SceneObject.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Vehicles/LicencePlate.h"
-#include "Vehicles/VehicleList.h"
-#include "Vehicles/VehicleSounds.h"
-#include "Vehicles/VehicleStash.h"
+#include "game/Vehicles/LicencePlate.h"
+#include "game/Vehicles/VehicleList.h"
+#include "game/Vehicles/VehicleSounds.h"
+#include "game/Vehicles/VehicleStash.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Loop/Frame.h"

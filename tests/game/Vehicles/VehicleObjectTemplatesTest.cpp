@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "Cargo/CargoInteraction.h"
-#include "Cargo/CargoObject.h"
-#include "Scenes/CargoTemplates.h"
-#include "Scenes/CheckpointWorld.h"
-#include "Scenes/DriverTemplates.h"
-#include "Scenes/VehicleTemplates.h"
-#include "Vehicles/Vehicle.h"
+#include "game/Cargo/CargoInteraction.h"
+#include "game/Cargo/CargoObject.h"
+#include "game/Scenes/CargoTemplates.h"
+#include "game/Scenes/CheckpointWorld.h"
+#include "game/Scenes/DriverTemplates.h"
+#include "game/Scenes/VehicleTemplates.h"
+#include "game/Vehicles/Vehicle.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Physics/BoxCollider.h"

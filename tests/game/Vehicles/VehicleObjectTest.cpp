@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoObject.h"
-#include "Cargo/CargoStack.h"
-#include "Vehicles/Vehicle.h"
+#include "game/Cargo/CargoObject.h"
+#include "game/Cargo/CargoStack.h"
+#include "game/Vehicles/Vehicle.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
 #include "engine/Scene3D/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "Vehicles/VehicleSplineRider.h"
+#include "game/Vehicles/VehicleSplineRider.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "GameState/Events.h"
+#include "game/GameState/Events.h"
 #include "engine/Backends/Backend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"

@@ -1,11 +1,11 @@
-#include "analytics/EventAnalytics.h"
+#include "game/analytics/EventAnalytics.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-#include "analytics/RecordingAnalyticsService.h"
+#include "game/analytics/RecordingAnalyticsService.h"
 
 namespace {
 class EventAnalyticsTest : public testing::Test {

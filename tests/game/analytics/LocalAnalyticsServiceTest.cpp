@@ -1,4 +1,4 @@
-#include "analytics/LocalAnalyticsService.h"
+#include "game/analytics/LocalAnalyticsService.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsSettings.h"
-#include "analytics/EventAnalytics.h"
+#include "game/analytics/AnalyticsSettings.h"
+#include "game/analytics/EventAnalytics.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"

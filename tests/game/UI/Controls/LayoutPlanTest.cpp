@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "UI/Controls/LayoutPlan.h"
-#include "UI/Controls/RectCut.h"
+#include "game/UI/Controls/LayoutPlan.h"
+#include "game/UI/Controls/RectCut.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "UI/Controls/AnotherToggle.h"
-#include "UI/Controls/MyLayout.h"
-#include "UI/Controls/TwoImageToggle.h"
-#include "UI/Controls/TwoImageToggleGroup.h"
+#include "game/UI/Controls/AnotherToggle.h"
+#include "game/UI/Controls/MyLayout.h"
+#include "game/UI/Controls/TwoImageToggle.h"
+#include "game/UI/Controls/TwoImageToggleGroup.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Template.h"
 #include "engine/UI/RectTransform.h"

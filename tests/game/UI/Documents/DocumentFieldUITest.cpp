@@ -1,11 +1,11 @@
 // What each field widget of a document shows: stored text, localized text, dates, the photo,
 // the stamp, the real or fake background, and the declared cargo lines.
-#include "UI/Documents/DocumentFieldUI.h"
+#include "game/UI/Documents/DocumentFieldUI.h"
 
 #include <gtest/gtest.h>
 
-#include "UI/Documents/DocumentSprites.h"
-#include "Scenes/InspectionTemplates.h"
+#include "game/UI/Documents/DocumentSprites.h"
+#include "game/Scenes/InspectionTemplates.h"
 #include "engine/Render/Texture2D.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"

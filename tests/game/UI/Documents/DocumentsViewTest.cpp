@@ -1,12 +1,12 @@
 // The documents tab: the passport alone, the other documents stacked and cycled, the game date,
 // and the energy bar shown while the tab is open.
-#include "UI/Documents/DocumentsView.h"
+#include "game/UI/Documents/DocumentsView.h"
 
 #include <gtest/gtest.h>
 
-#include "Scenes/InspectionTemplates.h"
-#include "UI/Documents/DocumentPanel.h"
-#include "UI/Documents/DocumentFieldUI.h"
+#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/Documents/DocumentPanel.h"
+#include "game/UI/Documents/DocumentFieldUI.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"
 #include "game/UI/Inspection/InspectionViewFixture.h"

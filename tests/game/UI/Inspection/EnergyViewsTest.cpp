@@ -1,14 +1,14 @@
 // The energy bar on the inspection screen, the auto-check it buys and the refill popup.
-#include "EnergyBar.h"
+#include "game/EnergyBar.h"
 
 #include <gtest/gtest.h>
 
-#include "GameState/GameConfig.h"
-#include "Scenes/InspectionTemplates.h"
-#include "UI/BaseView.h"
-#include "UI/Inspection/AutoCheckResultView.h"
-#include "UI/Inspection/EnergyReplenishView.h"
-#include "UI/Inspection/InspectionMainView.h"
+#include "game/GameState/GameConfig.h"
+#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/BaseView.h"
+#include "game/UI/Inspection/AutoCheckResultView.h"
+#include "game/UI/Inspection/EnergyReplenishView.h"
+#include "game/UI/Inspection/InspectionMainView.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/UI/Inspection/InspectionViewFixture.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Scenes/InspectionTemplates.h"
-#include "UI/Inspection/InspectionMainView.h"
+#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/Inspection/InspectionMainView.h"
 #include "engine/Json/Json.h"
 #include "engine/Platform/Screen.h"
 #include "engine/UI/RectTransform.h"

@@ -1,15 +1,15 @@
 // The inspection screen: its two-frame start, the tab switching, and the decision buttons that
 // end the inspection through the controller.
-#include "UI/Inspection/InspectionMainView.h"
+#include "game/UI/Inspection/InspectionMainView.h"
 
 #include <gtest/gtest.h>
 
-#include "Contraband/Contraband.h"
-#include "EnergyBar.h"
-#include "Scenes/InspectionTemplates.h"
-#include "Scenes/SearchTemplates.h"
-#include "UI/Documents/DocumentsView.h"
-#include "Vehicles/Vehicle.h"
+#include "game/Contraband/Contraband.h"
+#include "game/EnergyBar.h"
+#include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/SearchTemplates.h"
+#include "game/UI/Documents/DocumentsView.h"
+#include "game/Vehicles/Vehicle.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
 #include "engine/UI/RectTransform.h"

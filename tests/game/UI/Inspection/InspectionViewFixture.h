@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "GameState/GameState.h"
-#include "Localization/LanguageController.h"
-#include "Vehicles/QueueEntry.h"
+#include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Vehicles/QueueEntry.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"

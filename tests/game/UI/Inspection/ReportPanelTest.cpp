@@ -1,10 +1,10 @@
 // The checklist panel: rows numbered and shaded as the checklist numbers them, marks changed
 // through the rows' toggles into the shared record, and the panel sliding in and out.
-#include "UI/Inspection/ReportPanel.h"
+#include "game/UI/Inspection/ReportPanel.h"
 
 #include <gtest/gtest.h>
 
-#include "Scenes/InspectionTemplates.h"
+#include "game/Scenes/InspectionTemplates.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"
 #include "game/UI/Inspection/InspectionViewFixture.h"

@@ -1,4 +1,4 @@
-#include "UI/Notifications/InGameNotifications.h"
+#include "game/UI/Notifications/InGameNotifications.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Scenes/NotificationsTemplate.h"
-#include "UI/Notifications/NotificationPanel.h"
+#include "game/Scenes/NotificationsTemplate.h"
+#include "game/UI/Notifications/NotificationPanel.h"
 #include "engine/Backends/Backend.h"
 #include "engine/Core/Time.h"
 #include "engine/Loop/Frame.h"

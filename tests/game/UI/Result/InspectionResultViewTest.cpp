@@ -1,6 +1,6 @@
 // The result screen: verdict, rows and money from a decided record, the missed places, the
 // arrest fade and the close that takes every view above the HUD with it.
-#include "UI/Result/InspectionResultView.h"
+#include "game/UI/Result/InspectionResultView.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoPlace.h"
-#include "Contraband/Contraband.h"
-#include "Localization/LanguageController.h"
-#include "Scenes/ResultTemplates.h"
-#include "Vehicles/QueueEntry.h"
-#include "Vehicles/Vehicle.h"
+#include "game/Cargo/CargoPlace.h"
+#include "game/Contraband/Contraband.h"
+#include "game/Localization/LanguageController.h"
+#include "game/Scenes/ResultTemplates.h"
+#include "game/Vehicles/QueueEntry.h"
+#include "game/Vehicles/Vehicle.h"
 #include "engine/Backends/Backend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Platform/Screen.h"

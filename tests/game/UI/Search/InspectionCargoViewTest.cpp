@@ -1,16 +1,16 @@
 // The cargo tab: the unloading area's camera and the searcher on the unloaded cargo while it is
 // open, taps that open cargo objects, and one subscription however often it opens.
-#include "UI/Search/InspectionCargoView.h"
+#include "game/UI/Search/InspectionCargoView.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoObject.h"
-#include "Cargo/CargoPlace.h"
-#include "Cargo/CargoStack.h"
-#include "Scenes/SearchTemplates.h"
+#include "game/Cargo/CargoObject.h"
+#include "game/Cargo/CargoPlace.h"
+#include "game/Cargo/CargoStack.h"
+#include "game/Scenes/SearchTemplates.h"
 #include "engine/UI/UiBuilder.h"
 #include "game/Search/SearchScene.h"
 

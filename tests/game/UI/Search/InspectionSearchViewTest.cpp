@@ -1,7 +1,7 @@
 // The vehicle tab: the searcher runs while it is open, the camera buttons switch the vehicle's
 // groups and the driver's visibility, the flashlight follows the mode, stash buttons belong to
 // the current camera and the first camera of the other group runs the heap sweep.
-#include "UI/Search/InspectionSearchView.h"
+#include "game/UI/Search/InspectionSearchView.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Cargo/CargoInteraction.h"
-#include "Scenes/SearchTemplates.h"
-#include "UI/Search/CargoInteractionView.h"
-#include "Vehicles/QueueEntry.h"
-#include "Vehicles/Vehicle.h"
-#include "Vehicles/VehicleCameras.h"
-#include "Vehicles/VehicleStash.h"
+#include "game/Cargo/CargoInteraction.h"
+#include "game/Scenes/SearchTemplates.h"
+#include "game/UI/Search/CargoInteractionView.h"
+#include "game/Vehicles/QueueEntry.h"
+#include "game/Vehicles/Vehicle.h"
+#include "game/Vehicles/VehicleCameras.h"
+#include "game/Vehicles/VehicleStash.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/UI/UiBuilder.h"

@@ -1,4 +1,4 @@
-#include "UI/Tween/Easings.h"
+#include "game/UI/Tween/Easings.h"
 
 #include <gtest/gtest.h>
 

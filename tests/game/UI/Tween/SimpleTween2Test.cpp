@@ -1,4 +1,4 @@
-#include "UI/Tween/SimpleTween2.h"
+#include "game/UI/Tween/SimpleTween2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Utility/Save/SaveData.h"
+#include "game/Utility/Save/SaveData.h"
 
 #include <gtest/gtest.h>
 
