@@ -1,5 +1,7 @@
 #include "game/Equipment/EquipmentItem_UI.h"
 
+#include "game/UI/Documents/DocumentSprites.h"
+
 #include "game/GameState/Events.h"
 #include "engine/Core/Context.h"
 #include "engine/UI/Button.h"
@@ -41,6 +43,9 @@ void EquipmentItem_UI::UpdateVisuals() {
         }
     }
     if (brokenIndicator) brokenIndicator->SetActive(broken);
+    // The picture of the tool at its level; a name without art keeps the placeholder.
+    if (icon)
+        if (auto picture = DocumentSprites::Get(item->Level().sprite)) icon->sprite = picture;
 }
 
 void EquipmentItem_UI::Click() { Clicked().Raise(this); }

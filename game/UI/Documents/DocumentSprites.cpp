@@ -73,6 +73,7 @@ bool DocumentSprites::IsFakeName(const std::string& name) { return name.find("_f
 std::shared_ptr<Sprite> DocumentSprites::Draw(const std::string& name) {
     if (StartsWith(name, "stamp_")) return Stamp(name);
     if (StartsWith(name, "icon_cargo_")) return CargoIcon(name);
+    if (StartsWith(name, "item_")) return ToolIcon(name);
     return Background(name);
 }
 
@@ -138,5 +139,37 @@ std::shared_ptr<Sprite> DocumentSprites::CargoIcon(const std::string& name) {
         }
     }
     texture->Apply();
+    return Sprite::Create(name, texture);
+}
+
+// A tool's outline on a clear square: a handle with a blade, an axe head or a hammer head.
+std::shared_ptr<Sprite> DocumentSprites::ToolIcon(const std::string& name) {
+    constexpr int S = 64;
+    auto texture = std::make_shared<engine::Texture2D>(S, S, Color{0, 0, 0, 0});
+    const Color wood{0.55f, 0.35f, 0.18f, 1}, steel{0.86f, 0.88f, 0.92f, 1}, edge{0.45f, 0.48f, 0.55f, 1};
+    auto box = [&](int x0, int y0, int x1, int y1, Color c) {
+        for (int y = std::max(0, y0); y < std::min(S, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(S, x1); ++x) texture->SetPixel(x, y, c);
+    };
+    // Rows run top to bottom: the working end is drawn at the top.
+    if (StartsWith(name, "item_knife")) {
+        box(28, 40, 36, 60, wood);  // handle, guard, then a blade narrowing to its point
+        box(22, 36, 42, 40, edge);
+        for (int y = 4; y < 36; ++y) {
+            int half = std::max(1, 5 - (36 - y) / 7);
+            box(32 - half, y, 32 + half, y + 1, steel);
+        }
+    } else if (StartsWith(name, "item_axe")) {
+        box(29, 4, 35, 60, wood);
+        for (int y = 6; y < 26; ++y) {
+            int reach = 10 + (y < 16 ? (y - 6) : (26 - y));
+            box(35, y, 35 + reach, y + 1, steel);
+        }
+        box(35 + 18, 11, 35 + 21, 21, edge);
+    } else {
+        box(29, 16, 35, 60, wood);
+        box(14, 4, 50, 18, steel);
+        box(14, 16, 50, 18, edge);
+    }
     return Sprite::Create(name, texture);
 }
