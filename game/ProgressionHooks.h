@@ -1,6 +1,6 @@
 #pragma once
-// ProgressionHooks: the one way rules code reaches the presentation (the toast service), which
-// the main scene wires at start-up; rules code includes no UI header. Kept in the engine context
+// ProgressionHooks: the one way gameplay logic reaches the presentation (the toast service), which
+// the main scene wires at start-up; gameplay logic includes no UI header. Kept in the engine context
 // so every test starts clean; an unset hook does nothing, as the toast service does when absent.
 #include <functional>
 #include <string>

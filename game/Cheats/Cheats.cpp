@@ -118,8 +118,8 @@ void Cheats::TEST(int a, int b, int c) {
 }
 
 void Cheats::RegisterConsoleCommands(ConsoleCommandRegistry& registry) {
-    using P = ConsoleParameterSpec;
-    auto each = [&registry](const char* method, std::vector<ConsoleParameterSpec> params,
+    using P = ConsoleParameterDecl;
+    auto each = [&registry](const char* method, std::vector<ConsoleParameterDecl> params,
                             std::function<void(Cheats&, const ConsoleArgs&)> run) {
         registry.OnEach<Cheats>("Cheats", method, ConsoleCommandAttribute(), std::move(params), std::move(run));
     };

@@ -1,6 +1,6 @@
 #pragma once
-// IInspectionScreen: what the inspection rules ask of the screen that shows them. The inspection
-// screen implements it; tests record the calls.
+// IInspectionScreen: what InspectionController needs from the screen that shows an inspection.
+// The inspection screen implements it; tests record the calls.
 #include <memory>
 
 #include "game/Utility/Save/InspectionResult.h"

@@ -1,7 +1,7 @@
 #pragma once
 // InspectedTraveller: the traveller at the inspection point as the inspection screen hands it to
-// its tabs and widgets. The screen reads it from the save once, when it wakes; the parts below
-// it show what they are given and read no global.
+// its tabs and widgets. The screen reads it from the save once, when it wakes; the tabs and
+// widgets show what they are given and read no global.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // InspectionController: one inspection from the screen's start-up to the decision. The
-// inspection screen owns one and forwards its buttons to it; the rules run headless.
+// inspection screen owns one and forwards its buttons to it; it needs no window, so tests drive it
+// directly.
 //
 // Start-up is two frames: Begin builds the checklist (or resumes the saved record), then
 // CompleteStart adds the contraband and the correct decision. The record enters the save only

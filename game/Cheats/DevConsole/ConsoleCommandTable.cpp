@@ -4,7 +4,7 @@
 #include "game/Cheats/DevConsole/DevConsole.h"
 
 void ConsoleCommandRegistry::Static(std::string typeName, std::string methodName, ConsoleCommandAttribute mark,
-                                    std::vector<ConsoleParameterSpec> parameters,
+                                    std::vector<ConsoleParameterDecl> parameters,
                                     std::function<void(const ConsoleArgs&)> run) {
     ConsoleCommandEntry entry;
     entry.mark = std::move(mark);

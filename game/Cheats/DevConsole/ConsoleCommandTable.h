@@ -16,7 +16,7 @@ public:
     std::string typeName;    // the declaring type, without namespace
     std::string methodName;  // the operation's own name
     bool isStatic = false;
-    std::vector<ConsoleParameterSpec> parameters;
+    std::vector<ConsoleParameterDecl> parameters;
     std::function<void(const ConsoleArgs&)> runStatic;
     std::function<std::vector<engine::Component*>()> findTargets;  // live objects of the type, in order found
     std::function<void(engine::Component&, const ConsoleArgs&)> runOn;
@@ -32,12 +32,12 @@ class ConsoleCommandRegistry {
 public:
     // A static operation: runs once per execution.
     void Static(std::string typeName, std::string methodName, ConsoleCommandAttribute mark,
-                std::vector<ConsoleParameterSpec> parameters, std::function<void(const ConsoleArgs&)> run);
+                std::vector<ConsoleParameterDecl> parameters, std::function<void(const ConsoleArgs&)> run);
 
     // An operation of component type T: runs on every live T in the loaded scenes.
     template <class T>
     void OnEach(std::string typeName, std::string methodName, ConsoleCommandAttribute mark,
-                std::vector<ConsoleParameterSpec> parameters, std::function<void(T&, const ConsoleArgs&)> run) {
+                std::vector<ConsoleParameterDecl> parameters, std::function<void(T&, const ConsoleArgs&)> run) {
         ConsoleCommandEntry entry;
         entry.mark = std::move(mark);
         entry.method.typeName = std::move(typeName);

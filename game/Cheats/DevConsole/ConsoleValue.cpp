@@ -32,41 +32,41 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 }  // namespace
 
-ConsoleParameterSpec ConsoleParameterSpec::Int(std::string name) {
-    ConsoleParameterSpec p;
+ConsoleParameterDecl ConsoleParameterDecl::Int(std::string name) {
+    ConsoleParameterDecl p;
     p.type = ConsoleParameterType::Int;
     p.name = std::move(name);
     return p;
 }
 
-ConsoleParameterSpec ConsoleParameterSpec::Float(std::string name) {
-    ConsoleParameterSpec p = Int(std::move(name));
+ConsoleParameterDecl ConsoleParameterDecl::Float(std::string name) {
+    ConsoleParameterDecl p = Int(std::move(name));
     p.type = ConsoleParameterType::Float;
     return p;
 }
 
-ConsoleParameterSpec ConsoleParameterSpec::Bool(std::string name) {
-    ConsoleParameterSpec p = Int(std::move(name));
+ConsoleParameterDecl ConsoleParameterDecl::Bool(std::string name) {
+    ConsoleParameterDecl p = Int(std::move(name));
     p.type = ConsoleParameterType::Bool;
     return p;
 }
 
-ConsoleParameterSpec ConsoleParameterSpec::Text(std::string name, std::optional<std::string> defaultValue) {
-    ConsoleParameterSpec p = Int(std::move(name));
+ConsoleParameterDecl ConsoleParameterDecl::Text(std::string name, std::optional<std::string> defaultValue) {
+    ConsoleParameterDecl p = Int(std::move(name));
     p.type = ConsoleParameterType::Text;
     if (defaultValue) p.defaultValue = *defaultValue;
     return p;
 }
 
-ConsoleParameterSpec ConsoleParameterSpec::Enum(std::string name, std::string typeName, std::vector<std::string> names) {
-    ConsoleParameterSpec p = Int(std::move(name));
+ConsoleParameterDecl ConsoleParameterDecl::Enum(std::string name, std::string typeName, std::vector<std::string> names) {
+    ConsoleParameterDecl p = Int(std::move(name));
     p.type = ConsoleParameterType::Enum;
     p.enumTypeName = std::move(typeName);
     p.enumNames = std::move(names);
     return p;
 }
 
-std::string ConsoleParameterSpec::TypeName() const {
+std::string ConsoleParameterDecl::TypeName() const {
     switch (type) {
         case ConsoleParameterType::Int: return "int";
         case ConsoleParameterType::Float: return "float";
@@ -77,7 +77,7 @@ std::string ConsoleParameterSpec::TypeName() const {
     return "";
 }
 
-std::string ConsoleParameterSpec::Info() const {
+std::string ConsoleParameterDecl::Info() const {
     std::string info = TypeName() + " " + name;
     if (!defaultValue) return info;
     if (const auto* text = std::get_if<std::string>(&*defaultValue)) return info + " = \"" + *text + "\"";
@@ -86,7 +86,7 @@ std::string ConsoleParameterSpec::Info() const {
     return info + " = " + std::to_string(std::get<float>(*defaultValue));
 }
 
-ConsoleValue ConsoleParameterSpec::TypeDefault() const {
+ConsoleValue ConsoleParameterDecl::TypeDefault() const {
     switch (type) {
         case ConsoleParameterType::Float: return 0.0f;
         case ConsoleParameterType::Bool: return false;
@@ -95,7 +95,7 @@ ConsoleValue ConsoleParameterSpec::TypeDefault() const {
     }
 }
 
-std::optional<ConsoleValue> ConsoleParameterSpec::Convert(const std::string& text) const {
+std::optional<ConsoleValue> ConsoleParameterDecl::Convert(const std::string& text) const {
     switch (type) {
         case ConsoleParameterType::Int:
             if (auto v = ParseNumber<int>(text)) return *v;

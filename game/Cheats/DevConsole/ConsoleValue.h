@@ -9,7 +9,7 @@ enum class ConsoleParameterType { Int, Float, Bool, Text, Enum };
 
 using ConsoleValue = std::variant<int, float, bool, std::string>;
 
-class ConsoleParameterSpec {
+class ConsoleParameterDecl {
 public:
     ConsoleParameterType type = ConsoleParameterType::Int;
     std::string name;
@@ -17,11 +17,11 @@ public:
     std::string enumTypeName;                  // Enum: the type's name and its value names in order
     std::vector<std::string> enumNames;
 
-    static ConsoleParameterSpec Int(std::string name);
-    static ConsoleParameterSpec Float(std::string name);
-    static ConsoleParameterSpec Bool(std::string name);
-    static ConsoleParameterSpec Text(std::string name, std::optional<std::string> defaultValue = std::nullopt);
-    static ConsoleParameterSpec Enum(std::string name, std::string typeName, std::vector<std::string> names);
+    static ConsoleParameterDecl Int(std::string name);
+    static ConsoleParameterDecl Float(std::string name);
+    static ConsoleParameterDecl Bool(std::string name);
+    static ConsoleParameterDecl Text(std::string name, std::optional<std::string> defaultValue = std::nullopt);
+    static ConsoleParameterDecl Enum(std::string name, std::string typeName, std::vector<std::string> names);
 
     std::string TypeName() const;  // "int", "float", "bool", "string" or the enum's name
     std::string Info() const;      // type, name and the declared default: "string commandName = """

@@ -81,7 +81,7 @@ void DevConsole::CollectCommands() {
         Command command;
         command.name = name;
         command.description = entry.mark.description;
-        for (const ConsoleParameterSpec& spec : entry.method.parameters) command.parameters.push_back({spec.name, spec.Info()});
+        for (const ConsoleParameterDecl& decl : entry.method.parameters) command.parameters.push_back({decl.name, decl.Info()});
         command.methodInfo = std::move(entry.method);
         byName.emplace(name, commandsList.size());
         commandsList.push_back(std::move(command));
@@ -172,17 +172,17 @@ void DevConsole::ExecuteSelectedCommand() {
 
 std::optional<std::vector<ConsoleValue>> DevConsole::ConvertArguments(const Command& command) {
     std::vector<ConsoleValue> args;
-    const auto& specs = command.methodInfo.parameters;
-    for (size_t i = 0; i < specs.size(); ++i) {
+    const auto& decls = command.methodInfo.parameters;
+    for (size_t i = 0; i < decls.size(); ++i) {
         ConsoleParamUI* row = paramPanels ? (*paramPanels)[static_cast<int>(i)] : nullptr;
         std::string text = row && row->value ? row->value->text() : std::string();
         if (text.empty()) {
-            args.push_back(specs[i].defaultValue ? *specs[i].defaultValue : specs[i].TypeDefault());
+            args.push_back(decls[i].defaultValue ? *decls[i].defaultValue : decls[i].TypeDefault());
             continue;
         }
-        std::optional<ConsoleValue> value = specs[i].Convert(text);
+        std::optional<ConsoleValue> value = decls[i].Convert(text);
         if (!value) {
-            _Log("ERROR", "Can't convert '" + text + "' to " + specs[i].name);
+            _Log("ERROR", "Can't convert '" + text + "' to " + decls[i].name);
             return std::nullopt;
         }
         args.push_back(std::move(*value));
@@ -264,7 +264,7 @@ void DevConsole::StartCollectingLogs() {
 }
 
 void DevConsole::RegisterConsoleCommands(ConsoleCommandRegistry& registry) {
-    using P = ConsoleParameterSpec;
+    using P = ConsoleParameterDecl;
     registry.OnEach<DevConsole>("DevConsole", "ListCommands", ConsoleCommandAttribute("Help"), {P::Text("commandName", "")},
                                 [](DevConsole& c, const ConsoleArgs& a) { c.ListCommands(a.Text(0)); });
     registry.OnEach<DevConsole>("DevConsole", "ToggleDebug",

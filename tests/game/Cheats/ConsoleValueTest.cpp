@@ -8,11 +8,11 @@
 
 namespace {
 
-using P = ConsoleParameterSpec;
+using P = ConsoleParameterDecl;
 
 struct ConversionCase {
     const char* label;
-    ConsoleParameterSpec spec;
+    ConsoleParameterDecl decl;
     std::string text;
     std::optional<ConsoleValue> expected;  // nullopt: refused
 };
@@ -21,7 +21,7 @@ class ConsoleConversion : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConsoleConversion, ConvertsOrRefuses) {
     const ConversionCase& c = GetParam();
-    EXPECT_EQ(c.spec.Convert(c.text), c.expected) << c.label;
+    EXPECT_EQ(c.decl.Convert(c.text), c.expected) << c.label;
 }
 
 enum Color { Red, Green, Blue };

@@ -24,13 +24,13 @@ public:
 
 std::vector<ConsoleCommandEntry> CounterCommands() {
     ConsoleCommandRegistry r;
-    r.OnEach<Counter>("Counter", "Count", ConsoleCommandAttribute(), {ConsoleParameterSpec::Int("amount")},
+    r.OnEach<Counter>("Counter", "Count", ConsoleCommandAttribute(), {ConsoleParameterDecl::Int("amount")},
                       [](Counter& c, const ConsoleArgs& a) {
                           ++c.runs;
                           c.lastValue = a.Int(0);
                       });
     r.OnEach<Counter>("Counter", "Pair", ConsoleCommandAttribute(),
-                      {ConsoleParameterSpec::Int("first"), ConsoleParameterSpec::Text("second", "fallback")},
+                      {ConsoleParameterDecl::Int("first"), ConsoleParameterDecl::Text("second", "fallback")},
                       [](Counter& c, const ConsoleArgs& a) { c.lastValue = a.Int(0) + static_cast<int>(a.Text(1).size()); });
     r.Static("Counter", "Explode", ConsoleCommandAttribute(), {}, [](const ConsoleArgs&) { throw std::runtime_error("boom"); });
     return r.Entries();
