@@ -3,6 +3,7 @@
 #include "game/Cheats/DevConsole/ConsoleCommandButton.h"
 #include "game/Cheats/DevConsole/ConsoleParamUI.h"
 #include "game/Cheats/DevConsole/DevConsole.h"
+#include "game/Scenes/Palette.h"
 #include "game/UI/Controls/MyLayout.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/InputField.h"
@@ -21,10 +22,11 @@ namespace {
 
 // Above every view and the toasts.
 constexpr int ConsoleSortOrder = 3000;
-const Color PanelColor{0.08f, 0.09f, 0.11f, 0.92f};
-const Color ButtonColor{0.22f, 0.30f, 0.42f, 1};
-const Color FieldColor{0.95f, 0.95f, 0.95f, 1};
-const Color LightText{0.92f, 0.94f, 0.96f, 1};
+// Nearly opaque: the HUD behind must not read through the console's texts.
+const Color PanelColor{Palette::Backing.r, Palette::Backing.g, Palette::Backing.b, 0.96f};
+const Color ButtonColor = Palette::Button;
+const Color FieldColor = Color::White();
+const Color LightText = Color::White();
 
 void Column(const UiBuilder& holder, float spacing) {
     auto& layout = holder.Add<MyLayout>();
@@ -111,10 +113,10 @@ engine::Template DevConsoleTemplate::Make() {
         Column(params, 8);
         console.paramsHolder = &params.object();
         Ref<DevConsole> self = &console;
-        ActionButton(selected, "ConsoleRunButton", "Run", false, Color{0.2f, 0.55f, 0.3f, 1}, [self] {
+        ActionButton(selected, "ConsoleRunButton", "Run", false, Palette::Good, [self] {
             if (self) self->ExecuteSelectedCommand();
         });
-        ActionButton(selected, "ConsoleCloseButton", "Close", true, Color{0.5f, 0.25f, 0.25f, 1}, [self] {
+        ActionButton(selected, "ConsoleCloseButton", "Close", true, Palette::Bad, [self] {
             if (self) self->ToggleConsole();
         });
 
