@@ -55,10 +55,13 @@ void PelmoBatchedFoliage::Update() {
     if (engine::Application::isPlaying()) DoUpdate();
 }
 
-engine::Terrain* PelmoBatchedFoliage::terrain() const { return m_Terrain.get(); }
+// Before Awake (inside a scene build) the terrain is looked up on the spot, so the builder can
+// paint the type masks.
+engine::Terrain* PelmoBatchedFoliage::terrain() const { return m_Terrain ? m_Terrain.get() : GetComponent<engine::Terrain>(); }
 
 engine::TerrainData* PelmoBatchedFoliage::terrainData() const {
-    return m_Terrain && m_Terrain->terrainData ? m_Terrain->terrainData.get() : nullptr;
+    engine::Terrain* t = terrain();
+    return t && t->terrainData ? t->terrainData.get() : nullptr;
 }
 
 int PelmoBatchedFoliage::TypeCount() const {

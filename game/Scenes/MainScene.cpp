@@ -12,6 +12,7 @@
 #include "game/GameState/GameState.h"
 #include "game/InputSystem.h"
 #include "game/ProgressionHooks.h"
+#include "game/Scenes/CheckpointTerrain.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/GameWideContent.h"
 #include "game/Scenes/HudTemplate.h"
@@ -88,7 +89,7 @@ void BuildSaveController(const std::shared_ptr<NPCDataGenerator>& generator) {
 // to those parts and to the traveller generator.
 void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, VehicleQueueControler& queue) {
     auto& site = SceneObject::Create("Checkpoint");
-    Primitives::Box("Ground", &site, {0, -0.1f, 0}, {80, 0.2f, 80}, Grass);
+    CheckpointTerrain::Build(&site);
     Primitives::Box("Road", &site, {0, 0.01f, 0}, {7, 0.04f, 80}, Asphalt);
     auto& booth = SceneObject::Create("Booth", &site);
     booth.transform().localPosition = {6.5f, 0, 1.5f};
