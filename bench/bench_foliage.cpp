@@ -111,19 +111,19 @@ BENCHMARK(BM_PatchBuildGrass)->Unit(benchmark::kMillisecond);
 void BM_PatchBuildTrees(benchmark::State& state) { PlaceAll(state, TreeTypes); }
 BENCHMARK(BM_PatchBuildTrees)->Unit(benchmark::kMillisecond);
 
-// A camera walks a serpentine over the whole terrain at 12 m/s; every frame's building time is
+// A camera drives a serpentine over the whole terrain at 20 m/s, rows 60 m apart; every frame's building time is
 // compared with the budget.
 void BM_StreamingWholeTerrainWorstOverrun(benchmark::State& state) {
     for (auto _ : state) {
         FoliageWorld world;
         const float budget = world.foliage->RuntimeFrameBudget;
         const float half = CheckpointTerrain::Size * 0.5f - 10;
-        const float step = 12.0f / 60.0f;
+        const float step = 20.0f / 60.0f;
         float worst = 0, total = 0;
         int frames = 0;
-        for (float z = -half; z <= half; z += 40) {
+        for (float z = -half; z <= half; z += 60) {
             for (float t = -half; t <= half; t += step) {
-                const float x = (static_cast<int>((z + half) / 40) % 2 == 0) ? t : -t;
+                const float x = (static_cast<int>((z + half) / 60) % 2 == 0) ? t : -t;
                 world.LookFrom({x, 3, z}, {x + 10, 1, z + 10});
                 world.Frames(1);
                 worst = std::max(worst, world.foliage->LastFrameBuildMs() - budget);

@@ -287,12 +287,7 @@ void BatchUpdateJob::CancelJob() {
     if (m_Complete) return;
     // Partial instances would stay under the patch and be doubled by the rebuild.
     if (m_TypeInProgress && m_PatchRootObject) {
-        std::vector<engine::SceneObject*> children;
-        for (size_t i = 0; i < m_PatchRootObject->childCount(); ++i) children.push_back(m_PatchRootObject->GetChild(i));
-        for (engine::SceneObject* child : children) {
-            if (engine::Application::isPlaying()) engine::World::Destroy(child);
-            else engine::World::DestroyImmediate(child);
-        }
+        m_Foliage.DestroyChildren(*m_PatchRootObject);
         if (auto* filter = m_PatchRootObject->GetComponent<engine::MeshFilter>()) filter->mesh.reset();
     }
     m_MeshBuilder.Clear();

@@ -155,6 +155,12 @@ void PelmoBatchedFoliage::DestroyObject(engine::SceneObject* object, bool immedi
     else engine::World::Destroy(object);
 }
 
+void PelmoBatchedFoliage::DestroyChildren(engine::SceneObject& patch) const {
+    std::vector<engine::SceneObject*> children;
+    for (size_t i = 0; i < patch.childCount(); ++i) children.push_back(patch.GetChild(i));
+    for (engine::SceneObject* child : children) DestroyObject(child, false);
+}
+
 void PelmoBatchedFoliage::DestroyHolder(FoliageType& type) {
     if (PelmoBatchedFoliage_PatchesHolder* holder = type.PatchesHolder.get()) {
         DestroyObject(holder->FoliageHolder.get(), true);
@@ -199,9 +205,7 @@ engine::SceneObject* PelmoBatchedFoliage::ResetPatchObject(int patchIndex, int t
                 type.PatchesHolder->RemovePelmoPatch(culling);
                 engine::World::DestroyImmediate(culling);
             }
-            std::vector<engine::SceneObject*> children;
-            for (size_t i = 0; i < existing->childCount(); ++i) children.push_back(existing->GetChild(i));
-            for (engine::SceneObject* child : children) DestroyObject(child, false);
+            DestroyChildren(*existing);
         }
         return existing;
     }
@@ -231,9 +235,7 @@ bool PelmoBatchedFoliage::ClearPatch(int patchIndex, FoliageType& type, bool als
         if (type.Mesh())
             if (auto* filter = patch->GetComponent<engine::MeshFilter>()) filter->mesh.reset();
         if (!alsoDestroyPatch) {
-            std::vector<engine::SceneObject*> children;
-            for (size_t i = 0; i < patch->childCount(); ++i) children.push_back(patch->GetChild(i));
-            for (engine::SceneObject* child : children) DestroyObject(child, false);
+            DestroyChildren(*patch);
             return true;
         }
     }

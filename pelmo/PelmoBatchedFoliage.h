@@ -69,6 +69,7 @@ public:
     engine::SceneObject* ResetPatchObject(int patchIndex, int typeIndex);  // emptied, ready to fill
     engine::SceneObject* GetPatchObject(int patchIndex, const FoliageType& type) const;
     bool ClearPatch(int patchIndex, FoliageType& type, bool alsoDestroyPatch);
+    void DestroyChildren(engine::SceneObject& patch) const;  // deferred while playing
     bool RecreateDataArrays(bool fromValidate);  // false without a terrain and its data
     void RecreatePatchesValidity(bool newResolution);
     void RunDestroy(bool newResolution, bool destroyAll);

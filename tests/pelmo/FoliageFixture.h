@@ -58,6 +58,7 @@ inline FoliageType Entry(std::shared_ptr<PelmoFoliageDefinition> definition) {
 // size x size units, detail x detail cells, res x res patches, every cell open to every type.
 struct Scene {
     Scene(float size, int detail, int res, std::vector<std::shared_ptr<PelmoFoliageDefinition>> types, bool camera = true) {
+        backend.Init();
         auto data = std::make_shared<engine::TerrainData>();
         data->size = {size, 10, size};
         data->SetHeightmapResolution(17);

@@ -34,6 +34,7 @@ TEST(CheckpointTerrain, IsFlatUnderTheRoadsAndTheYardAndRollsAwayFromThem) {
 class CheckpointFoliage : public testing::Test {
 protected:
     void SetUp() override {
+        backend.Init();
         camera.AddComponent<engine::Camera>();
         {
             engine::World::BuildScope build;  // as in the scene load: nothing wakes until it ends
@@ -49,6 +50,7 @@ protected:
         for (const auto& patch : holder->PatchObjects) {
             if (!patch) continue;
             const auto* filter = patch->GetComponent<engine::MeshFilter>();
+            if (!filter->mesh) continue;  // still being built
             const glm::mat4 m = patch->transform().localToWorldMatrix();
             for (const glm::vec3& v : filter->mesh->Vertices()) out.push_back(glm::vec3(m * glm::vec4(v, 1)));
         }
