@@ -107,7 +107,9 @@ void BuildLightAndCameras() {
     auto& sun = SceneObject::Create("Directional Light");
     // From behind the overview camera, so the vehicles' fronts and the sides it sees are lit.
     sun.transform().SetLocalEulerAngles({50, 120, 0});
-    sun.AddComponent<engine::Light>().intensity = 1.1f;
+    auto& sunLight = sun.AddComponent<engine::Light>();
+    sunLight.intensity = 1.1f;
+    sunLight.shadows = engine::LightShadows::Soft;
 
     auto& mainCamera = SceneObject::Create("Main Camera");
     mainCamera.AddComponent<engine::Camera>();
