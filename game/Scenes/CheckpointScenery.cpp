@@ -15,6 +15,9 @@ using engine::SceneObject;
 
 namespace {
 
+// The site reaches past both road ends, so a vehicle far down the road never drives off its edge.
+constexpr float SiteLength = 150.0f;
+constexpr float SiteWidth = 80.0f;
 constexpr float RoadWidth = 7.0f;  // the lane the queue drives, along z through the origin
 constexpr float TurnRoadX = -8.0f;
 constexpr float TurnRoadWidth = 5.0f;
@@ -55,7 +58,7 @@ std::shared_ptr<engine::Material> CheckpointScenery::GroundMaterial() {
 }
 
 void CheckpointScenery::Build(SceneObject& site) {
-    Shapes::TiledBox("Ground", site, {0, -0.1f, 0}, {80, 0.2f, 80}, GroundTile, GroundMaterial());
+    Shapes::TiledBox("Ground", site, {0, -0.1f, 0}, {SiteWidth, 0.2f, SiteLength}, GroundTile, GroundMaterial());
     BuildRoads(site);
     BuildBooth(site);
     BuildStreetFurniture(site);
@@ -63,9 +66,12 @@ void CheckpointScenery::Build(SceneObject& site) {
 
 void CheckpointScenery::BuildRoads(SceneObject& site) {
     // One texture repeat spans each road's width, so its lines sit at the edges and the middle.
-    Shapes::TiledBox("Road", site, {0, 0.01f, 0}, {RoadWidth, 0.04f, 80}, RoadWidth,
+    Shapes::TiledBox("Road", site, {0, 0.01f, 0}, {RoadWidth, 0.04f, SiteLength}, RoadWidth,
                      Shapes::Textured("Asphalt", White, SurfaceTexture::Asphalt));
-    Shapes::TiledBox("TurnRoad", site, {TurnRoadX, 0.01f, -16}, {TurnRoadWidth, 0.04f, 48}, TurnRoadWidth,
+    constexpr float turnRoadEnd = 8.0f;  // where it meets the apron
+    const float turnRoadLength = turnRoadEnd + SiteLength * 0.5f;
+    Shapes::TiledBox("TurnRoad", site, {TurnRoadX, 0.01f, turnRoadEnd - turnRoadLength * 0.5f},
+                     {TurnRoadWidth, 0.04f, turnRoadLength}, TurnRoadWidth,
                      Shapes::Textured("Asphalt", White, SurfaceTexture::Asphalt));
     // The turning loop behind the exit gate, a concrete apron a little under the roads.
     Shapes::TiledBox("Apron", site, {-3.5f, 0.0f, 10.5f}, {14, 0.04f, 7}, 3.5f,
@@ -101,8 +107,8 @@ void CheckpointScenery::BuildBooth(SceneObject& site) {
 
 void CheckpointScenery::BuildStreetFurniture(SceneObject& site) {
     MeshBuilder metal, lamps, cones, signs, signMarks;
-    AddFence(metal, -13.0f, -40.0f, 40.0f);
-    AddFence(metal, 21.0f, -40.0f, 40.0f);
+    AddFence(metal, -13.0f, -SiteLength * 0.5f, SiteLength * 0.5f);
+    AddFence(metal, 21.0f, -SiteLength * 0.5f, SiteLength * 0.5f);
     for (float z : {-26.0f, -6.0f, 16.0f}) AddLampPost(metal, lamps, {4.6f, 0, z}, -1.0f);
     for (float z : {-22.0f, 22.0f}) AddLampPost(metal, lamps, {-11.2f, 0, z}, 1.0f);
     // Cones between the queue's lane and the road back, where vehicles turn away.

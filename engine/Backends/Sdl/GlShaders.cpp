@@ -38,6 +38,7 @@ in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform float uSpecular;  // the sun's glint on glossy paint, 0 for matt
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;  // light colours in linear space, times the intensity
 uniform vec3 uSkyAmbient;
@@ -76,7 +77,9 @@ void main() {
         float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
-    fragColor = vec4(LinearToSrgb(base * light), albedo.a);
+    vec3 halfway = normalize(normalize(uEye - vWorld) - normalize(uSunDirection));
+    vec3 glint = uSunColor * uSpecular * pow(max(dot(n, halfway), 0.0), 40.0);
+    fragColor = vec4(LinearToSrgb(base * light + glint), albedo.a);
 #else
     fragColor = albedo;
 #endif
