@@ -12,6 +12,7 @@
 #include "game/GameState/GameState.h"
 #include "game/InputSystem.h"
 #include "game/ProgressionHooks.h"
+#include "game/Scenes/CheckpointScenery.h"
 #include "game/Scenes/CheckpointTerrain.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/GameWideContent.h"
@@ -19,7 +20,6 @@
 #include "game/Scenes/InspectionTemplates.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
-#include "game/Scenes/Primitives.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
 #include "game/SerializationController.h"
@@ -47,11 +47,6 @@ using engine::SceneObject;
 using engine::UI::UiBuilder;
 
 namespace {
-
-const Color Grass{0.35f, 0.5f, 0.3f, 1};
-const Color Asphalt{0.22f, 0.22f, 0.24f, 1};
-const Color Concrete{0.7f, 0.7f, 0.68f, 1};
-const Color BoothWall{0.82f, 0.78f, 0.62f, 1};
 
 // The platform's games service as the save controller asks it for the sign-in.
 class PlatformGamesService final : public IGamesService {
@@ -90,12 +85,7 @@ void BuildSaveController(const std::shared_ptr<NPCDataGenerator>& generator) {
 void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, VehicleQueueControler& queue) {
     auto& site = SceneObject::Create("Checkpoint");
     CheckpointTerrain::Build(&site);
-    Primitives::Box("Road", &site, {0, 0.01f, 0}, {7, 0.04f, 80}, Asphalt);
-    auto& booth = SceneObject::Create("Booth", &site);
-    booth.transform().localPosition = {6.5f, 0, 1.5f};
-    Primitives::Box("BoothBody", &booth, {0, 1.4f, 0}, {3, 2.8f, 3}, BoothWall);
-    Primitives::Box("BoothRoof", &booth, {0, 2.95f, 0}, {3.6f, 0.3f, 3.6f}, Concrete);
-    Primitives::Box("BoothWindow", &booth, {-1.51f, 1.7f, 0}, {0.04f, 1, 2}, Color{0.5f, 0.7f, 0.85f, 1});
+    CheckpointScenery::Build(site);
 
     CheckpointWorld::Parts parts = CheckpointWorld::Build(&site);
     CheckpointWorld::ConnectQueue(parts, queue);

@@ -49,6 +49,7 @@ uniform highp sampler2DShadow uShadowMap;
 uniform int uShadowEnabled;
 uniform vec2 uShadowTexel;  // one texel of the map, in texture units
 uniform vec2 uShadowFade;   // distance from the eye where shadows start and end fading out
+uniform float uSpecular;  // the sun's glint on glossy paint, 0 for matt
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;  // light colours in linear space, times the intensity
 uniform vec3 uSkyAmbient;
@@ -101,7 +102,9 @@ void main() {
         float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
-    fragColor = vec4(LinearToSrgb(base * light), albedo.a);
+    vec3 halfway = normalize(normalize(uEye - vWorld) - normalize(uSunDirection));
+    vec3 glint = uSunColor * uSpecular * pow(max(dot(n, halfway), 0.0), 40.0);
+    fragColor = vec4(LinearToSrgb(base * light + glint), albedo.a);
 #else
     fragColor = albedo;
 #endif
