@@ -49,7 +49,7 @@ engine::UI::Image& Bar(const UiBuilder& parent, glm::vec2 position, glm::vec2 si
     track.At({0, 0}, position, size).Image(SpriteFactory::RoundedRect(32, 32, 8), Palette::Track).Sliced();
     UiBuilder fill = track.Child("Fill");
     fill.Stretch().Image(SpriteFactory::Solid(), Palette::Good).Filled(engine::UI::FillMethod::Horizontal, 0);
-    count = &ScreenStyle::TextAt(fill, "ProgressText", "", {0.5f, 0.5f}, {0, 0}, size, 22, TextAnchor::MiddleCenter,
+    count = &ScreenStyle::TextAt(fill, "ProgressText", "", {0.5f, 0.5f}, {0, 0}, size, 24, TextAnchor::MiddleCenter,
                                  Color::White());
     return fill.Get<engine::UI::Image>();
 }
@@ -66,29 +66,29 @@ SceneObject& BuildQuestRow(SceneObject* parent) {
     UiBuilder icon = back.Child("Icon");
     icon.At({0, 0.5f}, {10, 0}, {88, 88}).Image(nullptr, Color::White(), false);
     panel.icon = &icon.Get<engine::UI::Image>();
-    panel.description = &ScreenStyle::TextAt(back, "Description", "", {0, 1}, {108, -6}, {280, 58}, 22,
+    panel.description = &ScreenStyle::TextAt(back, "Description", "", {0, 1}, {108, -4}, {284, 64}, 25,
                                              TextAnchor::MiddleLeft);
     engine::UI::Text* count = nullptr;
     panel.progressSlider = &Bar(back, {108, 10}, {280, 30}, count);
     panel.progressText = count;
 
     UiBuilder coin = back.Child("Coin");
-    coin.At({0, 0.5f}, {418, 22}, {40, 40}).Image(QuestIcons::Get("icon_money"), Color::White(), false);
-    panel.rewardText = &ScreenStyle::TextAt(back, "RewardText", "", {0, 0.5f}, {396, -24}, {84, 40}, 28);
+    coin.At({0, 0.5f}, {414, 22}, {48, 48}).Image(QuestIcons::Get("icon_money"), Color::White(), false);
+    panel.rewardText = &ScreenStyle::TextAt(back, "RewardText", "", {0, 0.5f}, {396, -26}, {84, 40}, 30);
 
     const glm::vec2 stateSize{124, 84};
     UiBuilder collect = ScreenStyle::Button(back, "CollectButton", "board_collect", {1, 0.5f}, {-8, 0}, stateSize,
                                             Bind(panel, &QuestPanel::CollectReward));
-    collect.object().GetChild(0)->GetComponent<engine::UI::Text>()->fontSize = 26;
+    collect.object().GetChild(0)->GetComponent<engine::UI::Text>()->fontSize = 28;
     panel.collectButton = &collect.object();
     UiBuilder progress = back.Child("InProgressLabel");
     progress.At({1, 0.5f}, {-8, 0}, stateSize);
-    Caption(progress, "Label", "board_inProgress", {0.5f, 0.5f}, {0, 0}, stateSize, 22, TextAnchor::MiddleCenter,
+    Caption(progress, "Label", "board_inProgress", {0.5f, 0.5f}, {0, 0}, stateSize, 26, TextAnchor::MiddleCenter,
             Palette::Faint);
     panel.inProgressButton = &progress.object();
     UiBuilder collected = back.Child("CollectedLabel");
     collected.At({1, 0.5f}, {-8, 0}, stateSize);
-    Caption(collected, "Label", "board_collected", {0.5f, 0.5f}, {0, 0}, stateSize, 24, TextAnchor::MiddleCenter,
+    Caption(collected, "Label", "board_collected", {0.5f, 0.5f}, {0, 0}, stateSize, 26, TextAnchor::MiddleCenter,
             Palette::Good);
     panel.collectedLabel = &collected.object();
     return row.object();
@@ -137,7 +137,7 @@ UiBuilder QuestColumn(const UiBuilder& panel, const std::string& name, const std
     column.At({0, 1}, {x, -110}, {RowWidth, 900});
     UiBuilder title = column.Child("Title");
     title.At({0.5f, 1}, {0, 0}, {RowWidth, 60});
-    Caption(title, "Label", key, {0.5f, 0.5f}, {0, 0}, {RowWidth - 100, 60}, 36);
+    Caption(title, "Label", key, {0.5f, 0.5f}, {0, 0}, {RowWidth - 160, 60}, 36);
     indicator = &Dot(title, "Indicator", {-20, 0});
     UiBuilder rows = column.Child("Holder");
     rows.At({0.5f, 1}, {0, -70}, {RowWidth, height});

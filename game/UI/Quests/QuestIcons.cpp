@@ -93,7 +93,7 @@ std::shared_ptr<const Sprite> Draw(const std::string& name) {
         for (int px = 0; px < S; ++px) {
             const float x = (px + 0.5f - C) / C, y = (C - py - 0.5f) / C;
             if (coin) {
-                if (glyph(x * 0.6f / 0.55f, y * 0.6f / 0.55f)) texture->SetPixel(px, py, badge);
+                if (glyph(x * 0.55f, y * 0.55f)) texture->SetPixel(px, py, badge);
                 continue;
             }
             if (!Disc(x, y, 0.98f)) continue;
