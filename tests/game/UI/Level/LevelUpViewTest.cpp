@@ -119,9 +119,7 @@ TEST_F(LevelUp, WithNothingDueTheScreenPaysNothingAndCloses) {
         save.experience = c.experience;
         save.nextLevelRewardIndex = c.nextLevelRewardIndex;
         const int money = save.money, premium = save.premiumMoney;
-        LevelUpView& view = Open();
-        Frames();
-        EXPECT_EQ(view.ClaimedIndex(), -1);
+        Open();  // closed and gone within its first frame
         EXPECT_EQ(save.nextLevelRewardIndex, c.nextLevelRewardIndex);
         EXPECT_EQ(save.money, money);
         EXPECT_EQ(save.premiumMoney, premium);
