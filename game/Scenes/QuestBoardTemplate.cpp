@@ -77,7 +77,7 @@ SceneObject& BuildQuestRow(SceneObject* parent) {
     panel.rewardText = &ScreenStyle::TextAt(back, "RewardText", "", {0, 0.5f}, {396, -26}, {84, 40}, 30);
 
     const glm::vec2 stateSize{124, 84};
-    UiBuilder collect = ScreenStyle::Button(back, "CollectButton", "board_collect", {1, 0.5f}, {-8, 0}, stateSize,
+    UiBuilder collect = ScreenStyle::Button(back, "QuestCollectButton", "board_collect", {1, 0.5f}, {-8, 0}, stateSize,
                                             Bind(panel, &QuestPanel::CollectReward));
     collect.object().GetChild(0)->GetComponent<engine::UI::Text>()->fontSize = 28;
     panel.collectButton = &collect.object();
