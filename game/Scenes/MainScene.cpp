@@ -18,6 +18,10 @@
 #include "game/Scenes/GameWideContent.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/LevelUpTemplate.h"
+#include "game/Scenes/QuestBoardTemplate.h"
+#include "game/Quests/CareerOrder.h"
+#include "game/Quests/QuestsManager.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
 #include "game/Scenes/SearchTemplates.h"
@@ -149,12 +153,22 @@ void BuildServices() {
     service.musicClips = MusicPlaylist::Load(engine::Application::contentPath() + "/audio/music.json")->musicClips;
 }
 
+void BuildQuests() {
+    auto& manager = SceneObject::Create("QuestsManager").AddComponent<QuestsManager>();
+    manager.questsList = Asset<QuestsList>("QuestsList");
+    manager.careerQuests = CareerOrder::Load();
+    manager.sfx = SFXLibrary::Shared();
+    manager.levelsData = Asset<PlayerLevelData>("PlayerLevelData");
+}
+
 void BuildHud(VehicleQueueControler& queue) {
     UiBuilder::EventSystem();
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
     screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
+    screens.dailys = QuestBoardTemplate::Board();
+    screens.levelUp = LevelUpTemplate::Screen();
     HudTemplate::Build(screens, &queue);
 }
 
@@ -177,6 +191,7 @@ void BuildMainScene() {
     BuildLightAndCameras();
     BuildServices();
     BuildNotifications();
+    BuildQuests();
     BuildHud(queue);
     AddDeveloperTools();
     // There is no tutorial in the game yet: without its manager the game plays as after it.
