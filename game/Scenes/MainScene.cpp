@@ -12,6 +12,7 @@
 #include "game/GameState/GameState.h"
 #include "game/InputSystem.h"
 #include "game/ProgressionHooks.h"
+#include "game/Scenes/BaseScene.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/GameWideContent.h"
 #include "game/Scenes/HudTemplate.h"
@@ -162,6 +163,7 @@ void BuildHud(VehicleQueueControler& queue) {
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
     screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
+    screens.infrastructure = BaseScene::Build();
     HudTemplate::Build(screens, &queue);
 }
 
