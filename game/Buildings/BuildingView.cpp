@@ -5,6 +5,7 @@
 #include "game/ADS/AdsController.h"
 #include "game/Audio/AudioSystem.h"
 #include "game/GameState/Events.h"
+#include "game/Scenes/Bind.h"
 #include "game/GameState/GameConfig.h"
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
@@ -146,12 +147,7 @@ void BuildingView::Upgrade() {
 }
 
 void BuildingView::SpeedUp() {
-    engine::Ref<BuildingView> self = this;
-    AdsController::ShowRewardedAd(
-        [self] {
-            if (self) self->AdWatched();
-        },
-        nullptr);
+    AdsController::ShowRewardedAd(Bind(*this, &BuildingView::AdWatched), nullptr);  // no reward once the screen is gone
 }
 
 void BuildingView::AdWatched() {

@@ -5,6 +5,7 @@
 #include "game/ADS/AdsController.h"
 #include "game/Audio/AudioSystem.h"
 #include "game/GameState/Events.h"
+#include "game/Scenes/Bind.h"
 #include "game/GameState/GameState.h"
 #include "game/Localization/CompositeFormatter.h"
 #include "game/Localization/LanguageController.h"
@@ -114,12 +115,7 @@ void ItemView::StartRepair() {
 }
 
 void ItemView::SpeedUpRepair() {
-    engine::Ref<ItemView> self = this;
-    AdsController::ShowRewardedAd(
-        [self] {
-            if (self) self->AdWatched();
-        },
-        nullptr);
+    AdsController::ShowRewardedAd(Bind(*this, &ItemView::AdWatched), nullptr);  // no reward once the screen is gone
 }
 
 void ItemView::AdWatched() {
