@@ -11,6 +11,8 @@
 #include "game/Documents/DocumentFieldTypeNames.h"
 #include "game/EnergyBar.h"
 #include "game/Equipment/EquipmentItem_UI.h"
+#include "game/Equipment/ItemView.h"
+#include "game/Scenes/BaseTemplates.h"
 #include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/Scenes/Bind.h"
@@ -320,6 +322,11 @@ ContrabandSearcher& Searcher(const UiBuilder& canvas) {
     searcher.flashlight = &light;
     ToolsPanel(canvas, searcher);
     CollectPanel(canvas, searcher);
+    // A worn-out tool opens the tool screen on itself.
+    searcher.itemViewPrefab = BaseTemplates::ItemScreen();
+    searcher.showItem = [](SceneObject& screen, ItemType type) {
+        if (auto* tools = screen.GetComponent<ItemView>()) tools->ShowItem(type);
+    };
     return searcher;
 }
 

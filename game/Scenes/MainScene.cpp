@@ -12,6 +12,7 @@
 #include "game/GameState/GameState.h"
 #include "game/InputSystem.h"
 #include "game/ProgressionHooks.h"
+#include "game/Scenes/BaseScene.h"
 #include "game/Scenes/CheckpointScenery.h"
 #include "game/Scenes/CheckpointTerrain.h"
 #include "game/Scenes/CheckpointWorld.h"
@@ -169,6 +170,7 @@ void BuildHud(VehicleQueueControler& queue) {
     screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
     screens.dailys = QuestBoardTemplate::Board();
     screens.levelUp = LevelUpTemplate::Screen();
+    screens.infrastructure = BaseScene::Build();
     HudTemplate::Build(screens, &queue);
 }
 

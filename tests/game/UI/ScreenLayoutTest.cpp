@@ -11,6 +11,12 @@
 #include "game/ContrabandSearcher.h"
 #include "game/Documents/DocumentDefinition.h"
 #include "game/GameState/GameAssets.h"
+#include "game/Buildings/BuildingView.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Buildings/InfrastructureView.h"
+#include "game/Equipment/ItemView.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/Scenes/BaseTemplates.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
 #include "game/Scenes/LeaderboardScreen.h"
@@ -337,6 +343,64 @@ TEST_P(ScreenLayout, LevelUpWithItsLongestListOfLines) {
     SceneObject& screen = engine::Instantiate(LevelUpTemplate::Screen());
     Frames(2);
     ExpectReadable(screen, "level-up screen");
+}
+
+// --- The base, its building screen and the tool screen ------------------------------------------
+
+TEST_P(ScreenLayout, BaseBuildingAndToolScreens) {
+    auto buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
+    auto tools = engine::Resources::Load<ItemsList>("ItemsList");
+    ASSERT_TRUE(buildings && tools);
+    for (int i = 0; i < buildings->Count(); ++i) {
+        auto building = std::make_shared<Building>();
+        building->definition = engine::AssetRef<BuildingDefinition>((*buildings)[i]);
+        GameState::saveData().buildings.push_back(building);
+    }
+    tools->FillEquipment();
+    GameState::saveData().money = 123456;
+    GameState::saveData().premiumMoney = 9999;
+
+    auto* base = engine::Instantiate<InfrastructureView>(BaseTemplates::InfrastructureScreen(buildings));
+    base->warehouseViewPrefab = engine::Template("Warehouse", [](SceneObject* parent) -> SceneObject& {
+        return SceneObject::Create<engine::UI::RectTransform>("Warehouse", parent);
+    });
+    Frames(2);
+    for (int camera = 0; camera < buildings->Count(); ++camera) {
+        ExpectReadable(base->sceneObject(), "base, camera " + std::to_string(camera));
+        base->NextCamera();
+        Frames();
+    }
+
+    // The longest requirement (player level and building), a running upgrade, the last level.
+    auto office = GameState::GetBuilding(engine::Resources::Load<BuildingDefinition>("Office").get());
+    ASSERT_TRUE(office);
+    for (int state = 0; state < 3; ++state) {
+        office->currentLevel = state == 2 ? 4 : 3;
+        office->isUpgrading = state == 1;
+        office->upgradeStartTimestamp = TimeUtility::Now();
+        office->upgradeEndTimestamp = TimeUtility::AddSecondsToNow(43199.0f);
+        auto* screen = engine::Instantiate<BuildingView>(BaseTemplates::BuildingScreen());
+        screen->Init(office);
+        Frames(2);
+        ExpectReadable(screen->sceneObject(), "building screen, state " + std::to_string(state));
+        screen->CloseView(false);
+        Frames();
+    }
+
+    auto axe = GameState::GetItem(ItemType::Axe);
+    ASSERT_TRUE(axe);
+    for (int state = 0; state < 3; ++state) {
+        axe->level = state == 2 ? 4 : 3;
+        axe->durability = 12.5f;
+        axe->isRepairing = state == 1;
+        axe->repairStartTimestamp = TimeUtility::Now();
+        axe->repairEndTimestamp = TimeUtility::AddSecondsToNow(3599.0f);
+        auto* screen = engine::Instantiate<ItemView>(BaseTemplates::ItemScreen());
+        Frames(2);
+        ExpectReadable(screen->sceneObject(), "tool screen, state " + std::to_string(state));
+        screen->CloseView(false);
+        Frames();
+    }
 }
 
 std::string Name(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {
