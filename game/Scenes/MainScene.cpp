@@ -16,6 +16,7 @@
 #include "game/Scenes/GameWideContent.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
 #include "game/Scenes/Primitives.h"
@@ -162,6 +163,7 @@ void BuildHud(VehicleQueueControler& queue) {
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
     screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
+    screens.journal = JournalTemplate::View();
     HudTemplate::Build(screens, &queue);
 }
 
