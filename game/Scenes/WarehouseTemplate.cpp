@@ -50,7 +50,7 @@ UiBuilder Area(const UiBuilder& canvas, const std::string& name, float anchorX) 
 
 UiBuilder Header(const UiBuilder& area, const std::string& name, const std::string& key) {
     UiBuilder header = area.Child(name);
-    header.At({0.5f, 1}, {0, -50}, {780, 80});
+    header.At({0.5f, 1}, {0, -20}, {780, 80});
     ScreenStyle::Label(header, "Label", key, 52);
     return header;
 }

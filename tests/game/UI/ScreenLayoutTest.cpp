@@ -13,17 +13,21 @@
 #include "game/GameState/GameAssets.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/WarehouseTemplate.h"
 #include "game/Social/LeaderboardView.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
+#include "game/UI/Journal/JournalView.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/UI/VehiclesQueueView.h"
+#include "game/UI/Warehouse/WarehouseView.h"
 #include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Resources/Resources.h"
@@ -146,6 +150,7 @@ TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
     GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3599.0f);  // the longest countdown
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
+    screens.journal = JournalTemplate::View();
     screens.speedUp = HudTemplate::SpeedUpPopup();
     VehiclesQueueView* hud = nullptr;
     {
@@ -250,6 +255,39 @@ TEST_P(ScreenLayout, SettingsLeaderboardAndToast) {
     InGameNotifications::ShowMessage(LanguageController::GetString("res_TurnBack_Contraband"), true);
     Frames(60);
     ExpectReadable(toasts, "toast");
+}
+
+// --- The warehouse, prison and transport screen, and the journal -------------------------------------
+
+TEST_P(ScreenLayout, WarehousePrisonAndTransportLoadingAndUnderWay) {
+    SaveData& save = GameState::saveData();
+    save.contrabandStorage = {{SlotOccupation::Contraband, ContrabandType::Cash}, {SlotOccupation::Contraband, ContrabandType::Drugs}};
+    save.prisonStorage = {{SlotOccupation::Inmate, ContrabandType::None}};
+    save.transportStorage = {{SlotOccupation::Contraband, ContrabandType::Alcohol}, {SlotOccupation::Inmate, ContrabandType::None}};
+    for (bool prison : {false, true}) {
+        save.storageInTransport = false;
+        auto* view = engine::Instantiate<WarehouseView>(WarehouseTemplate::View());
+        view->showPrison = prison;
+        Frames(2);
+        view->SelectSlot(view->slots()->operator[](0));
+        Frames();
+        ExpectReadable(view->sceneObject(), prison ? "prison, loading" : "warehouse, loading");
+        view->StartTransport();
+        Frames();
+        ExpectReadable(view->sceneObject(), prison ? "prison, under way" : "warehouse, under way");
+        view->CloseView(false);
+        Frames();
+    }
+}
+
+TEST_P(ScreenLayout, JournalRegulationAndCountryPages) {
+    auto* journal = engine::Instantiate<JournalView>(JournalTemplate::View());
+    Frames(2);
+    for (size_t page = 0; page < journal->pages.size(); ++page) {
+        journal->OpenPage(static_cast<int>(page));
+        Frames();
+        ExpectReadable(journal->sceneObject(), "journal page " + std::to_string(page));
+    }
 }
 
 std::string Name(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {
