@@ -82,8 +82,11 @@ SceneObject& CountryPage(const UiBuilder& pages, const std::shared_ptr<const Cou
     panel.mapImage = &map.Get<engine::UI::Image>();
 
     UiBuilder papers = page.Child("Papers");
-    papers.At({0, 0}, {40, 40}, {420, 280}).Image(nullptr, Color::White(), false);
+    papers.At({0, 0}, {40, 40}, {360, 220}).Image(nullptr, Color::White(), false);
     panel.papateryImage = &papers.Get<engine::UI::Image>();
+    UiBuilder papersCaption = page.Child("PapersCaption");
+    papersCaption.At({0, 0}, {40, 264}, {420, 50}).Text("jr_papers", 32, engine::TextAnchor::MiddleLeft, Palette::Ink);
+    papersCaption.Add<LocalizedTMP>().stringID = "jr_papers";
     UiBuilder stampsCaption = page.Child("StampsCaption");
     stampsCaption.At({0, 0}, {500, 250}, {640, 60}).Text("jr_stamps", 36, engine::TextAnchor::MiddleLeft, Palette::Ink);
     stampsCaption.Add<LocalizedTMP>().stringID = "jr_stamps";
