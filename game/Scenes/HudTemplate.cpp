@@ -8,6 +8,7 @@
 #include "game/Scenes/Bind.h"
 #include "game/Scenes/LevelUpTemplate.h"
 #include "game/Scenes/QuestBoardTemplate.h"
+#include "game/Scenes/CurrencyTemplate.h"
 #include "game/Scenes/ScreenStyle.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/ButtonShowView.h"
@@ -92,6 +93,10 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
     if (screens.infrastructure.IsValid())
         ActionButton(hud, "BaseButton", "hud_base", {1, 1}, {-20, -240}, {300, 96},
                      Bind(view, &VehiclesQueueView::ShowInfrastructureView));
+    if (screens.journal.IsValid()) {
+        UiBuilder journal = ScreenStyle::Button(hud, "JournalButton", "hud_journal", {1, 1}, {-20, -350}, {300, 96});
+        journal.Add<ButtonShowView>().view = screens.journal;
+    }
 }
 
 // The popup's lines top down, each below the last.
@@ -157,6 +162,7 @@ VehiclesQueueView& HudTemplate::Build(const HudScreens& screens, VehicleQueueCon
     QueuePanel(hud, view);
     InspectionButtons(hud, view);
     ScreenButtons(hud, screens, view);
+    CurrencyTemplate::Build(hud, screens.shop);
     return view;
 }
 

@@ -17,6 +17,8 @@ struct HudScreens {
     engine::Template dailys;          // the quest board
     engine::Template infrastructure;  // the base screen
     engine::Template levelUp;
+    engine::Template journal;  // the journal
+    engine::Template shop;     // the currency shop, opened from the currency panel
 };
 
 class HudTemplate {

@@ -1,4 +1,5 @@
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/JournalTemplate.h"
 
 #include <memory>
 #include <vector>
@@ -404,6 +405,7 @@ engine::Template InspectionTemplates::InspectionScreen(InspectionTabBuilders tab
         view.searcher = &Searcher(canvas);
         WireSearchTabs(view, *energy);
         view.resultViewPrefab = InspectionResultViewTemplate();
+        view.journalView = JournalTemplate::View();
         view.initResultView = InitResultView;
         view.reportPanel = &ReportPart(canvas);
         energy->reportPanel = view.reportPanel;

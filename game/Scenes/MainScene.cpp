@@ -23,6 +23,7 @@
 #include "game/Scenes/QuestBoardTemplate.h"
 #include "game/Quests/CareerOrder.h"
 #include "game/Quests/QuestsManager.h"
+#include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
 #include "game/Scenes/SearchTemplates.h"
@@ -171,6 +172,7 @@ void BuildHud(VehicleQueueControler& queue) {
     screens.dailys = QuestBoardTemplate::Board();
     screens.levelUp = LevelUpTemplate::Screen();
     screens.infrastructure = BaseScene::Build();
+    screens.journal = JournalTemplate::View();
     HudTemplate::Build(screens, &queue);
 }
 

@@ -19,6 +19,7 @@
 #include "game/Scenes/BaseTemplates.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/LevelUpTemplate.h"
 #include "game/Scenes/QuestBoardTemplate.h"
@@ -32,13 +33,16 @@
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/WarehouseTemplate.h"
 #include "game/Social/LeaderboardView.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
+#include "game/UI/Journal/JournalView.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/UI/VehiclesQueueView.h"
 #include "game/UI/Quests/DailysView.h"
+#include "game/UI/Warehouse/WarehouseView.h"
 #include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Resources/Resources.h"
@@ -161,6 +165,7 @@ TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
     GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3599.0f);  // the longest countdown
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
+    screens.journal = JournalTemplate::View();
     screens.speedUp = HudTemplate::SpeedUpPopup();
     VehiclesQueueView* hud = nullptr;
     {
@@ -400,6 +405,39 @@ TEST_P(ScreenLayout, BaseBuildingAndToolScreens) {
         ExpectReadable(screen->sceneObject(), "tool screen, state " + std::to_string(state));
         screen->CloseView(false);
         Frames();
+    }
+}
+
+// --- The warehouse, prison and transport screen, and the journal -------------------------------------
+
+TEST_P(ScreenLayout, WarehousePrisonAndTransportLoadingAndUnderWay) {
+    SaveData& save = GameState::saveData();
+    save.contrabandStorage = {{SlotOccupation::Contraband, ContrabandType::Cash}, {SlotOccupation::Contraband, ContrabandType::Drugs}};
+    save.prisonStorage = {{SlotOccupation::Inmate, ContrabandType::None}};
+    save.transportStorage = {{SlotOccupation::Contraband, ContrabandType::Alcohol}, {SlotOccupation::Inmate, ContrabandType::None}};
+    for (bool prison : {false, true}) {
+        save.storageInTransport = false;
+        auto* view = engine::Instantiate<WarehouseView>(WarehouseTemplate::View());
+        view->showPrison = prison;
+        Frames(2);
+        view->SelectSlot(view->slots()->operator[](0));
+        Frames();
+        ExpectReadable(view->sceneObject(), prison ? "prison, loading" : "warehouse, loading");
+        view->StartTransport();
+        Frames();
+        ExpectReadable(view->sceneObject(), prison ? "prison, under way" : "warehouse, under way");
+        view->CloseView(false);
+        Frames();
+    }
+}
+
+TEST_P(ScreenLayout, JournalRegulationAndCountryPages) {
+    auto* journal = engine::Instantiate<JournalView>(JournalTemplate::View());
+    Frames(2);
+    for (size_t page = 0; page < journal->pages.size(); ++page) {
+        journal->OpenPage(static_cast<int>(page));
+        Frames();
+        ExpectReadable(journal->sceneObject(), "journal page " + std::to_string(page));
     }
 }
 
