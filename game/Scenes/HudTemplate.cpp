@@ -90,6 +90,10 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
     if (screens.infrastructure.IsValid())
         ActionButton(hud, "BaseButton", "hud_base", {1, 1}, {-20, -240}, {300, 96},
                      Bind(view, &VehiclesQueueView::ShowInfrastructureView));
+    if (screens.shop.IsValid()) {
+        UiBuilder shop = ScreenStyle::Button(hud, "ShopButton", "hud_shop", {1, 1}, {-20, -350}, {300, 96});
+        shop.Add<ButtonShowView>().view = screens.shop;
+    }
 }
 
 // The popup's lines top down, each below the last.
@@ -149,6 +153,8 @@ VehiclesQueueView& HudTemplate::Build(const HudScreens& screens, VehicleQueueCon
     view.dailysView = screens.dailys;
     view.infrastructureViewPrefab = screens.infrastructure;
     view.levelUpViewPrefab = screens.levelUp;
+    view.inHouseAdPanel = screens.inHouseAdPanel;
+    if (screens.inHouseAdPanel.IsValid()) view.adsList = engine::Resources::Load<InHouseAdsList>("InHouseAdsList");
 
     DatePanel(hud, view);
     QueuePanel(hud, view);

@@ -12,6 +12,9 @@
 #include "game/GameState/GameState.h"
 #include "game/InputSystem.h"
 #include "game/ProgressionHooks.h"
+#include "game/ADS/AdsController.h"
+#include "game/ADS/AdsSettings.h"
+#include "game/Scenes/AdsTemplate.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/GameWideContent.h"
 #include "game/Scenes/HudTemplate.h"
@@ -19,8 +22,13 @@
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
 #include "game/Scenes/Primitives.h"
+#include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/ShopTemplate.h"
+#include "game/Services/AttributionAnalytics.h"
+#include "game/Services/AttributionSettings.h"
+#include "game/Services/LocalAttributionSdk.h"
 #include "game/SerializationController.h"
 #include "game/Social/GamesService.h"
 #include "game/Social/GamesServicePump.h"
@@ -137,8 +145,18 @@ void BuildLightAndCameras() {
     controller.defaultCamera = &overviewCamera;
 }
 
+// The rewarded-ad object survives scene changes: a reload keeps the first one.
+void BuildAdsAndAttribution() {
+    const std::string services = engine::Application::contentPath() + "/services.json";
+    if (!AdsController::instance()) AdsTemplate::Build(AdsSettings::Load(services));
+    auto& attribution = SceneObject::Create("AttributionAnalytics").AddComponent<AttributionAnalytics>();
+    attribution.apiKey = AttributionSettings::Load(services).apiKey;
+    attribution.sdk = std::make_shared<LocalAttributionSdk>();
+}
+
 void BuildServices() {
     if (!engine::World::FindObjectOfType<GamesServicePump>()) SceneObject::Create("GamesService").AddComponent<GamesServicePump>();
+    BuildAdsAndAttribution();
     SceneObject::Create("InputSystem").AddComponent<InputSystem>();
     SceneObject::Create("LeaderboardOpener").AddComponent<LeaderboardOpener>().screen = LeaderboardScreenTemplate();
 
@@ -162,6 +180,8 @@ void BuildHud(VehicleQueueControler& queue) {
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
     screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
+    screens.shop = ShopTemplate::Shop();
+    screens.inHouseAdPanel = PromotionTemplate::Panel();
     HudTemplate::Build(screens, &queue);
 }
 

@@ -11,13 +11,18 @@
 #include "game/ContrabandSearcher.h"
 #include "game/Documents/DocumentDefinition.h"
 #include "game/GameState/GameAssets.h"
+#include "game/ADS/AdvertView.h"
+#include "game/ADS/InHouseAdPanel.h"
+#include "game/Scenes/AdsTemplate.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
+#include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/ShopTemplate.h"
 #include "game/Social/LeaderboardView.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
@@ -147,6 +152,7 @@ TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
+    screens.shop = ShopTemplate::Shop();
     VehiclesQueueView* hud = nullptr;
     {
         engine::World::BuildScope build;
@@ -250,6 +256,29 @@ TEST_P(ScreenLayout, SettingsLeaderboardAndToast) {
     InGameNotifications::ShowMessage(LanguageController::GetString("res_TurnBack_Contraband"), true);
     Frames(60);
     ExpectReadable(toasts, "toast");
+}
+
+TEST_P(ScreenLayout, ShopAdvertAndPromotion) {
+    SceneObject& shop = engine::Instantiate(ShopTemplate::Shop());
+    Frames();
+    ExpectReadable(shop, "shop, free gems ready");
+    GameState::saveData().nextCurrencyAdTimestamp = TimeUtility::AddSecondsToNow(35999.0f);
+    Frames();
+    ExpectReadable(shop, "shop, free gems cooling down");
+
+    SceneObject& advert = engine::Instantiate(AdsTemplate::Advert());
+    Frames();
+    ExpectReadable(advert, "advert counting down");
+    engine::World::DestroyImmediate(&advert);
+    auto* finished = engine::Instantiate<AdvertView>(AdsTemplate::Advert());
+    finished->advertSeconds = 0;
+    Frames();
+    ExpectReadable(finished->sceneObject(), "advert finished");
+
+    auto* promotion = engine::Instantiate<InHouseAdPanel>(PromotionTemplate::Panel());
+    promotion->Init({"x", PosterRecipe{0.7f, "Stripes", "Night Train Inspector"}, "https://example.org"});
+    Frames();
+    ExpectReadable(promotion->sceneObject(), "promotion");
 }
 
 std::string Name(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {
