@@ -22,6 +22,7 @@
 #include "game/Smugglers/SmugglerDefinition.h"
 #include "game/Smugglers/SmugglersList.h"
 #include "engine/Resources/Resources.h"
+#include "game/ADS/InHouseAdsList.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace {
@@ -37,6 +38,7 @@ void RegisterGameAssetTypes() {
     using engine::Resources;
     Resources::RegisterType<GameConfig>("GameConfig");
     Resources::RegisterType<ShopCatalog>("ShopCatalog");
+    Resources::RegisterType<InHouseAdsList>("InHouseAdsList");
     Resources::RegisterType<BuildingDefinition>("BuildingDefinition");
     Resources::RegisterType<BuildingsList>("BuildingsList");
     Resources::RegisterType<ItemDefinition>("ItemDefinition");

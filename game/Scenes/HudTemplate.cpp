@@ -97,6 +97,10 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
         UiBuilder journal = ScreenStyle::Button(hud, "JournalButton", "hud_journal", {1, 1}, {-20, -350}, {300, 96});
         journal.Add<ButtonShowView>().view = screens.journal;
     }
+    if (screens.shop.IsValid()) {
+        UiBuilder shop = ScreenStyle::Button(hud, "ShopButton", "hud_shop", {1, 1}, {-20, -460}, {300, 96});
+        shop.Add<ButtonShowView>().view = screens.shop;
+    }
 }
 
 // The popup's lines top down, each below the last.
@@ -156,6 +160,8 @@ VehiclesQueueView& HudTemplate::Build(const HudScreens& screens, VehicleQueueCon
     view.dailysView = screens.dailys;
     view.infrastructureViewPrefab = screens.infrastructure;
     view.levelUpViewPrefab = screens.levelUp;
+    view.inHouseAdPanel = screens.inHouseAdPanel;
+    if (screens.inHouseAdPanel.IsValid()) view.adsList = engine::Resources::Load<InHouseAdsList>("InHouseAdsList");
 
     DatePanel(hud, view);
     LevelUpTemplate::LevelPanel(hud);

@@ -15,6 +15,9 @@
 #include "game/Scenes/BaseScene.h"
 #include "game/Scenes/CheckpointScenery.h"
 #include "game/Scenes/CheckpointTerrain.h"
+#include "game/ADS/AdsController.h"
+#include "game/ADS/AdsSettings.h"
+#include "game/Scenes/AdsTemplate.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/GameWideContent.h"
 #include "game/Scenes/HudTemplate.h"
@@ -26,8 +29,14 @@
 #include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
+#include "game/Scenes/Primitives.h"
+#include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/ShopTemplate.h"
+#include "game/Services/AttributionAnalytics.h"
+#include "game/Services/AttributionSettings.h"
+#include "game/Services/LocalAttributionSdk.h"
 #include "game/SerializationController.h"
 #include "game/Social/GamesService.h"
 #include "game/Social/GamesServicePump.h"
@@ -136,8 +145,18 @@ void BuildLightAndCameras() {
     controller.defaultCamera = &overviewCamera;
 }
 
+// The rewarded-ad object survives scene changes: a reload keeps the first one.
+void BuildAdsAndAttribution() {
+    const std::string services = engine::Application::contentPath() + "/services.json";
+    if (!AdsController::instance()) AdsTemplate::Build(AdsSettings::Load(services));
+    auto& attribution = SceneObject::Create("AttributionAnalytics").AddComponent<AttributionAnalytics>();
+    attribution.apiKey = AttributionSettings::Load(services).apiKey;
+    attribution.sdk = std::make_shared<LocalAttributionSdk>();
+}
+
 void BuildServices() {
     if (!engine::World::FindObjectOfType<GamesServicePump>()) SceneObject::Create("GamesService").AddComponent<GamesServicePump>();
+    BuildAdsAndAttribution();
     SceneObject::Create("InputSystem").AddComponent<InputSystem>();
     SceneObject::Create("LeaderboardOpener").AddComponent<LeaderboardOpener>().screen = LeaderboardScreenTemplate();
 
@@ -173,6 +192,8 @@ void BuildHud(VehicleQueueControler& queue) {
     screens.levelUp = LevelUpTemplate::Screen();
     screens.infrastructure = BaseScene::Build();
     screens.journal = JournalTemplate::View();
+    screens.shop = ShopTemplate::Shop();
+    screens.inHouseAdPanel = PromotionTemplate::Panel();
     HudTemplate::Build(screens, &queue);
 }
 

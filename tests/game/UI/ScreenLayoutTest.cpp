@@ -17,6 +17,9 @@
 #include "game/Equipment/ItemView.h"
 #include "game/Equipment/ItemsList.h"
 #include "game/Scenes/BaseTemplates.h"
+#include "game/ADS/AdvertView.h"
+#include "game/ADS/InHouseAdPanel.h"
+#include "game/Scenes/AdsTemplate.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
 #include "game/Scenes/JournalTemplate.h"
@@ -30,10 +33,12 @@
 #include "game/Quests/QuestsList.h"
 #include "game/Smugglers/SmugglersList.h"
 #include "game/Scenes/NotificationsTemplate.h"
+#include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
 #include "game/Scenes/WarehouseTemplate.h"
+#include "game/Scenes/ShopTemplate.h"
 #include "game/Social/LeaderboardView.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
@@ -167,6 +172,7 @@ TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
     screens.settings = SettingsScreenTemplate();
     screens.journal = JournalTemplate::View();
     screens.speedUp = HudTemplate::SpeedUpPopup();
+    screens.shop = ShopTemplate::Shop();
     VehiclesQueueView* hud = nullptr;
     {
         engine::World::BuildScope build;
@@ -439,6 +445,29 @@ TEST_P(ScreenLayout, JournalRegulationAndCountryPages) {
         Frames();
         ExpectReadable(journal->sceneObject(), "journal page " + std::to_string(page));
     }
+}
+
+TEST_P(ScreenLayout, ShopAdvertAndPromotion) {
+    SceneObject& shop = engine::Instantiate(ShopTemplate::Shop());
+    Frames();
+    ExpectReadable(shop, "shop, free gems ready");
+    GameState::saveData().nextCurrencyAdTimestamp = TimeUtility::AddSecondsToNow(35999.0f);
+    Frames();
+    ExpectReadable(shop, "shop, free gems cooling down");
+
+    SceneObject& advert = engine::Instantiate(AdsTemplate::Advert());
+    Frames();
+    ExpectReadable(advert, "advert counting down");
+    engine::World::DestroyImmediate(&advert);
+    auto* finished = engine::Instantiate<AdvertView>(AdsTemplate::Advert());
+    finished->advertSeconds = 0;
+    Frames();
+    ExpectReadable(finished->sceneObject(), "advert finished");
+
+    auto* promotion = engine::Instantiate<InHouseAdPanel>(PromotionTemplate::Panel());
+    promotion->Init({"x", PosterRecipe{0.7f, "Stripes", "Night Train Inspector"}, "https://example.org"});
+    Frames();
+    ExpectReadable(promotion->sceneObject(), "promotion");
 }
 
 std::string Name(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {
