@@ -20,6 +20,9 @@
 #include "game/Quests/QuestsList.h"
 #include "game/Smugglers/SmugglerDefinition.h"
 #include "game/Smugglers/SmugglersList.h"
+#include "game/Tutorial/TutorialSequence.h"
+#include "game/Tutorial/TutorialTravellers.h"
+#include "game/Tutorial/TutorialsList.h"
 #include "engine/Resources/Resources.h"
 #include "game/shop/ShopCatalog.h"
 
@@ -28,7 +31,7 @@ namespace {
 // Folders of content/ that hold data assets; the others (localization, sound recipes ...) do not.
 const char* const AssetFolders[] = {"config",    "shop",       "buildings", "equipment", "cargo",
                                     "contraband", "countries", "documents", "smugglers", "quests",
-                                    "regulations", "npc",        "levels"};
+                                    "regulations", "npc",        "levels",    "tutorial"};
 
 }  // namespace
 
@@ -52,6 +55,9 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
     Resources::RegisterType<PlayerLevelData>("PlayerLevelData");
+    Resources::RegisterType<TutorialSequence>("TutorialSequence");
+    Resources::RegisterType<TutorialsList>("TutorialsList");
+    Resources::RegisterType<TutorialTravellers>("TutorialTravellers");
     RegisterTravellerAssetTypes();
 }
 

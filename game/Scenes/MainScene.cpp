@@ -21,11 +21,15 @@
 #include "game/Scenes/Primitives.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/TutorialTemplate.h"
 #include "game/SerializationController.h"
 #include "game/Social/GamesService.h"
 #include "game/Social/GamesServicePump.h"
 #include "game/Social/IGamesService.h"
 #include "game/Social/LeaderboardOpener.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialTravellers.h"
+#include "game/Tutorial/TutorialsList.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/VehicleQueueControler.h"
 #include "engine/Audio/Mixer.h"
@@ -173,6 +177,18 @@ void BuildNotifications() {
     };
 }
 
+// The tutorial runs over everything else; without its script the game plays as after it.
+void BuildTutorial(VehicleQueueControler& queue) {
+    auto script = engine::Resources::Load<TutorialsList>("TutorialsList");
+    if (!script) {
+        GameState::tutorialFinished() = true;
+        return;
+    }
+    auto travellers = engine::Resources::Load<TutorialTravellers>("TutorialTravellers");
+    auto& manager = TutorialTemplate::Build(script, travellers ? travellers->npcs : std::vector<NPCData>{}, &queue);
+    manager.skip = TutorialManager::SkipRequested();
+}
+
 }  // namespace
 
 void BuildMainScene() {
@@ -185,7 +201,6 @@ void BuildMainScene() {
     BuildServices();
     BuildNotifications();
     BuildHud(queue);
+    BuildTutorial(queue);
     AddDeveloperTools();
-    // There is no tutorial in the game yet: without its manager the game plays as after it.
-    if (!GameState::tutorialManager()) GameState::tutorialFinished() = true;
 }
