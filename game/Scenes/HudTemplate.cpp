@@ -10,6 +10,7 @@
 #include "game/Scenes/QuestBoardTemplate.h"
 #include "game/Scenes/CurrencyTemplate.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/ButtonShowView.h"
 #include "game/UI/QueueSpeedUpView.h"
@@ -72,6 +73,8 @@ void InspectionButtons(const UiBuilder& hud, VehiclesQueueView& view) {
                                      Bind(view, &VehiclesQueueView::OpenGate));
     view.startInspectionBtn = &ActionButton(hud, "StartInspectionButton", "hud_inspect", {0.5f, 0}, {0, 50},
                                             {480, 120}, Bind(view, &VehiclesQueueView::StartInspection));
+    TutorialButton::Mark(view.openGateBtn->sceneObject());
+    TutorialButton::Mark(view.startInspectionBtn->sceneObject());
     view.startInspectionBtn->SetInteractable(false);  // until the vehicle stands at the inspection point
     view.startInspectionBtn->sceneObject().SetActive(false);
 }

@@ -37,11 +37,15 @@
 #include "game/Services/AttributionAnalytics.h"
 #include "game/Services/AttributionSettings.h"
 #include "game/Services/LocalAttributionSdk.h"
+#include "game/Scenes/TutorialTemplate.h"
 #include "game/SerializationController.h"
 #include "game/Social/GamesService.h"
 #include "game/Social/GamesServicePump.h"
 #include "game/Social/IGamesService.h"
 #include "game/Social/LeaderboardOpener.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialTravellers.h"
+#include "game/Tutorial/TutorialsList.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/VehicleQueueControler.h"
 #include "engine/Audio/Mixer.h"
@@ -205,6 +209,18 @@ void BuildNotifications() {
     };
 }
 
+// The tutorial runs over everything else; without its script the game plays as after it.
+void BuildTutorial(VehicleQueueControler& queue) {
+    auto script = engine::Resources::Load<TutorialsList>("TutorialsList");
+    if (!script) {
+        GameState::tutorialFinished() = true;
+        return;
+    }
+    auto travellers = engine::Resources::Load<TutorialTravellers>("TutorialTravellers");
+    auto& manager = TutorialTemplate::Build(script, travellers ? travellers->npcs : std::vector<NPCData>{}, &queue);
+    manager.skip = TutorialManager::SkipRequested();
+}
+
 }  // namespace
 
 void BuildMainScene() {
@@ -218,7 +234,6 @@ void BuildMainScene() {
     BuildNotifications();
     BuildQuests();
     BuildHud(queue);
+    BuildTutorial(queue);
     AddDeveloperTools();
-    // There is no tutorial in the game yet: without its manager the game plays as after it.
-    if (!GameState::tutorialManager()) GameState::tutorialFinished() = true;
 }
