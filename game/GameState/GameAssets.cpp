@@ -18,6 +18,7 @@
 #include "game/PlayerLevelData.h"
 #include "game/Quests/Quest.h"
 #include "game/Quests/QuestsList.h"
+#include "game/Quests/CareerQuests.h"
 #include "game/Smugglers/SmugglerDefinition.h"
 #include "game/Smugglers/SmugglersList.h"
 #include "engine/Resources/Resources.h"
@@ -51,6 +52,7 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<SmugglersList>("SmugglersList");
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
+    Resources::RegisterType<CareerQuests>("CareerQuests");
     Resources::RegisterType<PlayerLevelData>("PlayerLevelData");
     RegisterTravellerAssetTypes();
 }

@@ -10,7 +10,7 @@ class CurrencyTemplate {
 public:
     static constexpr float PopupSeconds = 1.2f;  // how long one popup floats
 
-    // The panel on the HUD, below its date panel; shop may be an invalid template.
+    // The panel on the HUD, below its date and level panels; shop may be an invalid template.
     static CurrencyPanel& Build(const engine::UI::UiBuilder& hud, const engine::Template& shop);
     static engine::Template Popup();
 };

@@ -7,6 +7,8 @@
 #include "game/Localization/LanguageController.h"
 #include "game/Scenes/Bind.h"
 #include "game/Scenes/CurrencyTemplate.h"
+#include "game/Scenes/LevelUpTemplate.h"
+#include "game/Scenes/QuestBoardTemplate.h"
 #include "game/Scenes/ScreenStyle.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/ButtonShowView.h"
@@ -79,7 +81,7 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
     UiBuilder settings = ScreenStyle::Button(hud, "SettingsButton", "hud_settings", {1, 1}, {-20, -20}, {300, 96});
     settings.Add<ButtonShowView>().view = screens.settings;
     if (screens.dailys.IsValid()) {
-        auto& quests = ActionButton(hud, "QuestsButton", "hud_quests", {1, 1}, {-20, -130}, {300, 96},
+        auto& quests = ActionButton(hud, QuestBoardTemplate::ButtonName, "hud_quests", {1, 1}, {-20, -130}, {300, 96},
                                     Bind(view, &VehiclesQueueView::ShowDailysPanel));
         UiBuilder dot(quests.sceneObject());
         UiBuilder indicator = dot.Child("QuestsIndicator");
@@ -156,6 +158,7 @@ VehiclesQueueView& HudTemplate::Build(const HudScreens& screens, VehicleQueueCon
     view.levelUpViewPrefab = screens.levelUp;
 
     DatePanel(hud, view);
+    LevelUpTemplate::LevelPanel(hud);
     QueuePanel(hud, view);
     InspectionButtons(hud, view);
     ScreenButtons(hud, screens, view);

@@ -15,6 +15,14 @@
 #include "game/Scenes/InspectionTemplates.h"
 #include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
+#include "game/Scenes/LevelUpTemplate.h"
+#include "game/Scenes/QuestBoardTemplate.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/PlayerLevelData.h"
+#include "game/Quests/CareerOrder.h"
+#include "game/Quests/QuestsList.h"
+#include "game/Smugglers/SmugglersList.h"
 #include "game/Scenes/NotificationsTemplate.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
@@ -28,6 +36,7 @@
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/UI/VehiclesQueueView.h"
 #include "game/UI/Warehouse/WarehouseView.h"
+#include "game/UI/Quests/DailysView.h"
 #include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Resources/Resources.h"
@@ -288,6 +297,84 @@ TEST_P(ScreenLayout, JournalRegulationAndCountryPages) {
         Frames();
         ExpectReadable(journal->sceneObject(), "journal page " + std::to_string(page));
     }
+}
+
+// --- The quest board and the level-up screen ----------------------------------------------------
+
+TEST_P(ScreenLayout, QuestBoardWithPostersCareerAndDailies) {
+    SaveData& save = GameState::saveData();
+    auto smugglers = engine::Resources::Load<SmugglersList>("SmugglersList");
+    ASSERT_TRUE(smugglers);
+    for (int i = 0; i < 3; ++i) {  // the most posters a day draws, each with its longest clue
+        SmugglerData smuggler;
+        smuggler.definitionId = (*smugglers)[i]->id;
+        smuggler.type = (*smugglers)[i]->type;
+        smuggler.number = 1234 + i;
+        smuggler.npcData = std::make_shared<NPCData>();
+        smuggler.npcData->name = "Aleksandra Kowalczyk";
+        smuggler.npcData->birthDate = Date(1988, 12, 27);
+        save.smugglers.push_back(smuggler);
+    }
+    // The longest career, and dailies in each of the three states.
+    auto quests = engine::Resources::Load<QuestsList>("QuestsList");
+    auto careers = CareerOrder::Load();
+    ASSERT_TRUE(quests && !careers.empty());
+    const CareerQuests* longest = careers.front().get();
+    for (const auto& career : careers)
+        if (career->quests.size() > longest->quests.size()) longest = career.get();
+    for (const auto& quest : longest->quests) {
+        auto record = std::make_shared<QuestData>();
+        record->id = quest->id;
+        record->isCareerQuest = true;
+        record->progress = 10000;
+        save.questData.push_back(record);
+    }
+    save.questData[1]->progress = 0;
+    save.questData[2]->rewardCollected = true;
+    for (const char* name : {"QuestSellContraband5", "QuestRemoveHidden2", "QuestFindHidden2", "QuestPerfect3"}) {
+        auto quest = engine::Resources::Load<Quest>(name);
+        ASSERT_TRUE(quest) << name;
+        auto record = std::make_shared<QuestData>();
+        record->id = quest->id;
+        record->progress = 999;
+        record->isFinished = true;
+        save.questData.push_back(record);
+    }
+    save.questData.back()->rewardCollected = true;
+    engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 0));  // the longest countdown
+
+    SceneObject& board = engine::Instantiate(QuestBoardTemplate::Board());
+    Frames(2);
+    ExpectReadable(board, "quest board");
+    board.GetComponent<DailysView>()->SwitchSmugglers();
+    board.GetComponent<DailysView>()->CollectDailyReward();
+    Frames();
+    ExpectReadable(board, "quest board, next poster, reward collected");
+
+    save.smugglers.clear();
+    save.questData.clear();
+    SceneObject& empty = engine::Instantiate(QuestBoardTemplate::Board());
+    Frames(2);
+    ExpectReadable(empty, "empty quest board");
+    engine::Clock::UseSystemClock();
+}
+
+TEST_P(ScreenLayout, LevelUpWithItsLongestListOfLines) {
+    auto levels = engine::Resources::Load<PlayerLevelData>("PlayerLevelData");
+    auto items = engine::Resources::Load<ItemsList>("ItemsList");
+    auto buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
+    ASSERT_TRUE(levels && items && buildings);
+    int best = 0;
+    size_t most = 0;
+    for (int r = 0; r + 1 < levels->MaxLevel(); ++r) {
+        const size_t lines = items->GetItemsUnlockedAtLevel(r + 2).size() + buildings->GetBuildingsUnlockedAtLevel(r + 2).size();
+        if (lines > most) most = lines, best = r;
+    }
+    GameState::saveData().nextLevelRewardIndex = best;
+    GameState::saveData().experience = levels->levelData[static_cast<size_t>(best)].expNeeded;
+    SceneObject& screen = engine::Instantiate(LevelUpTemplate::Screen());
+    Frames(2);
+    ExpectReadable(screen, "level-up screen");
 }
 
 std::string Name(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {
