@@ -83,9 +83,8 @@ CurrencyPanel& CurrencyTemplate::Build(const UiBuilder& hud, const engine::Templ
     currency.premiumText = &Balance(panel, "Premium", "currency_premium", -80, Palette::Premium);
     currency.currencyAnimation = Popup();
     currency.shopView = shop;
-    if (shop.IsValid())
-        ScreenStyle::Button(hud, "ShopButton", "hud_shop", {0, 1}, {350, -336}, {110, 110},
-                            Bind(currency, &CurrencyPanel::OpenShopPanel));
+    // The balances themselves open the shop; the HUD has its own labelled shop button as well.
+    if (shop.IsValid()) panel.Button(Bind(currency, &CurrencyPanel::OpenShopPanel));
     // Popups start just under the panel, so they float up over it.
     UiBuilder holder = hud.Child("CurrencyPopups");
     holder.At({0, 1}, {20, -536}, {320, 64});

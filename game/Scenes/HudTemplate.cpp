@@ -6,10 +6,11 @@
 #include "game/Audio/SFXLibrary.h"
 #include "game/Localization/LanguageController.h"
 #include "game/Scenes/Bind.h"
-#include "game/Scenes/CurrencyTemplate.h"
 #include "game/Scenes/LevelUpTemplate.h"
 #include "game/Scenes/QuestBoardTemplate.h"
+#include "game/Scenes/CurrencyTemplate.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/ButtonShowView.h"
 #include "game/UI/QueueSpeedUpView.h"
@@ -72,6 +73,8 @@ void InspectionButtons(const UiBuilder& hud, VehiclesQueueView& view) {
                                      Bind(view, &VehiclesQueueView::OpenGate));
     view.startInspectionBtn = &ActionButton(hud, "StartInspectionButton", "hud_inspect", {0.5f, 0}, {0, 50},
                                             {480, 120}, Bind(view, &VehiclesQueueView::StartInspection));
+    TutorialButton::Mark(view.openGateBtn->sceneObject());
+    TutorialButton::Mark(view.startInspectionBtn->sceneObject());
     view.startInspectionBtn->SetInteractable(false);  // until the vehicle stands at the inspection point
     view.startInspectionBtn->sceneObject().SetActive(false);
 }
@@ -96,6 +99,10 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
     if (screens.journal.IsValid()) {
         UiBuilder journal = ScreenStyle::Button(hud, "JournalButton", "hud_journal", {1, 1}, {-20, -350}, {300, 96});
         journal.Add<ButtonShowView>().view = screens.journal;
+    }
+    if (screens.shop.IsValid()) {
+        UiBuilder shop = ScreenStyle::Button(hud, "ShopButton", "hud_shop", {1, 1}, {-20, -460}, {300, 96});
+        shop.Add<ButtonShowView>().view = screens.shop;
     }
 }
 
@@ -156,6 +163,8 @@ VehiclesQueueView& HudTemplate::Build(const HudScreens& screens, VehicleQueueCon
     view.dailysView = screens.dailys;
     view.infrastructureViewPrefab = screens.infrastructure;
     view.levelUpViewPrefab = screens.levelUp;
+    view.inHouseAdPanel = screens.inHouseAdPanel;
+    if (screens.inHouseAdPanel.IsValid()) view.adsList = engine::Resources::Load<InHouseAdsList>("InHouseAdsList");
 
     DatePanel(hud, view);
     LevelUpTemplate::LevelPanel(hud);

@@ -18,7 +18,8 @@ struct HudScreens {
     engine::Template infrastructure;  // the base screen
     engine::Template levelUp;
     engine::Template journal;  // the journal
-    engine::Template shop;     // the currency shop, opened from the currency panel
+    engine::Template shop;           // the currency shop
+    engine::Template inHouseAdPanel;  // the cross-promotion panel at the HUD's start
 };
 
 class HudTemplate {

@@ -34,6 +34,6 @@ void RegulationsPanel::ShowRegulation() {
 }
 
 void RegulationsPanel::ShowCountdown() {
-    SetText(time, inForce ? LanguageController::GetStringFormat("reg_timer", TimeUtility::FormatTimeWithLetters(TimeLeft()))
+    SetText(time, inForce ? LanguageController::GetStringFormat("daily_timer", TimeUtility::FormatTimeWithLetters(TimeLeft()))
                           : std::string());
 }

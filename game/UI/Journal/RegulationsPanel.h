@@ -1,8 +1,7 @@
 #pragma once
 // RegulationsPanel: the regulation in force with the time left until the next one. It never
 // keeps the regulation: on the frame the day's countdown runs out it shows the next one and a
-// fresh countdown. With no regulations at all it shows nothing. The countdown has a text of its
-// own: the quest board's "daily_timer" names new quests.
+// fresh countdown. With no regulations at all it shows nothing.
 #include <memory>
 
 #include "game/Regulations/RegulationsList.h"
