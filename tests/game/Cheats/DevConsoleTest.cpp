@@ -44,7 +44,8 @@ TEST_F(DevConsoleTest, ListsTheGameCommandsInDeclarationOrderAndHelpShowsThemAll
     for (const auto& c : console.Commands()) names.push_back(c.name);
     EXPECT_EQ(names, (std::vector<std::string>{"SetRegulation", "AddNpcToQueue", "RecordNPC", "RestoreNPC",
                                                 "ListRecordedNPC", "AddMoney", "AddPremium", "AddExp", "AddEnergy",
-                                                "ResetQueue", "ShowWarehouse", "TEST", "Help", "Debug", "time", "togglelogs"}));
+                                                "ResetQueue", "ShowWarehouse", "TEST", "Help", "Debug", "time",
+                                                "togglelogs"}));
     EXPECT_EQ(engine::World::FindObject("ConsoleCommand_AddMoney"), nullptr);  // the panel starts hidden
     console.ToggleConsole();
     EXPECT_NE(engine::World::FindObject("ConsoleCommand_AddMoney"), nullptr);
