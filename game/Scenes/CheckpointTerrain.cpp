@@ -183,11 +183,11 @@ std::vector<std::shared_ptr<PelmoFoliageDefinition>> FoliageTypes() {
         return d;
     };
     return {
-        grass("Meadow grass", Tuft("Meadow grass", 5, 0.45f, 0.05f, {0.2f, 0.42f, 0.12f, 1}, {0.5f, 0.75f, 0.3f, 1}), 150, 0.8f, 1.3f),
-        grass("Dry grass", Tuft("Dry grass", 4, 0.7f, 0.04f, {0.45f, 0.42f, 0.2f, 1}, {0.8f, 0.74f, 0.45f, 1}), 90, 0.8f, 1.2f),
-        grass("Clover", Tuft("Clover", 6, 0.2f, 0.08f, {0.12f, 0.3f, 0.1f, 1}, {0.3f, 0.55f, 0.2f, 1}), 110, 0.9f, 1.4f),
-        tree("Pine", true, 7, 3),
-        tree("Birch", false, 9, 2),
+        grass("Meadow grass", Tuft("Meadow grass", 5, 0.45f, 0.05f, {0.2f, 0.42f, 0.12f, 1}, {0.5f, 0.75f, 0.3f, 1}), 320, 0.8f, 1.3f),
+        grass("Dry grass", Tuft("Dry grass", 4, 0.7f, 0.04f, {0.45f, 0.42f, 0.2f, 1}, {0.8f, 0.74f, 0.45f, 1}), 190, 0.8f, 1.2f),
+        grass("Clover", Tuft("Clover", 6, 0.2f, 0.08f, {0.12f, 0.3f, 0.1f, 1}, {0.3f, 0.55f, 0.2f, 1}), 230, 0.9f, 1.4f),
+        tree("Pine", true, 7, 6),
+        tree("Birch", false, 9, 4),
     };
 }
 
@@ -268,8 +268,8 @@ engine::SceneObject& CheckpointTerrain::Build(engine::SceneObject* parent) {
 
     auto& foliage = object.AddComponent<Korvane::Pelmo::PelmoBatchedFoliage>();
     foliage.RandomSeed = Seed;
-    foliage.PatchesResolution = 12;  // 20-metre patches
-    foliage.GrassRebuildDistance = 40;
+    foliage.PatchesResolution = 8;  // 30-metre patches: few draws, one ring around the camera's
+    foliage.GrassRebuildDistance = 30;  // merged types stream 20 m further
     foliage.RuntimeFrameBudget = 3;
     for (auto& definition : FoliageTypes()) {
         Korvane::Pelmo::FoliageType type;
