@@ -59,7 +59,7 @@ public:
         camera->transform().localRotation = glm::quatLookAt(glm::normalize(at - eye), glm::vec3(0, 1, 0));
     }
     // Instances in the built patches of the types in mask, from the merged meshes.
-    long long Instances(int64_t mask) const {
+    long long Instances(int64_t mask, int* drawn = nullptr) const {
         long long count = 0;
         for (int t = 0; t < foliage->TypeCount(); ++t) {
             const auto& type = foliage->Types[static_cast<size_t>(t)];
@@ -68,8 +68,9 @@ public:
                 if (!patch) continue;
                 const auto* filter = patch->GetComponent<engine::MeshFilter>();
                 const auto* renderer = patch->GetComponent<engine::MeshRenderer>();
-                if (filter && filter->mesh && renderer && renderer->enabled())
-                    count += static_cast<long long>(filter->mesh->VertexCount() / type.Mesh()->VertexCount());
+                if (!filter || !filter->mesh || filter->mesh->VertexCount() == 0 || !renderer || !renderer->enabled()) continue;
+                count += static_cast<long long>(filter->mesh->VertexCount() / type.Mesh()->VertexCount());
+                if (drawn) ++*drawn;
             }
         }
         return count;
@@ -149,8 +150,11 @@ void BM_CheckpointWorldWithFoliageFrame(benchmark::State& state) {
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["meshDraws"] = stats.meshDraws;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
-    state.counters["grassInstances"] = static_cast<double>(world.Instances(GrassTypes));
-    state.counters["treeInstances"] = static_cast<double>(world.Instances(TreeTypes));
+    int grassDraws = 0, treeDraws = 0;
+    state.counters["grassInstances"] = static_cast<double>(world.Instances(GrassTypes, &grassDraws));
+    state.counters["treeInstances"] = static_cast<double>(world.Instances(TreeTypes, &treeDraws));
+    state.counters["grassDraws"] = grassDraws;
+    state.counters["treeDraws"] = treeDraws;
 }
 BENCHMARK(BM_CheckpointWorldWithFoliageFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 

@@ -19,7 +19,9 @@ void Terrain::RebuildMesh(int step) {
         auto& chunk = SceneObject::Create("TerrainChunk", &sceneObject());
         chunk.SetLayer(sceneObject().layer());
         chunk.AddComponent<MeshFilter>().mesh = mesh;
-        chunk.AddComponent<MeshRenderer>().SetMaterial(material);
+        auto& renderer = chunk.AddComponent<MeshRenderer>();
+        renderer.SetMaterial(material);
+        renderer.shadowCastingMode = castShadows ? ShadowCastingMode::On : ShadowCastingMode::Off;
         chunks.emplace_back(&chunk);
     }
 }

@@ -19,6 +19,7 @@ class Terrain : public Component {
 public:
     std::shared_ptr<TerrainData> terrainData;
     std::shared_ptr<Material> materialTemplate;  // how the ground is drawn
+    bool castShadows = true;                     // whether the ground's chunks cast the sun's shadow
 
     // Builds the ground's drawing again from the data: one child "TerrainChunk" per mesh chunk,
     // drawn with materialTemplate (a lit white material when none).

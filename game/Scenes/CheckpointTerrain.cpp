@@ -146,17 +146,18 @@ std::shared_ptr<engine::Mesh> Tree(const std::string& name, bool pine) {
 }
 
 std::shared_ptr<PelmoFoliageDefinition> Foliage(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                                                std::shared_ptr<engine::Material> material) {
+                                                std::shared_ptr<engine::Material> material, bool castShadows) {
     auto definition = std::make_shared<PelmoFoliageDefinition>();
     definition->name = name;
     definition->PatchType = PatchType::DynamicPatch;  // one merged mesh per patch and type
     definition->MergeGeometry = true;
     definition->RandomRotation = true;
-    definition->PatchPrefab = engine::Template(name, [mesh, material](engine::SceneObject* parent) -> engine::SceneObject& {
+    definition->PatchPrefab = engine::Template(name, [mesh, material, castShadows](engine::SceneObject* parent) -> engine::SceneObject& {
         auto& object = engine::SceneObject::Create("Patch", parent);
         object.AddComponent<engine::MeshFilter>().mesh = mesh;
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
         renderer.SetMaterial(material);
+        renderer.shadowCastingMode = castShadows ? engine::ShadowCastingMode::On : engine::ShadowCastingMode::Off;
         return object;
     });
     return definition;
@@ -166,7 +167,7 @@ std::vector<std::shared_ptr<PelmoFoliageDefinition>> FoliageTypes() {
     auto material = std::make_shared<engine::Material>(engine::ShaderName::Lit);
     material->name = "Foliage";
     auto grass = [&](const std::string& name, std::shared_ptr<engine::Mesh> mesh, int perPatch, float minScale, float maxScale) {
-        auto d = Foliage(name, std::move(mesh), material);
+        auto d = Foliage(name, std::move(mesh), material, false);  // blades' shadows cost more than they show
         d->MaxPerPatch = perPatch;
         d->ScaleVariation = {minScale, maxScale};
         d->RotateToNormal = 0.6f;
@@ -175,7 +176,7 @@ std::vector<std::shared_ptr<PelmoFoliageDefinition>> FoliageTypes() {
         return d;
     };
     auto tree = [&](const std::string& name, bool pine, float spacing, int perPatch) {
-        auto d = Foliage(name, Tree(name, pine), material);
+        auto d = Foliage(name, Tree(name, pine), material, true);
         d->MinDistance = spacing;
         d->MaxPerPatch = perPatch;
         d->ScaleVariation = {0.8f, 1.3f};
@@ -183,11 +184,11 @@ std::vector<std::shared_ptr<PelmoFoliageDefinition>> FoliageTypes() {
         return d;
     };
     return {
-        grass("Meadow grass", Tuft("Meadow grass", 5, 0.45f, 0.05f, {0.2f, 0.42f, 0.12f, 1}, {0.5f, 0.75f, 0.3f, 1}), 150, 0.8f, 1.3f),
-        grass("Dry grass", Tuft("Dry grass", 4, 0.7f, 0.04f, {0.45f, 0.42f, 0.2f, 1}, {0.8f, 0.74f, 0.45f, 1}), 90, 0.8f, 1.2f),
-        grass("Clover", Tuft("Clover", 6, 0.2f, 0.08f, {0.12f, 0.3f, 0.1f, 1}, {0.3f, 0.55f, 0.2f, 1}), 110, 0.9f, 1.4f),
-        tree("Pine", true, 7, 3),
-        tree("Birch", false, 9, 2),
+        grass("Meadow grass", Tuft("Meadow grass", 3, 0.45f, 0.06f, {0.2f, 0.42f, 0.12f, 1}, {0.5f, 0.75f, 0.3f, 1}), 220, 0.8f, 1.3f),
+        grass("Dry grass", Tuft("Dry grass", 4, 0.7f, 0.04f, {0.45f, 0.42f, 0.2f, 1}, {0.8f, 0.74f, 0.45f, 1}), 130, 0.8f, 1.2f),
+        grass("Clover", Tuft("Clover", 4, 0.2f, 0.09f, {0.12f, 0.3f, 0.1f, 1}, {0.3f, 0.55f, 0.2f, 1}), 150, 0.9f, 1.4f),
+        tree("Pine", true, 7, 6),
+        tree("Birch", false, 9, 4),
     };
 }
 
@@ -264,12 +265,13 @@ engine::SceneObject& CheckpointTerrain::Build(engine::SceneObject* parent) {
     terrain.terrainData = Ground();
     terrain.materialTemplate = std::make_shared<engine::Material>(engine::ShaderName::Lit);
     terrain.materialTemplate->name = "Ground";
-    terrain.RebuildMesh();
+    terrain.castShadows = false;  // the rolling hills are low; the frame stays cheap
+    terrain.RebuildMesh(2);  // a vertex every 3.75 m: the hills are smooth and the frame stays cheap
 
     auto& foliage = object.AddComponent<Korvane::Pelmo::PelmoBatchedFoliage>();
     foliage.RandomSeed = Seed;
-    foliage.PatchesResolution = 12;  // 20-metre patches
-    foliage.GrassRebuildDistance = 40;
+    foliage.PatchesResolution = 8;  // 30-metre patches: few draws, one ring around the camera's
+    foliage.GrassRebuildDistance = 30;  // merged types stream 20 m further
     foliage.RuntimeFrameBudget = 3;
     for (auto& definition : FoliageTypes()) {
         Korvane::Pelmo::FoliageType type;

@@ -5,6 +5,7 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene3D/MeshFilter.h"
+#include "engine/Scene3D/MeshRenderer.h"
 #include "engine/Terrain/Terrain.h"
 #include "engine/Terrain/TerrainData.h"
 
@@ -74,6 +75,11 @@ TEST(Terrain, RebuildMeshReplacesItsChunkObjects) {
     EXPECT_EQ(terrain.ChunkCount(), 4u);
     ASSERT_EQ(object.childCount(), 4u);
     EXPECT_NE(object.GetChild(0)->GetComponent<MeshFilter>()->mesh, nullptr);
+    EXPECT_EQ(object.GetChild(0)->GetComponent<MeshRenderer>()->shadowCastingMode, ShadowCastingMode::On);
+    terrain.castShadows = false;
+    terrain.RebuildMesh(4);
+    EXPECT_EQ(terrain.ChunkCount(), 1u);
+    EXPECT_EQ(object.GetChild(0)->GetComponent<MeshRenderer>()->shadowCastingMode, ShadowCastingMode::Off);
 }
 
 }  // namespace
