@@ -30,7 +30,7 @@ protected:
 
 TEST_F(AdvertWindowRun, WatchingTheAdvertToItsEndBringsTheNextVehicleHalfAnIntervalForward) {
     const fs::path script = Write("advert.txt",
-                                  "wait 200\n"
+                                  "wait 150\n"
                                   "click QueuePanel\n"
                                   "wait 5\n"
                                   "dump " + D("before.json") + "\n"
@@ -45,7 +45,7 @@ TEST_F(AdvertWindowRun, WatchingTheAdvertToItsEndBringsTheNextVehicleHalfAnInter
                                   "quit\n");
     const std::string environment =
         "DISPLAY=" + display.Name() + " LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy ";
-    std::string command = environment + "'" + std::string(CHECKPOINT_BINARY) + "' --skip-tutorial --window 1280x720 " + DataDir() +
+    std::string command = environment + "'" + std::string(CHECKPOINT_BINARY) + "' --skip-tutorial --window 640x360 " + DataDir() +
                           " --seed 5 --time 2026-06-01T10:00:00Z --script " + Quoted(script) + " 2>&1";
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
