@@ -24,10 +24,10 @@ void SkipStale(std::vector<int>& cycle, int count) {
 
 }  // namespace
 
-// Until the game has a tutorial, its end is taken as the first finished inspection, so a new
-// player's first minutes are not opened by an advert.
+// The tutorial has the player finish inspections, so a save past it has some; a fresh save
+// started as after the tutorial (no script, or the developer option) opens on the HUD alone.
 bool InHouseAds::ShowsThisRun() {
-    return GameState::tutorialFinished() && (GameState::tutorialManager() || GameState::saveData().finishedInspectionsCount > 0);
+    return GameState::tutorialFinished() && GameState::saveData().finishedInspectionsCount > 0;
 }
 
 int InHouseAds::NextEntry(const InHouseAdsList& list) {

@@ -12,6 +12,7 @@
 #include "game/Scenes/ScreenStyle.h"
 #include "game/UI/LocalizedTMP.h"
 #include "engine/Scene/World.h"
+#include "engine/UI/SpriteFactory.h"
 
 using engine::Color;
 using engine::SceneObject;
@@ -32,8 +33,11 @@ SceneObject& BuildAdvert(SceneObject* parent) {
 
     UiBuilder picture = canvas.Child("AdvertPicture");
     picture.At({0.5f, 0.5f}, {0, 20}, {1120, 630}).Image(GeneratedPictures::Poster({0.58f, "Road", ""}));
-    UiBuilder caption = ScreenStyle::Label(picture, "AdvertCaption", "ads_caption", 56);
-    caption.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 30).Size(-60, 90);
+    UiBuilder band = picture.Child("AdvertCaptionBand");
+    band.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 0).Size(0, 120).Image(engine::UI::SpriteFactory::Solid(),
+                                                                                   Color{0, 0, 0, 0.45f}, false);
+    UiBuilder caption = ScreenStyle::Label(band, "AdvertCaption", "ads_caption", 56);
+    caption.Stretch(30, 10, 30, 10);
     caption.Get<engine::UI::Text>().color = Color::White();
 
     view.countdownText = &ScreenStyle::TextAt(canvas, "AdvertCountdown", "", {0.5f, 0}, {0, 50}, {800, 90}, 44,
