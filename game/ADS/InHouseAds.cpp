@@ -24,10 +24,9 @@ void SkipStale(std::vector<int>& cycle, int count) {
 
 }  // namespace
 
-// The tutorial has the player finish inspections, so a save past it has some; a fresh save
-// started as after the tutorial (no script, or the developer option) opens on the HUD alone.
+// Every start after the tutorial shows the next entry; none while it runs.
 bool InHouseAds::ShowsThisRun() {
-    return GameState::tutorialFinished() && GameState::saveData().finishedInspectionsCount > 0;
+    return GameState::tutorialFinished();
 }
 
 int InHouseAds::NextEntry(const InHouseAdsList& list) {

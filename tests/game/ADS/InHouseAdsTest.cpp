@@ -95,18 +95,13 @@ TEST_F(Promotion, WhatTheSavedOrderGives) {
     }
 }
 
-TEST_F(Promotion, NothingDuringTheTutorialOnAFreshSaveOrWhenSwitchedOff) {
+TEST_F(Promotion, NothingDuringTheTutorialOrWhenSwitchedOff) {
     Saved() = {1, 2};
     GameState::tutorialFinished() = false;
     EXPECT_EQ(Start(), "");
     EXPECT_EQ(Saved(), (std::vector<int>{1, 2}));
 
     GameState::tutorialFinished() = true;
-    GameState::saveData().finishedInspectionsCount = 0;  // a fresh save started past the tutorial
-    EXPECT_EQ(Start(), "");
-    EXPECT_EQ(Saved(), (std::vector<int>{1, 2}));
-
-    GameState::saveData().finishedInspectionsCount = 1;
     list.show = false;
     EXPECT_EQ(Start(), "");
     EXPECT_EQ(Saved(), (std::vector<int>{1, 2}));
