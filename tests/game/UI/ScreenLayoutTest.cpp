@@ -11,8 +11,18 @@
 #include "game/ContrabandSearcher.h"
 #include "game/Documents/DocumentDefinition.h"
 #include "game/GameState/GameAssets.h"
+#include "game/Buildings/BuildingView.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Buildings/InfrastructureView.h"
+#include "game/Equipment/ItemView.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/Scenes/BaseTemplates.h"
+#include "game/ADS/AdvertView.h"
+#include "game/ADS/InHouseAdPanel.h"
+#include "game/Scenes/AdsTemplate.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/LevelUpTemplate.h"
 #include "game/Scenes/QuestBoardTemplate.h"
@@ -23,16 +33,21 @@
 #include "game/Quests/QuestsList.h"
 #include "game/Smugglers/SmugglersList.h"
 #include "game/Scenes/NotificationsTemplate.h"
+#include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/WarehouseTemplate.h"
+#include "game/Scenes/ShopTemplate.h"
 #include "game/Social/LeaderboardView.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
+#include "game/UI/Journal/JournalView.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/UI/VehiclesQueueView.h"
 #include "game/UI/Quests/DailysView.h"
+#include "game/UI/Warehouse/WarehouseView.h"
 #include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Resources/Resources.h"
@@ -155,7 +170,9 @@ TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
     GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3599.0f);  // the longest countdown
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
+    screens.journal = JournalTemplate::View();
     screens.speedUp = HudTemplate::SpeedUpPopup();
+    screens.shop = ShopTemplate::Shop();
     VehiclesQueueView* hud = nullptr;
     {
         engine::World::BuildScope build;
@@ -337,6 +354,120 @@ TEST_P(ScreenLayout, LevelUpWithItsLongestListOfLines) {
     SceneObject& screen = engine::Instantiate(LevelUpTemplate::Screen());
     Frames(2);
     ExpectReadable(screen, "level-up screen");
+}
+
+// --- The base, its building screen and the tool screen ------------------------------------------
+
+TEST_P(ScreenLayout, BaseBuildingAndToolScreens) {
+    auto buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
+    auto tools = engine::Resources::Load<ItemsList>("ItemsList");
+    ASSERT_TRUE(buildings && tools);
+    for (int i = 0; i < buildings->Count(); ++i) {
+        auto building = std::make_shared<Building>();
+        building->definition = engine::AssetRef<BuildingDefinition>((*buildings)[i]);
+        GameState::saveData().buildings.push_back(building);
+    }
+    tools->FillEquipment();
+    GameState::saveData().money = 123456;
+    GameState::saveData().premiumMoney = 9999;
+
+    auto* base = engine::Instantiate<InfrastructureView>(BaseTemplates::InfrastructureScreen(buildings));
+    base->warehouseViewPrefab = engine::Template("Warehouse", [](SceneObject* parent) -> SceneObject& {
+        return SceneObject::Create<engine::UI::RectTransform>("Warehouse", parent);
+    });
+    Frames(2);
+    for (int camera = 0; camera < buildings->Count(); ++camera) {
+        ExpectReadable(base->sceneObject(), "base, camera " + std::to_string(camera));
+        base->NextCamera();
+        Frames();
+    }
+
+    // The longest requirement (player level and building), a running upgrade, the last level.
+    auto office = GameState::GetBuilding(engine::Resources::Load<BuildingDefinition>("Office").get());
+    ASSERT_TRUE(office);
+    for (int state = 0; state < 3; ++state) {
+        office->currentLevel = state == 2 ? 4 : 3;
+        office->isUpgrading = state == 1;
+        office->upgradeStartTimestamp = TimeUtility::Now();
+        office->upgradeEndTimestamp = TimeUtility::AddSecondsToNow(43199.0f);
+        auto* screen = engine::Instantiate<BuildingView>(BaseTemplates::BuildingScreen());
+        screen->Init(office);
+        Frames(2);
+        ExpectReadable(screen->sceneObject(), "building screen, state " + std::to_string(state));
+        screen->CloseView(false);
+        Frames();
+    }
+
+    auto axe = GameState::GetItem(ItemType::Axe);
+    ASSERT_TRUE(axe);
+    for (int state = 0; state < 3; ++state) {
+        axe->level = state == 2 ? 4 : 3;
+        axe->durability = 12.5f;
+        axe->isRepairing = state == 1;
+        axe->repairStartTimestamp = TimeUtility::Now();
+        axe->repairEndTimestamp = TimeUtility::AddSecondsToNow(3599.0f);
+        auto* screen = engine::Instantiate<ItemView>(BaseTemplates::ItemScreen());
+        Frames(2);
+        ExpectReadable(screen->sceneObject(), "tool screen, state " + std::to_string(state));
+        screen->CloseView(false);
+        Frames();
+    }
+}
+
+// --- The warehouse, prison and transport screen, and the journal -------------------------------------
+
+TEST_P(ScreenLayout, WarehousePrisonAndTransportLoadingAndUnderWay) {
+    SaveData& save = GameState::saveData();
+    save.contrabandStorage = {{SlotOccupation::Contraband, ContrabandType::Cash}, {SlotOccupation::Contraband, ContrabandType::Drugs}};
+    save.prisonStorage = {{SlotOccupation::Inmate, ContrabandType::None}};
+    save.transportStorage = {{SlotOccupation::Contraband, ContrabandType::Alcohol}, {SlotOccupation::Inmate, ContrabandType::None}};
+    for (bool prison : {false, true}) {
+        save.storageInTransport = false;
+        auto* view = engine::Instantiate<WarehouseView>(WarehouseTemplate::View());
+        view->showPrison = prison;
+        Frames(2);
+        view->SelectSlot(view->slots()->operator[](0));
+        Frames();
+        ExpectReadable(view->sceneObject(), prison ? "prison, loading" : "warehouse, loading");
+        view->StartTransport();
+        Frames();
+        ExpectReadable(view->sceneObject(), prison ? "prison, under way" : "warehouse, under way");
+        view->CloseView(false);
+        Frames();
+    }
+}
+
+TEST_P(ScreenLayout, JournalRegulationAndCountryPages) {
+    auto* journal = engine::Instantiate<JournalView>(JournalTemplate::View());
+    Frames(2);
+    for (size_t page = 0; page < journal->pages.size(); ++page) {
+        journal->OpenPage(static_cast<int>(page));
+        Frames();
+        ExpectReadable(journal->sceneObject(), "journal page " + std::to_string(page));
+    }
+}
+
+TEST_P(ScreenLayout, ShopAdvertAndPromotion) {
+    SceneObject& shop = engine::Instantiate(ShopTemplate::Shop());
+    Frames();
+    ExpectReadable(shop, "shop, free gems ready");
+    GameState::saveData().nextCurrencyAdTimestamp = TimeUtility::AddSecondsToNow(35999.0f);
+    Frames();
+    ExpectReadable(shop, "shop, free gems cooling down");
+
+    SceneObject& advert = engine::Instantiate(AdsTemplate::Advert());
+    Frames();
+    ExpectReadable(advert, "advert counting down");
+    engine::World::DestroyImmediate(&advert);
+    auto* finished = engine::Instantiate<AdvertView>(AdsTemplate::Advert());
+    finished->advertSeconds = 0;
+    Frames();
+    ExpectReadable(finished->sceneObject(), "advert finished");
+
+    auto* promotion = engine::Instantiate<InHouseAdPanel>(PromotionTemplate::Panel());
+    promotion->Init({"x", PosterRecipe{0.7f, "Stripes", "Night Train Inspector"}, "https://example.org"});
+    Frames();
+    ExpectReadable(promotion->sceneObject(), "promotion");
 }
 
 std::string Name(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {
