@@ -123,9 +123,8 @@ void Regulation(const UiBuilder& column) {
     panel.regs = engine::Resources::Load<RegulationsList>("RegulationsList");
     panel.title = &ScreenStyle::TextAt(box, "RegulationTitle", "", {0.5f, 1}, {0, -56}, {490, 44}, 30,
                                        TextAnchor::MiddleCenter, Palette::Bad);
-    panel.description = &ScreenStyle::TextAt(box, "RegulationDescription", "", {0.5f, 1}, {0, -104}, {490, 150}, 25);
-    panel.time = &ScreenStyle::TextAt(box, "RegulationTime", "", {0.5f, 0}, {0, 8}, {490, 40}, 25,
-                                      TextAnchor::MiddleCenter, Palette::Faint);
+    // No countdown of its own: the regulation's day and the board's UTC day end at different times.
+    panel.description = &ScreenStyle::TextAt(box, "RegulationDescription", "", {0.5f, 1}, {0, -108}, {490, 180}, 26);
 }
 
 void Posters(const UiBuilder& panel, DailysView& view) {
