@@ -11,6 +11,8 @@
 #include "game/UI/LocalizedTMP.h"
 #include "game/UI/Quests/DailysView.h"
 #include "game/UI/Quests/QuestIcons.h"
+#include "game/UI/Journal/RegulationsPanel.h"
+#include "game/Regulations/RegulationsList.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/SpriteFactory.h"
@@ -26,7 +28,7 @@ namespace {
 
 constexpr float RowWidth = 620;
 constexpr float RowHeight = 116;
-constexpr glm::vec2 PosterSize{440, 470};
+constexpr glm::vec2 PosterSize{420, 360};
 
 engine::UI::Text& Caption(const UiBuilder& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
                           glm::vec2 position, glm::vec2 size, int fontSize, TextAnchor align = TextAnchor::MiddleCenter,
@@ -102,33 +104,47 @@ SceneObject& BuildPoster(SceneObject* parent) {
     auto& panel = poster.Add<SmugglerPanel>();
     panel.smugglers = engine::Resources::Load<SmugglersList>("SmugglersList");
     UiBuilder band = poster.Child("Band");
-    band.At({0.5f, 1}, {0, -16}, {PosterSize.x - 32, 90}).Image(SpriteFactory::Solid(), Palette::Bad);
-    panel.label = &ScreenStyle::TextAt(band, "Label", "", {0.5f, 0.5f}, {0, 0}, {PosterSize.x - 48, 80}, 34,
+    band.At({0.5f, 1}, {0, -14}, {PosterSize.x - 28, 80}).Image(SpriteFactory::Solid(), Palette::Bad);
+    panel.label = &ScreenStyle::TextAt(band, "Label", "", {0.5f, 0.5f}, {0, 0}, {PosterSize.x - 44, 72}, 32,
                                        TextAnchor::MiddleCenter, Color::White());
-    panel.descriptionText = &ScreenStyle::TextAt(poster, "Description", "", {0.5f, 1}, {0, -130},
-                                                 {PosterSize.x - 48, 130}, 30);
-    panel.hintText = &ScreenStyle::TextAt(poster, "Hint", "", {0.5f, 0}, {0, 40}, {PosterSize.x - 48, 160}, 36,
+    panel.descriptionText = &ScreenStyle::TextAt(poster, "Description", "", {0.5f, 1}, {0, -104},
+                                                 {PosterSize.x - 44, 104}, 28);
+    panel.hintText = &ScreenStyle::TextAt(poster, "Hint", "", {0.5f, 0}, {0, 20}, {PosterSize.x - 44, 120}, 34,
                                           TextAnchor::MiddleCenter, Palette::Bad);
     return poster.object();
+}
+
+// The regulation in force, as the journal shows it; its panel follows the day on its own.
+void Regulation(const UiBuilder& column) {
+    UiBuilder box = column.Child("RegulationPanel");
+    box.At({0.5f, 1}, {0, -590}, {520, 310}).Image(SpriteFactory::RoundedRect(48, 48, 12), Palette::RowEven).Sliced();
+    Caption(box, "Heading", "jr_regulationOfTheDay", {0.5f, 1}, {0, -8}, {490, 44}, 30);
+    auto& panel = box.Add<RegulationsPanel>();
+    panel.regs = engine::Resources::Load<RegulationsList>("RegulationsList");
+    panel.title = &ScreenStyle::TextAt(box, "RegulationTitle", "", {0.5f, 1}, {0, -56}, {490, 44}, 30,
+                                       TextAnchor::MiddleCenter, Palette::Bad);
+    // No countdown of its own: the regulation's day and the board's UTC day end at different times.
+    panel.description = &ScreenStyle::TextAt(box, "RegulationDescription", "", {0.5f, 1}, {0, -108}, {490, 180}, 26);
 }
 
 void Posters(const UiBuilder& panel, DailysView& view) {
     UiBuilder column = panel.Child("WantedColumn");
     column.At({0, 1}, {24, -110}, {520, 900});
-    Caption(column, "WantedTitle", "board_wanted", {0.5f, 1}, {0, 0}, {520, 60}, 36);
+    Caption(column, "WantedTitle", "board_wanted", {0.5f, 1}, {0, 0}, {520, 56}, 34);
     UiBuilder holder = column.Child("SmugglersHolder");
-    holder.At({0.5f, 1}, {0, -70}, {520, 560});
+    holder.At({0.5f, 1}, {0, -60}, {520, 420});
     holder.Add<LayoutOverlap>().kind = LayoutOverlap::Kind::Pile;  // the posters lie fanned out on each other
     view.smugglersHolder = &holder.object();
     view.smugglerPanel = QuestBoardTemplate::Poster();
-    view.panelOffset = {32, -38};
+    view.panelOffset = {24, -28};
     UiBuilder none = column.Child("NoSmugglersLabel");
-    none.At({0.5f, 1}, {0, -70}, {520, 200});
+    none.At({0.5f, 1}, {0, -60}, {520, 200});
     Caption(none, "Label", "board_noWanted", {0.5f, 0.5f}, {0, 0}, {480, 200}, 34, TextAnchor::MiddleCenter,
             Palette::Faint);
     view.noSmugglersLabel = &none.object();
-    ScreenStyle::Button(column, "NextPosterButton", "board_nextPoster", {0.5f, 1}, {0, -660}, {400, 96},
+    ScreenStyle::Button(column, "NextPosterButton", "board_nextPoster", {0.5f, 1}, {0, -492}, {400, 84},
                         Bind(view, &DailysView::SwitchSmugglers));
+    Regulation(column);
 }
 
 UiBuilder QuestColumn(const UiBuilder& panel, const std::string& name, const std::string& key, float x, float height,
