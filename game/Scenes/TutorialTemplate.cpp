@@ -43,6 +43,7 @@ void InfoPanel(const UiBuilder& canvas, TutorialManager& manager) {
     text.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(-60, 120)
         .Text("", 38, engine::TextAnchor::UpperLeft, Palette::Ink);
     manager.infoText = &text.Get<engine::UI::Text>();
+    manager.infoTextMargin = 24;
 
     UiBuilder strip = panel.Child("TutorialInfoButtonStrip");
     strip.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 0).Size(0, ButtonStrip);

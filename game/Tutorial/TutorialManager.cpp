@@ -312,10 +312,11 @@ void TutorialManager::RefreshInfoPanel() {
     if (header)
         if (auto* rect = infoPanelHeader->GetTransform<RectTransform>()) h = rect->size().y;
     if (auto* textRect = infoText->sceneObject().GetTransform<RectTransform>()) {
-        textRect->anchoredPosition.y = -h;
+        textRect->anchoredPosition.y = -(h + infoTextMargin);
+        const float text = infoText->PreferredHeightAt(textRect->size().x);
+        textRect->SetSizeWithCurrentAnchors(engine::UI::RectAxis::Vertical, text);  // the whole text shows
         const float buttonHeight = infoPanelButtonRect ? infoPanelButtonRect->size().y : 0.0f;
-        const float height = infoText->PreferredHeightAt(textRect->size().x) + buttonHeight + h;
-        infoPanelRect->SetSizeWithCurrentAnchors(engine::UI::RectAxis::Vertical, height);
+        infoPanelRect->SetSizeWithCurrentAnchors(engine::UI::RectAxis::Vertical, text + buttonHeight + h + infoTextMargin);
     }
 }
 
