@@ -1,4 +1,5 @@
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/JournalTemplate.h"
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "game/Documents/DocumentFieldTypeNames.h"
 #include "game/EnergyBar.h"
 #include "game/Equipment/EquipmentItem_UI.h"
+#include "game/Equipment/ItemView.h"
+#include "game/Scenes/BaseTemplates.h"
 #include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/Scenes/Bind.h"
@@ -325,6 +328,11 @@ ContrabandSearcher& Searcher(const UiBuilder& canvas) {
     searcher.flashlight = &light;
     ToolsPanel(canvas, searcher);
     CollectPanel(canvas, searcher);
+    // A worn-out tool opens the tool screen on itself.
+    searcher.itemViewPrefab = BaseTemplates::ItemScreen();
+    searcher.showItem = [](SceneObject& screen, ItemType type) {
+        if (auto* tools = screen.GetComponent<ItemView>()) tools->ShowItem(type);
+    };
     return searcher;
 }
 
@@ -402,6 +410,7 @@ engine::Template InspectionTemplates::InspectionScreen(InspectionTabBuilders tab
         view.searcher = &Searcher(canvas);
         WireSearchTabs(view, *energy);
         view.resultViewPrefab = InspectionResultViewTemplate();
+        view.journalView = JournalTemplate::View();
         view.initResultView = InitResultView;
         view.reportPanel = &ReportPart(canvas);
         energy->reportPanel = view.reportPanel;
@@ -479,6 +488,7 @@ engine::Template InspectionTemplates::EnergyReplenish() {
 
         auto& free = AmountButton(panel, "ReplenishAdButton", "ins_energy_free", {-200, -60},
                                   Bind(*view, &EnergyReplenishView::ReplenishWithAd));
+        view->adButton = &free;
         view->adEnergyText = &Label(UiBuilder(free.sceneObject()), "Amount", "", {0.5f, 0}, {0, 10}, {300, 44}, 30,
                                     TextAnchor::MiddleCenter, Palette::Gold);
         auto& premium = AmountButton(panel, "ReplenishPremiumButton", "ins_energy_premium", {200, -60},
