@@ -87,7 +87,7 @@ TutorialManager& TutorialTemplate::Build(std::shared_ptr<const TutorialsList> sc
     manager.sequences = std::move(script);
     manager.NPCArray = std::move(travellers);
     manager.queueController = queue;
-    manager.animDistance = 40;  // canvas units
+    manager.animDistance = 24;  // canvas units
 
     // Over the whole screen: everything under it is out of reach but the copy put above it.
     UiBuilder mask = ScreenStyle::Layer(canvas, "TutorialMask", Color{0, 0, 0, 0});
