@@ -17,6 +17,8 @@
 #include "game/Quests/QuestsList.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/Smugglers/SmugglersList.h"
+#include "game/Tutorial/TutorialTravellers.h"
+#include "game/Tutorial/TutorialsList.h"
 #include "engine/Resources/Resources.h"
 #include "game/shop/ShopCatalog.h"
 
@@ -109,6 +111,26 @@ void CheckGenerator(Checker& c) {
     c.NotEmpty(g, "vaccinations", g.vaccinations.size());
 }
 
+// The tutorial is optional, but a script it cannot play would leave a first start stuck.
+void CheckTutorial(Checker& c) {
+    auto script = engine::Resources::Load<TutorialsList>("TutorialsList");
+    if (!script) return;
+    auto travellers = engine::Resources::Load<TutorialTravellers>("TutorialTravellers");
+    const size_t count = travellers ? travellers->npcs.size() : 0;
+    for (size_t i = 0; i < script->sequences.size(); ++i) {
+        const auto& sequence = script->sequences[i];
+        c.Set(*script, "sequences[" + std::to_string(i) + "]", static_cast<bool>(sequence));
+        if (!sequence) continue;
+        for (size_t s = 0; s < sequence->steps.size(); ++s) {
+            const TutorialStep& step = sequence->steps[s];
+            if (step.type == TutorialStepType::AddCar && (step.npcIndex < 0 || static_cast<size_t>(step.npcIndex) >= count))
+                c.Add(*sequence, "steps[" + std::to_string(s) + "].npcIndex",
+                      std::to_string(step.npcIndex) + " is not one of the " + std::to_string(count) +
+                          " travellers of TutorialTravellers");
+        }
+    }
+}
+
 // Progress and targets are looked up by id in the quest list, so every career quest must be
 // there; a target below 1 never finishes, and None or FinishDailyMissions never advance.
 void CheckQuests(Checker& c) {
@@ -166,6 +188,7 @@ std::vector<std::string> GameContentCheck::Run() {
     }
     CheckGenerator(c);
     CheckQuests(c);
+    CheckTutorial(c);
     // The generator shares its lists with the scenes: say each problem once.
     std::vector<std::string> once;
     for (auto& problem : c.problems)

@@ -11,6 +11,7 @@
 #include "game/Equipment/ItemView.h"
 #include "game/Scenes/Bind.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/LocalizedTMP.h"
 #include "engine/Resources/Resources.h"
@@ -133,7 +134,8 @@ SceneObject& BuildInfrastructure(SceneObject* parent, const std::shared_ptr<cons
                                        Bind(view, &InfrastructureView::ShowPrisonView)).sceneObject();
     }
 
-    Action(canvas, "BaseBackButton", "base_back", {0, 1}, {20, -20}, {280, 96}, Bind(view, &BaseView::CloseView, false));
+    TutorialButton::Mark(Action(canvas, "BaseBackButton", "base_back", {0, 1}, {20, -20}, {280, 96},
+                                Bind(view, &BaseView::CloseView, false)).sceneObject());
     UiBuilder title = canvas.Child("TitleBacking");
     title.At({0.5f, 1}, {0, -20}, {560, 96}).Image(SpriteFactory::RoundedRect(64, 64, 16), Palette::Backing).Sliced();
     Caption(title, "Title", "base_title", {0.5f, 0.5f}, {0, 0}, {520, 90}, 52, TextAnchor::MiddleCenter, Color::White());

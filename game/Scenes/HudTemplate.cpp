@@ -86,6 +86,7 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
     if (screens.dailys.IsValid()) {
         auto& quests = ActionButton(hud, QuestBoardTemplate::ButtonName, "hud_quests", {1, 1}, {-20, -130}, {300, 96},
                                     Bind(view, &VehiclesQueueView::ShowDailysPanel));
+        TutorialButton::Mark(quests.sceneObject());
         UiBuilder dot(quests.sceneObject());
         UiBuilder indicator = dot.Child("QuestsIndicator");
         indicator.At({1, 1}, {-6, -6}, {36, 36}).Image(SpriteFactory::Circle(64), Palette::Alert, false);
@@ -94,8 +95,9 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
         view.questsIndicator = &indicator.object();
     }
     if (screens.infrastructure.IsValid())
-        ActionButton(hud, "BaseButton", "hud_base", {1, 1}, {-20, -240}, {300, 96},
-                     Bind(view, &VehiclesQueueView::ShowInfrastructureView));
+        TutorialButton::Mark(ActionButton(hud, "BaseButton", "hud_base", {1, 1}, {-20, -240}, {300, 96},
+                                          Bind(view, &VehiclesQueueView::ShowInfrastructureView))
+                                 .sceneObject());
     if (screens.journal.IsValid()) {
         UiBuilder journal = ScreenStyle::Button(hud, "JournalButton", "hud_journal", {1, 1}, {-20, -350}, {300, 96});
         journal.Add<ButtonShowView>().view = screens.journal;

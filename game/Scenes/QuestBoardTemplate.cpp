@@ -5,6 +5,7 @@
 #include "game/Audio/SFXLibrary.h"
 #include "game/Scenes/Bind.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "game/Smugglers/SmugglersList.h"
 #include "game/Quests/QuestsList.h"
 #include "game/UI/Controls/LayoutOverlap.h"
@@ -192,8 +193,9 @@ SceneObject& BuildBoard(SceneObject* parent) {
 
     UiBuilder panel = ScreenStyle::Popup(canvas, {1860, 1040});
     Caption(panel, "Title", "board_title", {0.5f, 1}, {0, -20}, {900, 80}, 56);
-    ScreenStyle::Button(panel, "QuestBoardCloseButton", "board_close", {1, 1}, {-24, -20}, {260, 84},
-                        Bind(view, &BaseView::CloseView, false));
+    UiBuilder close = ScreenStyle::Button(panel, "QuestBoardCloseButton", "board_close", {1, 1}, {-24, -20}, {260, 84},
+                                          Bind(view, &BaseView::CloseView, false));
+    TutorialButton::Mark(close.object());
     Posters(panel, view);
 
     UiBuilder career = QuestColumn(panel, "CareerColumn", "board_career", 572, 6 * RowHeight, view.careerQuestsHolder,

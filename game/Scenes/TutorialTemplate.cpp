@@ -43,6 +43,7 @@ void InfoPanel(const UiBuilder& canvas, TutorialManager& manager) {
     text.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(-60, 120)
         .Text("", 38, engine::TextAnchor::UpperLeft, Palette::Ink);
     manager.infoText = &text.Get<engine::UI::Text>();
+    manager.infoTextMargin = 24;
 
     UiBuilder strip = panel.Child("TutorialInfoButtonStrip");
     strip.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 0).Size(0, ButtonStrip);
@@ -86,7 +87,7 @@ TutorialManager& TutorialTemplate::Build(std::shared_ptr<const TutorialsList> sc
     manager.sequences = std::move(script);
     manager.NPCArray = std::move(travellers);
     manager.queueController = queue;
-    manager.animDistance = 40;  // canvas units
+    manager.animDistance = 24;  // canvas units
 
     // Over the whole screen: everything under it is out of reach but the copy put above it.
     UiBuilder mask = ScreenStyle::Layer(canvas, "TutorialMask", Color{0, 0, 0, 0});

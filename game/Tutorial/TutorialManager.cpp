@@ -312,10 +312,11 @@ void TutorialManager::RefreshInfoPanel() {
     if (header)
         if (auto* rect = infoPanelHeader->GetTransform<RectTransform>()) h = rect->size().y;
     if (auto* textRect = infoText->sceneObject().GetTransform<RectTransform>()) {
-        textRect->anchoredPosition.y = -h;
+        textRect->anchoredPosition.y = -(h + infoTextMargin);
+        const float text = infoText->PreferredHeightAt(textRect->size().x);
+        textRect->SetSizeWithCurrentAnchors(engine::UI::RectAxis::Vertical, text);  // the whole text shows
         const float buttonHeight = infoPanelButtonRect ? infoPanelButtonRect->size().y : 0.0f;
-        const float height = infoText->PreferredHeightAt(textRect->size().x) + buttonHeight + h;
-        infoPanelRect->SetSizeWithCurrentAnchors(engine::UI::RectAxis::Vertical, height);
+        infoPanelRect->SetSizeWithCurrentAnchors(engine::UI::RectAxis::Vertical, text + buttonHeight + h + infoTextMargin);
     }
 }
 
@@ -381,7 +382,7 @@ void TutorialManager::AnimateArrow(glm::vec2 pos, glm::vec2 dir) {
     const glm::vec2 n = length > 1e-5f ? dir / length : glm::vec2(0.0f);
     arrow->SetRotation(glm::angleAxis(glm::radians(DegreesOf(dir) - 90.0f), glm::vec3(0, 0, 1)));
     const float f = animOffset + 0.5f * std::sin(engine::Time::time() * animSpeed) + 0.5f;
-    const float scale = arrow->lossyScale().x;  // animDistance is in canvas units
+    const float scale = glm::length(glm::vec3(arrow->localToWorldMatrix()[0]));  // animDistance is in canvas units
     const glm::vec2 p = pos + n * animDistance * scale * f;
     arrow->SetPosition({p.x, p.y, 0.0f});
 }

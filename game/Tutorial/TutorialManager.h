@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::SceneObject> mask;  // the copy of the control to press goes under it
     engine::Ref<engine::UI::Text> headerText;
     engine::Ref<engine::UI::Text> infoText;
+    float infoTextMargin = 0.0f;  // canvas units between the header (or the top) and the text
     engine::Ref<engine::UI::RectTransform> arrow;  // its tip at the pivot, pointing along -y
     float animSpeed = 1.0f;
     float animDistance = 0.5f;  // canvas units of the bobbing

@@ -29,7 +29,7 @@ protected:
     // Documents, the misspelt name, the beam over the cabin's door panel, the knife, the decision.
     static std::string FirstInspection() {
         return PressCopy("StartInspectionButton", 30) + Next() + PressCopy("ReportShowButton", 40) + Next() +
-               PressCopy("Toggle") + Next() + PressCopy("VehicleTabButton", 30) + PressCopy("InsideToggle", 180) +
+               PressCopy("Toggle") + PressCopy("ReportHideButton", 20) + Next() + PressCopy("VehicleTabButton", 30) + PressCopy("InsideToggle", 180) +
                Next() + PressCopy("FlashlightToggle") +
                "drag 690 1054 770 1054 120\nwait 5\n" + Next() + PressCopy("ContrabandIndicator(Clone)") +
                PressCopy("ToolButton(Clone)") + PressCopy("ToolButton(Clone)") + PressCopy("ToolButton(Clone)") +
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(TutorialRun, AFirstStartPlaysTheWholeTutorialAndThenTheQueueSpawnsByItself) {
     const RunResult run = Play(Welcome() + FirstCar() + FirstInspection() + SecondCar() + SecondInspection() + Next() +
-                               "wait 5\ndump " + D("end.json") + "\nwait 2000\ndump " + D("later.json") + "\nquit\n");
+                               "wait 5\ndump " + D("end.json") + "\nwait 1300\ndump " + D("later.json") + "\nquit\n");
     ASSERT_EQ(run.status, 0) << run.output;
 
     const engine::Json end = ReadJson(dir / "end.json");

@@ -117,6 +117,8 @@ TEST_F(WindowRun, ScriptedTapPressesTheButtonUnderIt) {
     fs::path dump = dir / "tap.json";
     fs::path script = Write("tap.txt",
                             "wait 120\n"
+                            "click PromoCloseButton\n"  // the promotion panel a start after the tutorial shows
+                            "wait 5\n"
                             "tap 1167 675\n"
                             "wait 5\n"
                             "dump " + dump.string() + "\n"

@@ -112,7 +112,8 @@ TEST_F(TutorialScene, PanelStepsShowTheirTextsAndTheContinueButtonGoesOn) {
     // The panel holds the header, the whole text and the button strip.
     const float header = manager->infoPanelHeader->GetTransform<engine::UI::RectTransform>()->size().y;
     const float text = manager->infoText->PreferredHeightAt(manager->infoText->sceneObject().GetTransform<engine::UI::RectTransform>()->size().x);
-    EXPECT_FLOAT_EQ(manager->infoPanelRect->size().y, header + text + manager->infoPanelButtonRect->size().y);
+    EXPECT_FLOAT_EQ(manager->infoPanelRect->size().y,
+                    header + manager->infoTextMargin + text + manager->infoPanelButtonRect->size().y);
     EXPECT_GT(manager->infoPanelRect->size().y, plain);
 
     manager->NextStep();

@@ -3,6 +3,7 @@
 // is cut by the window, and every text fits its rect and its panel (LayoutCheck).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -36,10 +37,13 @@
 #include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
+#include "game/Scenes/TutorialTemplate.h"
 #include "game/Scenes/SettingsScreen.h"
 #include "game/Scenes/WarehouseTemplate.h"
 #include "game/Scenes/ShopTemplate.h"
 #include "game/Social/LeaderboardView.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialsList.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
@@ -50,6 +54,7 @@
 #include "game/UI/Warehouse/WarehouseView.h"
 #include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
+#include "engine/Platform/Application.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Scene/World.h"
 #include "game/UI/Inspection/InspectionViewFixture.h"
@@ -276,6 +281,30 @@ TEST_P(ScreenLayout, SettingsLeaderboardAndToast) {
     InGameNotifications::ShowMessage(LanguageController::GetString("res_TurnBack_Contraband"), true);
     Frames(60);
     ExpectReadable(toasts, "toast");
+}
+
+// Every panel of the shipped tutorial script, over the screen it is shown on.
+TEST_P(ScreenLayout, TutorialPanels) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "screen-layout-tutorial";
+    std::filesystem::create_directories(folder);
+    engine::Application::SetPersistentDataPath(folder.string());  // the sequence start saves
+    auto script = engine::Resources::Load<TutorialsList>("TutorialsList");
+    ASSERT_TRUE(script);
+    TutorialManager* manager = nullptr;
+    {
+        engine::World::BuildScope build;
+        manager = &TutorialTemplate::Build(script, {}, nullptr);
+    }
+    Frames();
+    for (const auto& sequence : script->sequences)
+        for (const TutorialStep& step : sequence->steps) {
+            if (step.type != TutorialStepType::ShowPanel && step.type != TutorialStepType::ShowInfoPanel) continue;
+            manager->NextStep();  // hides what the last step showed
+            manager->StartStep(step);
+            Frames();
+            ExpectReadable(manager->sceneObject(), "tutorial " + step.strValue);
+        }
+    std::filesystem::remove_all(folder);
 }
 
 // --- The quest board and the level-up screen ----------------------------------------------------
