@@ -488,7 +488,6 @@ engine::Template InspectionTemplates::EnergyReplenish() {
 
         auto& free = AmountButton(panel, "ReplenishAdButton", "ins_energy_free", {-200, -60},
                                   Bind(*view, &EnergyReplenishView::ReplenishWithAd));
-        view->adButton = &free;
         view->adEnergyText = &Label(UiBuilder(free.sceneObject()), "Amount", "", {0.5f, 0}, {0, 10}, {300, 44}, 30,
                                     TextAnchor::MiddleCenter, Palette::Gold);
         auto& premium = AmountButton(panel, "ReplenishPremiumButton", "ins_energy_premium", {200, -60},
