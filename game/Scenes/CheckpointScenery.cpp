@@ -17,7 +17,6 @@ namespace {
 
 // The site reaches past both road ends, so a vehicle far down the road never drives off its edge.
 constexpr float SiteLength = 150.0f;
-constexpr float SiteWidth = 80.0f;
 constexpr float RoadWidth = 7.0f;  // the lane the queue drives, along z through the origin
 constexpr float TurnRoadX = -8.0f;
 constexpr float TurnRoadWidth = 5.0f;
@@ -57,8 +56,8 @@ std::shared_ptr<engine::Material> CheckpointScenery::GroundMaterial() {
     return Shapes::Textured("Grass", White, SurfaceTexture::Grass);
 }
 
+// The ground itself is the terrain, built beside the scenery.
 void CheckpointScenery::Build(SceneObject& site) {
-    Shapes::TiledBox("Ground", site, {0, -0.1f, 0}, {SiteWidth, 0.2f, SiteLength}, GroundTile, GroundMaterial());
     BuildRoads(site);
     BuildBooth(site);
     BuildStreetFurniture(site);

@@ -12,20 +12,40 @@
 #include "game/GameState/GameState.h"
 #include "game/InputSystem.h"
 #include "game/ProgressionHooks.h"
+#include "game/Scenes/BaseScene.h"
 #include "game/Scenes/CheckpointScenery.h"
+#include "game/Scenes/CheckpointTerrain.h"
+#include "game/ADS/AdsController.h"
+#include "game/ADS/AdsSettings.h"
+#include "game/Scenes/AdsTemplate.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/GameWideContent.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/LevelUpTemplate.h"
+#include "game/Scenes/QuestBoardTemplate.h"
+#include "game/Quests/CareerOrder.h"
+#include "game/Quests/QuestsManager.h"
+#include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
+#include "game/Scenes/Primitives.h"
+#include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/ShopTemplate.h"
+#include "game/Services/AttributionAnalytics.h"
+#include "game/Services/AttributionSettings.h"
+#include "game/Services/LocalAttributionSdk.h"
+#include "game/Scenes/TutorialTemplate.h"
 #include "game/SerializationController.h"
 #include "game/Social/GamesService.h"
 #include "game/Social/GamesServicePump.h"
 #include "game/Social/IGamesService.h"
 #include "game/Social/LeaderboardOpener.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialTravellers.h"
+#include "game/Tutorial/TutorialsList.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/VehicleQueueControler.h"
 #include "engine/Audio/Mixer.h"
@@ -83,6 +103,7 @@ void BuildSaveController(const std::shared_ptr<NPCDataGenerator>& generator) {
 // to those parts and to the traveller generator.
 void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, VehicleQueueControler& queue) {
     auto& site = SceneObject::Create("Checkpoint");
+    CheckpointTerrain::Build(&site);
     CheckpointScenery::Build(site);
 
     CheckpointWorld::Parts parts = CheckpointWorld::Build(&site);
@@ -95,7 +116,9 @@ void BuildLightAndCameras() {
     auto& sun = SceneObject::Create("Directional Light");
     // From behind the overview camera, so the vehicles' fronts and the sides it sees are lit.
     sun.transform().SetLocalEulerAngles({50, 120, 0});
-    sun.AddComponent<engine::Light>().intensity = 1.1f;
+    auto& sunLight = sun.AddComponent<engine::Light>();
+    sunLight.intensity = 1.1f;
+    sunLight.shadows = engine::LightShadows::Soft;
 
     auto& mainCamera = SceneObject::Create("Main Camera");
     mainCamera.AddComponent<engine::Camera>();
@@ -126,8 +149,18 @@ void BuildLightAndCameras() {
     controller.defaultCamera = &overviewCamera;
 }
 
+// The rewarded-ad object survives scene changes: a reload keeps the first one.
+void BuildAdsAndAttribution() {
+    const std::string services = engine::Application::contentPath() + "/services.json";
+    if (!AdsController::instance()) AdsTemplate::Build(AdsSettings::Load(services));
+    auto& attribution = SceneObject::Create("AttributionAnalytics").AddComponent<AttributionAnalytics>();
+    attribution.apiKey = AttributionSettings::Load(services).apiKey;
+    attribution.sdk = std::make_shared<LocalAttributionSdk>();
+}
+
 void BuildServices() {
     if (!engine::World::FindObjectOfType<GamesServicePump>()) SceneObject::Create("GamesService").AddComponent<GamesServicePump>();
+    BuildAdsAndAttribution();
     SceneObject::Create("InputSystem").AddComponent<InputSystem>();
     SceneObject::Create("LeaderboardOpener").AddComponent<LeaderboardOpener>().screen = LeaderboardScreenTemplate();
 
@@ -145,12 +178,26 @@ void BuildServices() {
     service.musicClips = MusicPlaylist::Load(engine::Application::contentPath() + "/audio/music.json")->musicClips;
 }
 
+void BuildQuests() {
+    auto& manager = SceneObject::Create("QuestsManager").AddComponent<QuestsManager>();
+    manager.questsList = Asset<QuestsList>("QuestsList");
+    manager.careerQuests = CareerOrder::Load();
+    manager.sfx = SFXLibrary::Shared();
+    manager.levelsData = Asset<PlayerLevelData>("PlayerLevelData");
+}
+
 void BuildHud(VehicleQueueControler& queue) {
     UiBuilder::EventSystem();
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
     screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
+    screens.dailys = QuestBoardTemplate::Board();
+    screens.levelUp = LevelUpTemplate::Screen();
+    screens.infrastructure = BaseScene::Build();
+    screens.journal = JournalTemplate::View();
+    screens.shop = ShopTemplate::Shop();
+    screens.inHouseAdPanel = PromotionTemplate::Panel();
     HudTemplate::Build(screens, &queue);
 }
 
@@ -160,6 +207,18 @@ void BuildNotifications() {
     ProgressionHooks::Current().showMessage = [](const std::string& text, bool showIcon) {
         InGameNotifications::ShowMessage(text, showIcon);
     };
+}
+
+// The tutorial runs over everything else; without its script the game plays as after it.
+void BuildTutorial(VehicleQueueControler& queue) {
+    auto script = engine::Resources::Load<TutorialsList>("TutorialsList");
+    if (!script) {
+        GameState::tutorialFinished() = true;
+        return;
+    }
+    auto travellers = engine::Resources::Load<TutorialTravellers>("TutorialTravellers");
+    auto& manager = TutorialTemplate::Build(script, travellers ? travellers->npcs : std::vector<NPCData>{}, &queue);
+    manager.skip = TutorialManager::SkipRequested();
 }
 
 }  // namespace
@@ -173,8 +232,8 @@ void BuildMainScene() {
     BuildLightAndCameras();
     BuildServices();
     BuildNotifications();
+    BuildQuests();
     BuildHud(queue);
+    BuildTutorial(queue);
     AddDeveloperTools();
-    // There is no tutorial in the game yet: without its manager the game plays as after it.
-    if (!GameState::tutorialManager()) GameState::tutorialFinished() = true;
 }

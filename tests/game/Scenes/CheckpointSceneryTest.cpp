@@ -66,5 +66,5 @@ TEST_F(Scenery, ManySmallPartsAreMergedAndTheGroundIsGrass) {
     EXPECT_LE(renderers, 16);
     const auto ground = CheckpointScenery::GroundMaterial();
     ASSERT_NE(ground->mainTexture(), nullptr);
-    EXPECT_EQ(ground->mainTexture(), site.FindChild("Ground")->GetComponent<MeshRenderer>()->material()->mainTexture());
+    EXPECT_EQ(site.FindChild("Ground"), nullptr) << "the terrain is the ground; a flat box would cut through its hills";
 }
