@@ -28,7 +28,10 @@ engine::Image TextureCache::Get(const TextureGenerator& generator, int size, uin
 
 bool TextureCache::Load(const std::string& path, int size, engine::Image& image) const {
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) return false;
+    if (!fs::is_regular_file(path, error)) {
+        engine::Log::Info("TEXTURES: no " + path + " yet; painting it");
+        return false;
+    }
     std::string message;
     if (!engine::ReadPng(path, image, &message)) {
         engine::Log::Warning("TEXTURES: " + message + "; painting it again");
