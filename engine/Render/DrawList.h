@@ -16,6 +16,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderTexture.h"
+#include "engine/Render/ShadowFrustum.h"
 #include "engine/Render/Texture.h"
 
 namespace engine {
@@ -82,10 +83,17 @@ struct UiQuad {
                        glm::vec2 uvMin = {0, 0}, glm::vec2 uvMax = {1, 1});
 };
 
+// The sun's shadow map for one pass: depth of the casters seen from the sun inside the frustum.
+struct ShadowPass {
+    ShadowFrustum frustum;          // not valid: the pass has no shadows
+    std::vector<MeshDraw> casters;  // the pass's own draws that cast, and shadow-only ones
+};
+
 struct ScenePass {
     CameraView camera;
     SunLight sun;
     SpotLight spot;
+    ShadowPass shadow;
     std::vector<MeshDraw> meshes;
     std::vector<DebugLine> lines;
 };

@@ -27,8 +27,10 @@ struct Drawable {
     const MeshRenderer* renderer;
     std::shared_ptr<Mesh> mesh;
     glm::mat4 model;
-    glm::vec3 center;
+    Bounds bounds;  // world space
     int layer;
+    bool shown;     // false: casts a shadow only
+    bool casts;
 };
 
 struct SceneSnapshot {
@@ -43,6 +45,7 @@ struct SceneRendererState {
     std::vector<Ref<Camera>> pending;
     SceneSnapshot scene;                // reused each frame, so the walk allocates nothing
     std::vector<Camera*> screenCameras;
+    ShadowFitSettings shadowSettings;
 };
 
 SceneRendererState& State() { return Context::Current().Get<SceneRendererState>(); }
@@ -61,11 +64,13 @@ void TakeSnapshot(SceneSnapshot& snapshot) {
             Light*& slot = l->type == LightType::Directional ? snapshot.sun : snapshot.spot;
             if (!slot) slot = l;
         } else if (MeshRenderer* r = asRenderer(c, type)) {
-            if (!r->isActiveAndEnabled() || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) return;
+            if (!r->isActiveAndEnabled()) return;
             const MeshFilter* filter = r->GetComponent<MeshFilter>();
             if (!filter || !filter->mesh || filter->mesh->VertexCount() == 0) return;
-            snapshot.drawables.push_back(Drawable{r, filter->mesh, r->transform().localToWorldMatrix(),
-                                                  r->bounds().center, r->sceneObject().layer()});
+            const ShadowCastingMode mode = r->shadowCastingMode;
+            snapshot.drawables.push_back(Drawable{r, filter->mesh, r->transform().localToWorldMatrix(), r->bounds(),
+                                                  r->sceneObject().layer(), mode != ShadowCastingMode::ShadowsOnly,
+                                                  mode != ShadowCastingMode::Off});
         } else if (Camera* camera = asCamera(c, type)) {
             snapshot.cameras.push_back(camera);
         }
@@ -77,7 +82,32 @@ void TakeSnapshot(SceneSnapshot& snapshot) {
         });
 }
 
-void Illuminate(ScenePass& pass, const Camera& camera, const SceneSnapshot& scene) {
+void AddDrawable(std::vector<MeshDraw>& out, const Drawable& d) {
+    const auto& materials = d.renderer->materials;
+    if (materials.empty()) {
+        out.push_back(MeshDraw{d.mesh, d.model, nullptr, -1});
+        return;
+    }
+    int count = std::min(d.mesh->SubMeshCount(), static_cast<int>(materials.size()));
+    for (int i = 0; i < count; ++i) out.push_back(MeshDraw{d.mesh, d.model, materials[static_cast<size_t>(i)], i});
+}
+
+// The sun's shadow in this pass, fitted to what the camera sees; a camera's own lamp casts none.
+void AddShadow(ScenePass& pass, const Camera& camera, const SceneSnapshot& scene) {
+    const Light* sun = scene.sun;
+    if (!sun || sun->shadows == LightShadows::None) return;
+    pass.shadow.frustum = ShadowFrustum::Fit(pass.camera.view, pass.camera.projection, pass.sun.direction,
+                                             SceneRenderer::ShadowSettings());
+    if (!pass.shadow.frustum.IsValid()) return;
+    for (const Drawable& d : scene.drawables)
+        if (d.casts && camera.ShouldDraw(d.layer, 0.0f) && pass.shadow.frustum.Intersects(d.bounds))
+            AddDrawable(pass.shadow.casters, d);
+    // See-through surfaces (glass) let the sun through.
+    std::erase_if(pass.shadow.casters, [](const MeshDraw& m) { return m.material && m.material->color().a < 1.0f; });
+}
+
+// Returns true when the sun lights the pass, false when the camera's own lamp does.
+bool Illuminate(ScenePass& pass, const Camera& camera, const SceneSnapshot& scene) {
     // A directional light on the camera's own object replaces the sun in its passes, whatever
     // the object's state: a portrait camera stays inactive between its one-off renders.
     const Light* lamp = camera.GetComponent<Light>();
@@ -96,16 +126,7 @@ void Illuminate(ScenePass& pass, const Camera& camera, const SceneSnapshot& scen
         pass.spot.range = spot->range;
         pass.spot.spotAngle = spot->spotAngle;
     }
-}
-
-void AddDrawable(ScenePass& pass, const Drawable& d) {
-    const auto& materials = d.renderer->materials;
-    if (materials.empty()) {
-        pass.meshes.push_back(MeshDraw{d.mesh, d.model, nullptr, -1});
-        return;
-    }
-    int count = std::min(d.mesh->SubMeshCount(), static_cast<int>(materials.size()));
-    for (int i = 0; i < count; ++i) pass.meshes.push_back(MeshDraw{d.mesh, d.model, materials[static_cast<size_t>(i)], i});
+    return lamp == nullptr;
 }
 
 void AddPass(DrawList& out, const Camera& camera, const SceneSnapshot& scene) {
@@ -116,13 +137,15 @@ void AddPass(DrawList& out, const Camera& camera, const SceneSnapshot& scene) {
     view.clearColor = camera.backgroundColor;
     view.target = camera.targetTexture;
     ScenePass& pass = out.AddPass(view);
-    Illuminate(pass, camera, scene);
+    if (Illuminate(pass, camera, scene)) AddShadow(pass, camera, scene);
     glm::vec3 eye = camera.transform().position();
     for (const Drawable& d : scene.drawables)
-        if (camera.ShouldDraw(d.layer, glm::distance(eye, d.center))) AddDrawable(pass, d);
+        if (d.shown && camera.ShouldDraw(d.layer, glm::distance(eye, d.bounds.center))) AddDrawable(pass.meshes, d);
 }
 
 }  // namespace
+
+ShadowFitSettings& SceneRenderer::ShadowSettings() { return State().shadowSettings; }
 
 const DrawList& SceneRenderer::Frame() { return State().frame; }
 

@@ -6,7 +6,9 @@
 //   3. the UI of every root canvas in drawing order.
 // Each camera pass holds the active, enabled mesh renderers its cull mask and distances allow,
 // in hierarchy order, lit by the first active directional light and spot light; a directional
-// light on a camera's own object lights that camera's passes instead of the sun. The frame's
+// light on a camera's own object lights that camera's passes instead of the sun. A sun with
+// shadows gives each pass it lights a shadow frustum fitted to the pass's camera and the list of
+// casters touching it (renderers whose casting mode is not Off, shadow-only ones included). The frame's
 // debug lines go into the main camera's pass in development builds and are dropped otherwise.
 #include "engine/Render/DrawList.h"
 
@@ -23,6 +25,7 @@ public:
     static void AddCameraPass(DrawList& out, const Camera& camera);
     static void AddUi(DrawList& out);
     static void RequestRender(Camera& camera);  // Camera::Render: a pass in the next built frame
+    static ShadowFitSettings& ShadowSettings();  // how far the sun's shadows reach; per context
 };
 
 }  // namespace engine

@@ -104,6 +104,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         p.flipV = at("uFlipV");
         p.color = at("uColor");
         p.mainTex = at("uMainTex");
+        p.specular = at("uSpecular");
         p.sunDirection = at("uSunDirection");
         p.sunColor = at("uSunColor");
         p.skyAmbient = at("uSkyAmbient");
@@ -118,7 +119,17 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         p.eye = at("uEye");
         p.fogColor = at("uFogColor");
         p.fog = at("uFog");
+        p.shadowMatrix = at("uShadowMatrix");
+        p.shadowNormalOffset = at("uShadowNormalOffset");
+        p.shadowMap = at("uShadowMap");
+        p.shadowEnabled = at("uShadowEnabled");
+        p.shadowTexel = at("uShadowTexel");
+        p.shadowFade = at("uShadowFade");
     }
+    depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
+    if (!depthProgram.program) return false;
+    depthProgram.viewProjection = glGetUniformLocation(depthProgram.program.Id(), "uViewProjection");
+    depthProgram.model = glGetUniformLocation(depthProgram.program.Id(), "uModel");
     lineProgram.program = GlShaders::Build(header, GlShaders::LineVertex, GlShaders::LineFragment, error);
     if (!lineProgram.program) return false;
     lineProgram.viewProjection = glGetUniformLocation(lineProgram.program.Id(), "uViewProjection");
@@ -148,7 +159,47 @@ bool GlRenderer::Init() {
     streamVao = GlObject::Make(GlKind::VertexArray);
     streamVbo = GlObject::Make(GlKind::Buffer);
     streamIbo = GlObject::Make(GlKind::Buffer);
+    // The lit variant's shadow sampler always has a depth texture behind it, even in passes without shadows.
+    if (!ShadowTarget(1)) {
+        Log::Error("RENDER: no depth texture for the shadow map");
+        Shutdown();
+        return false;
+    }
     ready = true;
+    return true;
+}
+
+bool GlRenderer::ShadowTarget(int size) {
+    if (shadowMap && shadowMapSize == size) return true;
+    shadowMap = GlObject::Make(GlKind::Texture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Linear filtering of a compared depth texture gives each tap a 2 x 2 percentage-closer filter.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    shadowFramebuffer = GlObject::Make(GlKind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.Id(), 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("RENDER: shadow map " + std::to_string(size) + "x" + std::to_string(size) +
+                   " is not usable (framebuffer status " + std::to_string(status) + ")");
+        shadowMap.Reset();
+        shadowFramebuffer.Reset();
+        shadowMapSize = 0;
+        return false;
+    }
+    shadowMapSize = size;
     return true;
 }
 
@@ -160,7 +211,11 @@ void GlRenderer::Shutdown() {
     streamVbo.Reset();
     streamIbo.Reset();
     white.Reset();
+    shadowFramebuffer.Reset();
+    shadowMap.Reset();
+    shadowMapSize = 0;
     for (MeshProgram& p : meshPrograms) p = MeshProgram{};
+    depthProgram = DepthProgram{};
     lineProgram = LineProgram{};
     uiProgram = UiProgram{};
     ready = false;
@@ -186,6 +241,7 @@ void GlRenderer::Render(const DrawList& frame) {
 }
 
 void GlRenderer::DrawPass(const ScenePass& pass, int screenWidth, int screenHeight) {
+    const bool shadowed = DrawShadowMap(pass);
     int width = screenWidth, height = screenHeight;
     if (pass.camera.target) {
         GpuTarget* target = TargetFor(pass.camera.target);
@@ -208,11 +264,55 @@ void GlRenderer::DrawPass(const ScenePass& pass, int screenWidth, int screenHeig
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);  // code-built meshes are not held to one winding
-    DrawMeshes(pass);
+    DrawMeshes(pass, shadowed);
     DrawLines(pass, viewProjection);
 }
 
-void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection) {
+bool GlRenderer::DrawShadowMap(const ScenePass& pass) {
+    const ShadowFrustum& frustum = pass.shadow.frustum;
+    if (!frustum.IsValid() || pass.shadow.casters.empty()) return false;
+    if (!ShadowTarget(std::clamp(frustum.mapSize(), 1, 4096))) {
+        ShadowTarget(1);  // keep a depth texture behind the sampler
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.Id());
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // both faces cast: code-built meshes are not held to one winding
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.0f);  // slope-scaled: faces the sun grazes need the most
+    glUseProgram(depthProgram.program.Id());
+    glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(frustum.viewProjection()));
+    for (const MeshDraw& draw : pass.shadow.casters) {
+        GpuMesh* gpu = Upload(draw.mesh);
+        if (!gpu) continue;
+        glUniformMatrix4fv(depthProgram.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+        DrawSubMeshes(*gpu, draw.subMesh);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
+}
+
+void GlRenderer::DrawSubMeshes(const GpuMesh& gpu, int subMesh) {
+    glBindVertexArray(gpu.vao.Id());
+    size_t indexSize = gpu.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+    for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
+        if (subMesh >= 0 && static_cast<size_t>(subMesh) != s) continue;
+        auto [first, count] = gpu.subMeshes[s];
+        if (count == 0) continue;
+        DriverAllocationScope driver;  // the driver compiles state variants at draw time
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), gpu.indexType,
+                       reinterpret_cast<void*>(first * indexSize));
+    }
+}
+
+void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection,
+                                 bool shadowed) {
     glUseProgram(p.program.Id());
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const SunLight& sun = pass.sun;
@@ -236,6 +336,16 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     const Color& fog = pass.camera.clearColor;
     glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
     glUniform2f(p.fog, FogStart, FogEnd);
+    const ShadowFrustum& frustum = pass.shadow.frustum;
+    glUniform1i(p.shadowEnabled, shadowed ? 1 : 0);
+    glUniform1i(p.shadowMap, 1);
+    // Clip space to texture space: x, y and depth from [-1, 1] to [0, 1].
+    const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toTexture * frustum.viewProjection()));
+    glUniform1f(p.shadowNormalOffset, shadowed ? frustum.texelSize() * ShadowNormalOffset : 0.0f);
+    const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
+    glUniform2f(p.shadowTexel, texel, texel);
+    glUniform2f(p.shadowFade, frustum.distance() * ShadowFadeStart, frustum.distance());
 }
 
 void GlRenderer::SortMeshes(const ScenePass& pass) {
@@ -266,11 +376,13 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
     });
 }
 
-void GlRenderer::DrawMeshes(const ScenePass& pass) {
+void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     SortMeshes(pass);
     if (items.empty()) return;
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
-    for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection);
+    for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap.Id());
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -297,20 +409,11 @@ void GlRenderer::DrawMeshes(const ScenePass& pass) {
         Color color = draw.material ? draw.material->color() : Color::White();
         glUniform1f(p.flipV, item.flipV ? 1.0f : 0.0f);
         glUniform4f(p.color, color.r, color.g, color.b, color.a);
+        glUniform1f(p.specular, draw.material ? draw.material->GetFloat("_Specular") : 0.0f);
         glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(draw.model));
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
         glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        GpuMesh& gpu = *item.gpu;
-        glBindVertexArray(gpu.vao.Id());
-        size_t indexSize = gpu.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
-        for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
-            if (draw.subMesh >= 0 && static_cast<size_t>(draw.subMesh) != s) continue;
-            auto [first, count] = gpu.subMeshes[s];
-            if (count == 0) continue;
-            DriverAllocationScope driver;  // the driver compiles state variants at draw time
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), gpu.indexType,
-                           reinterpret_cast<void*>(first * indexSize));
-        }
+        DrawSubMeshes(*item.gpu, draw.subMesh);
     }
     glDisable(GL_BLEND);
 }

@@ -6,7 +6,11 @@
 // shader name, each a shader variant of its own. Opaque meshes draw first, sorted by variant,
 // texture and material, then near to far; see-through ones (colour alpha below 1) follow, far to
 // near. Surfaces fade into the pass's clear colour between FogStart and FogEnd metres from the
-// eye. Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
+// eye. A pass with a shadow frustum first draws its casters' depth from the sun into the shadow
+// map (one depth texture, sized by the frustum), which the lit variant samples with filtered
+// taps; an upright face's lookup is moved off the surface by ShadowNormalOffset texels and the
+// casters' depth pushed back by a slope-scaled offset, so surfaces do not shadow themselves.
+// Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
 // texture and clip (UiBatch). GPU copies of meshes and textures are kept by resource id and
 // uploaded again when the version changes; copies of freed resources are dropped at the end of
 // each frame. Needs a current GL context from Init to Shutdown.
@@ -28,6 +32,8 @@ public:
     static constexpr float FogEnd = 110.0f;
     static constexpr float SkyAmbient = 1.4f;     // times the ambient, on faces turned up
     static constexpr float GroundAmbient = 0.6f;  // on faces turned down
+    static constexpr float ShadowNormalOffset = 1.5f;  // shadow-map texels
+    static constexpr float ShadowFadeStart = 0.8f;     // of the shadow distance, where shadows begin to fade
 
     explicit GlRenderer(std::string glslHeader);  // SdlWindow::GlslHeader()
     ~GlRenderer() override;
@@ -49,11 +55,17 @@ private:
     // Uniform locations, looked up once when the program is built.
     struct MeshProgram {
         GlObject program;
-        GLint viewProjection = -1, model = -1, normalMatrix = -1, flipV = -1, color = -1, mainTex = -1;
+        GLint viewProjection = -1, model = -1, normalMatrix = -1, flipV = -1, color = -1, mainTex = -1, specular = -1;
         GLint sunDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1;
         GLint spotEnabled = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
         GLint spotCosOuter = -1, spotCosInner = -1;
         GLint eye = -1, fogColor = -1, fog = -1;
+        GLint shadowMatrix = -1, shadowNormalOffset = -1, shadowMap = -1, shadowEnabled = -1, shadowTexel = -1;
+        GLint shadowFade = -1;
+    };
+    struct DepthProgram {
+        GlObject program;
+        GLint viewProjection = -1, model = -1;
     };
     struct LineProgram {
         GlObject program;
@@ -76,8 +88,11 @@ private:
 
     bool BuildPrograms(std::string& error);
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);
-    void DrawMeshes(const ScenePass& pass);
-    void SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection);
+    void DrawMeshes(const ScenePass& pass, bool shadowed);
+    void DrawSubMeshes(const GpuMesh& gpu, int subMesh);  // -1: every sub-mesh
+    bool DrawShadowMap(const ScenePass& pass);  // false when the pass has none
+    bool ShadowTarget(int size);                // the map's texture and framebuffer at that size
+    void SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection, bool shadowed);
     void SortMeshes(const ScenePass& pass);
     void DrawLines(const ScenePass& pass, const glm::mat4& viewProjection);
     void DrawUi(const DrawList& frame);
@@ -89,9 +104,12 @@ private:
     std::string header;
     bool ready = false;
     MeshProgram meshPrograms[GlShaders::MeshVariantCount];
+    DepthProgram depthProgram;
     LineProgram lineProgram;
     UiProgram uiProgram;
     GlObject white;
+    GlObject shadowMap, shadowFramebuffer;
+    int shadowMapSize = 0;
     GlObject streamVao, streamVbo, streamIbo;  // lines and UI, refilled each frame
     std::unordered_map<uint32_t, std::unique_ptr<GpuMesh>> meshes;
     std::unordered_map<uint32_t, std::unique_ptr<GpuTexture>> textures;

@@ -14,14 +14,20 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform float uFlipV;
+uniform highp mat4 uShadowMatrix;  // world to shadow-map texture space
+uniform float uShadowNormalOffset;  // metres
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out highp vec3 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+    // Looked up a little off the surface, so a face does not shadow itself (acne).
+    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
     // Mesh uvs have v = 0 at the bottom; texture rows are stored top first.
     vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
     vColor = aColor;
@@ -36,8 +42,14 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in highp vec3 vShadow;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform highp sampler2DShadow uShadowMap;
+uniform int uShadowEnabled;
+uniform vec2 uShadowTexel;  // one texel of the map, in texture units
+uniform vec2 uShadowFade;   // distance from the eye where shadows start and end fading out
+uniform float uSpecular;  // the sun's glint on glossy paint, 0 for matt
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;  // light colours in linear space, times the intensity
 uniform vec3 uSkyAmbient;
@@ -55,6 +67,19 @@ uniform vec2 uFog;  // start and end distance in metres
 out vec4 fragColor;
 vec3 SrgbToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec3 LinearToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+#ifdef LIT
+// The share of the sun reaching the point: four filtered taps of the map (each compares 2 x 2
+// texels), a soft edge about two texels wide.
+float Sunlit(float eyeDistance) {
+    if (uShadowEnabled == 0 || any(greaterThan(abs(vShadow - 0.5), vec3(0.5)))) return 1.0;
+    float lit = 0.0;
+    lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.6, -0.6) * uShadowTexel, vShadow.z));
+    lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, -0.6) * uShadowTexel, vShadow.z));
+    lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.6, 0.6) * uShadowTexel, vShadow.z));
+    lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, 0.6) * uShadowTexel, vShadow.z));
+    return mix(lit * 0.25, 1.0, smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
+}
+#endif
 void main() {
 #ifdef VERTEX_COLOR
     vec4 albedo = uColor * vColor;
@@ -67,7 +92,8 @@ void main() {
     vec3 n = normalize(vNormal);
     // The ambient comes from a sky above and the ground below, blended by the way a surface faces.
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 light = ambient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+    float facing = max(dot(n, -normalize(uSunDirection)), 0.0);
+    vec3 light = ambient + uSunColor * facing * (facing > 0.0 ? Sunlit(distance(vWorld, uEye)) : 1.0);
     if (uSpotEnabled != 0) {
         vec3 toPoint = vWorld - uSpotPosition;
         float distance = length(toPoint);
@@ -76,7 +102,9 @@ void main() {
         float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
-    fragColor = vec4(LinearToSrgb(base * light), albedo.a);
+    vec3 halfway = normalize(normalize(uEye - vWorld) - normalize(uSunDirection));
+    vec3 glint = uSunColor * uSpecular * pow(max(dot(n, halfway), 0.0), 40.0);
+    fragColor = vec4(LinearToSrgb(base * light + glint), albedo.a);
 #else
     fragColor = albedo;
 #endif
@@ -84,6 +112,19 @@ void main() {
     float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
     fragColor.rgb = mix(fragColor.rgb, uFogColor, fog);
 }
+)";
+
+// Depth only, from the sun: the shadow map.
+const char* const DepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const DepthFragment = R"(
+precision mediump float;
+void main() {}
 )";
 
 const char* const LineVertex = R"(

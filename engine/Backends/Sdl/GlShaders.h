@@ -13,6 +13,8 @@ inline constexpr int MeshVariantCount = 3;
 
 extern const char* const MeshVertex;
 extern const char* const MeshFragment;
+extern const char* const DepthVertex;
+extern const char* const DepthFragment;
 extern const char* const LineVertex;
 extern const char* const LineFragment;
 extern const char* const UiVertex;

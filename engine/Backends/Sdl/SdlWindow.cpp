@@ -1,6 +1,9 @@
 #include "engine/Backends/Sdl/SdlWindow.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <vector>
 #include <epoxy/gl.h>
 
 #include "engine/Backends/Sdl/DriverAllocationScope.h"
@@ -9,7 +12,7 @@
 namespace engine {
 namespace {
 
-void RequestContext(bool gles) {
+void RequestContext(bool gles, int samples) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -19,6 +22,8 @@ void RequestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
 
 }  // namespace
@@ -36,23 +41,32 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
     if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::string failures;
+    // Each context kind with multisampling first, then without where the driver refuses it.
+    const int wanted = std::max(settings.multisamples, 0);
+    const std::vector<int> sampleCounts = wanted > 0 ? std::vector<int>{wanted, 0} : std::vector<int>{0};
     for (bool gles : {true, false}) {
         if (gles && !settings.allowGles) continue;
-        RequestContext(gles);
-        self->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.width, settings.height, flags);
-        if (!self->window) {
-            failures += std::string(" window: ") + SDL_GetError() + ";";
-            continue;
+        for (int samples : sampleCounts) {
+            RequestContext(gles, samples);
+            const std::string attempt = std::string(gles ? " GL ES 3.0, " : " GL 3.3 core, ") +
+                                        std::to_string(samples) + " samples: ";
+            self->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            settings.width, settings.height, flags);
+            if (!self->window) {
+                failures += attempt + "window: " + SDL_GetError() + ";";
+                continue;
+            }
+            self->context = SDL_GL_CreateContext(self->window);
+            if (self->context) {
+                self->gles = gles;
+                self->samples = samples;
+                break;
+            }
+            failures += attempt + SDL_GetError() + ";";
+            SDL_DestroyWindow(self->window);  // some drivers fix the context kind when the window is made
+            self->window = nullptr;
         }
-        self->context = SDL_GL_CreateContext(self->window);
-        if (self->context) {
-            self->gles = gles;
-            break;
-        }
-        failures += std::string(gles ? " GL ES 3.0: " : " GL 3.3 core: ") + SDL_GetError() + ";";
-        SDL_DestroyWindow(self->window);  // some drivers fix the context kind when the window is made
-        self->window = nullptr;
+        if (self->context) break;
     }
     if (!self->context) {
         if (error) *error = "SDL: no OpenGL context:" + failures;
@@ -62,8 +76,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
     self->vsync = SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) == 0 && settings.vsync;
     if (settings.vsync && !self->vsync)
         Log::Info(std::string("SDL: no vsync (") + SDL_GetError() + "); frames are paced by the clock alone");
+    if (self->samples > 0) {
+        int buffers = 0, samples = 0;
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+        self->samples = buffers > 0 ? samples : 0;
+    }
+    if (wanted > 0 && self->samples == 0) Log::Info("SDL: no multisampling from the driver; edges stay aliased");
     Log::Info(std::string("SDL: ") + (self->gles ? "OpenGL ES " : "OpenGL core ") +
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + std::to_string(self->samples) +
+              " samples");
     return self;
 }
 

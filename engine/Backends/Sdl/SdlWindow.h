@@ -19,6 +19,7 @@ struct SdlWindowSettings {
     bool resizable = true;
     bool vsync = true;
     bool allowGles = true;  // false: go straight to desktop GL 3.3 core
+    int multisamples = 4;   // anti-aliasing samples per pixel; 0: none (also the fallback when refused)
 };
 
 class SdlWindow {
@@ -35,6 +36,7 @@ public:
     glm::ivec2 WindowSize() const;   // in window coordinates
     glm::ivec2 DrawableSize() const; // in pixels
     int VsyncRate() const;           // swaps per second vsync holds frames to; 0 without vsync
+    int Multisamples() const { return samples; }  // samples per pixel of the window; 0: none
     void Swap();
 
 private:
@@ -42,6 +44,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;  // SDL_GLContext
     bool gles = false;
+    int samples = 0;
     bool vsync = false;
     bool videoStarted = false;
 };

@@ -209,3 +209,47 @@ TEST(SceneRendererLinesTest, DebugLinesShowForOneFrameInDevelopmentBuilds) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Which renderers cast the sun's shadow in a pass, and which passes have one at all.
+TEST_F(SceneRendererTest, TheSunsShadowTakesTheCastersTouchingItsFrustum) {
+    camera->transform().localPosition = {0, 2, -10};
+    SceneObject& sunObject = SceneObject::Create("Sun");
+    sunObject.transform().SetLocalEulerAngles({60, 30, 0});
+    Light& sun = sunObject.AddComponent<Light>();
+    EXPECT_FALSE(Build().passes.at(0).shadow.frustum.IsValid()) << "a sun without shadows has no shadow map";
+    sun.shadows = LightShadows::Soft;
+
+    MeshRenderer& caster = Renderer("Caster");
+    MeshRenderer& off = Renderer("Off", {1, 0, 0});
+    off.shadowCastingMode = ShadowCastingMode::Off;
+    MeshRenderer& only = Renderer("ShadowOnly", {2, 0, 0});
+    only.shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+    MeshRenderer& glass = Renderer("Glass", {3, 0, 0});
+    auto clear = std::make_shared<Material>();
+    clear->SetMainColor({0.5f, 0.7f, 0.9f, 0.4f});
+    glass.SetMaterial(clear);
+    Renderer("FarAway", {0, 0, 500});
+
+    const ScenePass pass = Build().passes.at(0);
+    ASSERT_TRUE(pass.shadow.frustum.IsValid());
+    ASSERT_EQ(pass.shadow.casters.size(), 2u);
+    EXPECT_EQ(pass.shadow.casters[0].model, caster.transform().localToWorldMatrix());
+    EXPECT_EQ(pass.shadow.casters[1].model, only.transform().localToWorldMatrix());
+    EXPECT_EQ(pass.meshes.size(), 4u) << "a shadow-only renderer is not drawn, the others are";
+
+    // A portrait camera lit by its own lamp has no sun and so no sun shadow.
+    SceneObject& portrait = SceneObject::Create("Portrait");
+    Camera& photo = portrait.AddComponent<Camera>();
+    photo.targetTexture = std::make_shared<RenderTexture>(32, 32);
+    portrait.AddComponent<Light>();
+    const DrawList list = Build();
+    ASSERT_EQ(list.passes.size(), 2u);
+    EXPECT_FALSE(list.passes[0].shadow.frustum.IsValid());
+    EXPECT_TRUE(list.passes[1].shadow.frustum.IsValid());
+}
+
+}  // namespace
+}  // namespace engine

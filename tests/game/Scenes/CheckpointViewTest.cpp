@@ -24,6 +24,7 @@
 #include "engine/Splines/SplineContainer.h"
 #include "engine/UI/RectTransform.h"
 #include "support/FixedStepBackend.h"
+#include "support/WithoutTutorial.h"
 
 using namespace engine;
 
@@ -73,6 +74,7 @@ protected:
         Application::SetPersistentDataPath(folder.string());
         Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
         Clock::SetFixed(Clock::FromCivil({2026, 12, 26}, 10));
+        testsupport::StartWithoutTutorial();
         SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
         SceneManager::LoadScene("Main");
         Frame::Run(backend);
