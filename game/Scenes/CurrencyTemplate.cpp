@@ -77,18 +77,18 @@ SceneObject& BuildPopup(SceneObject* parent) {
 
 CurrencyPanel& CurrencyTemplate::Build(const UiBuilder& hud, const engine::Template& shop) {
     UiBuilder panel = hud.Child("CurrencyPanel");
-    panel.At({0, 1}, {20, -180}, {320, 150}).Image(SpriteFactory::RoundedRect(64, 64, 16), Palette::Backing).Sliced();
+    panel.At({0, 1}, {20, -312}, {320, 150}).Image(SpriteFactory::RoundedRect(64, 64, 16), Palette::Backing).Sliced();
     auto& currency = panel.Add<CurrencyPanel>();
     currency.moneyText = &Balance(panel, "Money", "currency_money", -10, Palette::Gold);
     currency.premiumText = &Balance(panel, "Premium", "currency_premium", -80, Palette::Premium);
     currency.currencyAnimation = Popup();
     currency.shopView = shop;
     if (shop.IsValid())
-        ScreenStyle::Button(hud, "ShopButton", "hud_shop", {0, 1}, {350, -200}, {110, 110},
+        ScreenStyle::Button(hud, "ShopButton", "hud_shop", {0, 1}, {350, -332}, {110, 110},
                             Bind(currency, &CurrencyPanel::OpenShopPanel));
     // Popups start just under the panel, so they float up over it.
     UiBuilder holder = hud.Child("CurrencyPopups");
-    holder.At({0, 1}, {20, -400}, {320, 64});
+    holder.At({0, 1}, {20, -532}, {320, 64});
     currency.animHolder = &holder.object();
     return currency;
 }

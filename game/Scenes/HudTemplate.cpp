@@ -100,10 +100,6 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
         UiBuilder journal = ScreenStyle::Button(hud, "JournalButton", "hud_journal", {1, 1}, {-20, -350}, {300, 96});
         journal.Add<ButtonShowView>().view = screens.journal;
     }
-    if (screens.shop.IsValid()) {
-        UiBuilder shop = ScreenStyle::Button(hud, "ShopButton", "hud_shop", {1, 1}, {-20, -460}, {300, 96});
-        shop.Add<ButtonShowView>().view = screens.shop;
-    }
 }
 
 // The popup's lines top down, each below the last.

@@ -47,7 +47,7 @@ TEST_F(BaseRun, UpgradesPayFromTheStartMoneyAndFinishForPremiumOrAfterARestart) 
     ASSERT_EQ(status, 0) << output;
     engine::Json first = ReadJson(dir / "first.json");
     ASSERT_TRUE(first.is_object()) << output;
-    EXPECT_EQ(first["views"], engine::Json::array({"CheckpointHUD", "InfrastructureView(Clone)", "BuildingView(Clone)"}));
+    EXPECT_EQ(first["views"], engine::Json::array({"CheckpointHUD", "InHouseAdPanel(Clone)", "InfrastructureView(Clone)", "BuildingView(Clone)"}));
     const engine::Json& save = first["save"];
     EXPECT_EQ(save["money"], 10000 - 500 - 600);
     EXPECT_EQ(save["premiumMoney"], 10000 - 12);

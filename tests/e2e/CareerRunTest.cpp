@@ -110,7 +110,7 @@ TEST_F(CareerRun, AnInspectionFinishesTheQuestAndTheBoardPaysItOnce) {
     ASSERT_EQ(Run("wait 30\ndump " + D("restart.json") + "\nquit\n", output), 0) << output;
     engine::Json restart = ReadJson(dir / "restart.json");
     ASSERT_TRUE(restart.is_object()) << output;
-    EXPECT_EQ(restart["views"], engine::Json::array({"CheckpointHUD"}));
+    EXPECT_EQ(restart["views"], engine::Json::array({"CheckpointHUD", "InHouseAdPanel(Clone)"}));
     EXPECT_EQ(restart["save"]["money"], paid["money"]);
     EXPECT_EQ(restart["save"]["premiumMoney"], paid["premiumMoney"]);
     EXPECT_EQ(restart["save"]["nextLevelRewardIndex"], 1);

@@ -38,7 +38,7 @@ TEST_F(HudRun, FirstStartBringsAVehicleAndASecondStartLoadsTheSavedGame) {
     ASSERT_EQ(status, 0) << output;
     engine::Json first = ReadJson(dir / "first.json");
     ASSERT_TRUE(first.is_object()) << output;
-    EXPECT_EQ(first["views"], engine::Json::array({"CheckpointHUD"}));
+    EXPECT_EQ(first["views"], engine::Json::array({"CheckpointHUD", "InHouseAdPanel(Clone)"}));
     const engine::Json& save = first["save"];
     EXPECT_EQ(save["money"], 10000);
     EXPECT_EQ(save["premiumMoney"], 10000);
@@ -115,9 +115,9 @@ TEST_F(HudRun, TheHudOpensTheSpeedUpPopupAndClosesItAgain) {
                      output);
     ASSERT_EQ(status, 0) << output;
     engine::Json open = ReadJson(dir / "open.json");
-    EXPECT_EQ(open["views"], engine::Json::array({"CheckpointHUD", "QueueSpeedUpView(Clone)"})) << output;
+    EXPECT_EQ(open["views"], engine::Json::array({"CheckpointHUD", "InHouseAdPanel(Clone)", "QueueSpeedUpView(Clone)"})) << output;
     engine::Json closed = ReadJson(dir / "closed.json");
-    EXPECT_EQ(closed["views"], engine::Json::array({"CheckpointHUD"}));
+    EXPECT_EQ(closed["views"], engine::Json::array({"CheckpointHUD", "InHouseAdPanel(Clone)"}));
 }
 
 }  // namespace

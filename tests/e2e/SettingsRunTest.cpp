@@ -37,16 +37,16 @@ TEST_F(SettingsRun, TheSettingsButtonOpensTheSettingsScreenOverTheHud) {
     EXPECT_NE(output.find("Authentication status: Success"), std::string::npos) << output;
 
     engine::Json before = ReadJson(dir / "before.json");
-    EXPECT_EQ(before["views"], engine::Json::array({"CheckpointHUD"}));
-    EXPECT_EQ(before["top"], "CheckpointHUD");
+    EXPECT_EQ(before["views"], engine::Json::array({"CheckpointHUD", "InHouseAdPanel(Clone)"}));
+    EXPECT_EQ(before["top"], "InHouseAdPanel(Clone)");
 
     engine::Json open = ReadJson(dir / "open.json");
-    EXPECT_EQ(open["views"], engine::Json::array({"CheckpointHUD", "SettingsView(Clone)"}));
+    EXPECT_EQ(open["views"], engine::Json::array({"CheckpointHUD", "InHouseAdPanel(Clone)", "SettingsView(Clone)"}));
     EXPECT_EQ(open["top"], "SettingsView(Clone)");
 
     engine::Json closed = ReadJson(dir / "closed.json");
-    EXPECT_EQ(closed["views"], engine::Json::array({"CheckpointHUD"}));
-    EXPECT_EQ(closed["top"], "CheckpointHUD");
+    EXPECT_EQ(closed["views"], engine::Json::array({"CheckpointHUD", "InHouseAdPanel(Clone)"}));
+    EXPECT_EQ(closed["top"], "InHouseAdPanel(Clone)");
 }
 
 TEST_F(SettingsRun, TurningMusicOffIsStoredAndOpeningTheScreenAgainKeepsIt) {

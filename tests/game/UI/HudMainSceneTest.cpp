@@ -52,9 +52,11 @@ protected:
     OneSecondBackend backend;
 };
 
-TEST_F(HudMainScene, StartsAFirstGameWithTheHudAloneOnTheViewStack) {
-    ASSERT_EQ(GameState::activeViews().size(), 1u);
-    EXPECT_EQ(BaseView::Top()->sceneObject().name(), "CheckpointHUD");
+TEST_F(HudMainScene, StartsAFirstGameAfterTheTutorialWithTheHudUnderThePromotion) {
+    // Every start after the tutorial shows one cross-promotion panel over the HUD.
+    ASSERT_EQ(GameState::activeViews().size(), 2u);
+    EXPECT_EQ(GameState::activeViews()[0]->sceneObject().name(), "CheckpointHUD");
+    EXPECT_EQ(BaseView::Top()->sceneObject().name(), "InHouseAdPanel(Clone)");
     EXPECT_EQ(GameState::saveData().money, 10000);
     EXPECT_EQ(GameState::saveData().buildings.size(), 7u);
     EXPECT_TRUE(GameState::tutorialFinished());  // the tutorial skipped at the start

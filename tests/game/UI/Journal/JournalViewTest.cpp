@@ -172,7 +172,7 @@ protected:
         return regulation;
     }
     static std::string Countdown(int64_t ticks) {
-        return "Next regulation in " + TimeUtility::FormatTimeWithLetters(ticks);
+        return "Next day in " + TimeUtility::FormatTimeWithLetters(ticks);
     }
     RegulationsPanel& Panel(std::shared_ptr<RegulationsList> list) {
         engine::World::BuildScope build;

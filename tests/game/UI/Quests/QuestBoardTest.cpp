@@ -141,8 +141,8 @@ TEST_F(QuestBoard, TheCountdownRunsToTheNextUtcMidnightAndPastIt) {
         int hour, minute, second;
         const char* atOpening;
     };
-    for (const Case c : {Case{23, 30, 0, "New quests in 30m 00s"}, Case{0, 0, 1, "New quests in 23h 59m 59s"},
-                         Case{10, 0, 1, "New quests in 13h 59m 59s"}}) {
+    for (const Case c : {Case{23, 30, 0, "Next day in 30m 00s"}, Case{0, 0, 1, "Next day in 23h 59m 59s"},
+                         Case{10, 0, 1, "Next day in 13h 59m 59s"}}) {
         SCOPED_TRACE(c.atOpening);
         const int64_t opened = engine::Clock::FromCivil({2026, 12, 26}, c.hour, c.minute, c.second);
         engine::Clock::SetFixed(opened);
@@ -159,10 +159,10 @@ TEST_F(QuestBoard, TheCountdownRunsToTheNextUtcMidnightAndPastIt) {
     DailysView& view = Open();
     engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 27}, 0) - Second);
     Frames();  // one second on
-    EXPECT_EQ(TextOf(view.timerText), "New quests in 00s");
+    EXPECT_EQ(TextOf(view.timerText), "Next day in 00s");
     engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 27}, 0, 1, 4));
     Frames();  // one second on
-    EXPECT_EQ(TextOf(view.timerText), "New quests in -01m 05s");
+    EXPECT_EQ(TextOf(view.timerText), "Next day in -01m 05s");
 }
 
 TEST_F(QuestBoard, PostersComeOneToTheFrontAtATime) {
