@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
+#include "game/Scenes/BaseScene.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Scene/Template.h"
@@ -246,8 +248,10 @@ void PaintTypes(Korvane::Pelmo::PelmoBatchedFoliage& foliage, const engine::Terr
 float CheckpointTerrain::ClearanceAt(glm::vec2 p) {
     float d = std::numeric_limits<float>::max();
     for (const Segment& s : Roads) d = std::min(d, DistanceToSegment(p, s));
-    const glm::vec2 outside = glm::max(glm::max(YardMin - p, p - YardMax), glm::vec2(0.0f));
-    d = std::min(d, glm::length(outside));
+    for (const auto& [low, high] : {std::pair{YardMin, YardMax}, std::pair{BaseScene::AreaMin, BaseScene::AreaMax}}) {
+        const glm::vec2 outside = glm::max(glm::max(low - p, p - high), glm::vec2(0.0f));
+        d = std::min(d, glm::length(outside));
+    }
     return std::max(0.0f, d);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // CheckpointTerrain: the checkpoint world's ground. A terrain flat under the roads and the
 // checkpoint that rolls into hills around them, painted with grass, dirt and rock, and covered
-// with streamed grass and trees that keep off the roads and the checkpoint.
+// with streamed grass and trees that keep off the roads, the checkpoint and the base.
 #include <glm/vec2.hpp>
 
 #include "engine/Scene/SceneObject.h"
@@ -13,7 +13,7 @@ public:
 
     static engine::SceneObject& Build(engine::SceneObject* parent);
 
-    // Metres from (x, z) to the nearest road edge or the checkpoint's yard; 0 on them.
+    // Metres from (x, z) to the nearest road edge, the checkpoint's yard or the base; 0 on them.
     static float ClearanceAt(glm::vec2 world);
     static float GroundHeightAt(glm::vec2 world);  // metres above the roads' level
 };
