@@ -11,9 +11,12 @@
 #include "game/Equipment/ItemView.h"
 #include "game/Scenes/Bind.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Scenes/ShopTemplate.h"
+#include "game/Scenes/WarehouseTemplate.h"
 #include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/LocalizedTMP.h"
+#include "game/UI/Warehouse/WarehouseView.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/SpriteFactory.h"
@@ -115,6 +118,10 @@ SceneObject& BuildInfrastructure(SceneObject* parent, const std::shared_ptr<cons
     auto& view = canvas.Add<InfrastructureView>();
     view.viewName = "Base";
     view.itemsViewPrefab = BaseTemplates::ItemScreen();
+    view.warehouseViewPrefab = WarehouseTemplate::View();
+    view.initWarehouseView = [](SceneObject& opened, bool showPrison) {
+        if (auto* warehouse = opened.GetComponent<WarehouseView>()) warehouse->showPrison = showPrison;
+    };
 
     UiBuilder groups = canvas.Child("ButtonGroups");
     groups.Stretch();
@@ -196,6 +203,7 @@ SceneObject& BuildBuildingScreen(SceneObject* parent) {
     UiBuilder canvas = ScreenStyle::ViewCanvas("BuildingView", 20, parent);
     auto& view = canvas.Add<BuildingView>();
     view.viewName = "Building";
+    view.shopView = ShopTemplate::Shop();
     view.keepPreviousView = true;  // the base stays in view behind the popup
     view.playerLevel = engine::Resources::Load<PlayerLevelData>("PlayerLevelData");
     view.sfxLib = SFXLibrary::Shared();
@@ -281,6 +289,7 @@ SceneObject& BuildItemScreen(SceneObject* parent) {
     UiBuilder canvas = ScreenStyle::ViewCanvas("ItemView", 20, parent);
     auto& view = canvas.Add<ItemView>();
     view.viewName = "Tools";
+    view.shopView = ShopTemplate::Shop();
     view.levelData = engine::Resources::Load<PlayerLevelData>("PlayerLevelData");
     view.sfxLib = SFXLibrary::Shared();
     view.redColor = Palette::Bad;
