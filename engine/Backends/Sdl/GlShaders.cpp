@@ -49,6 +49,7 @@ uniform highp sampler2DShadow uShadowMap;
 uniform int uShadowEnabled;
 uniform vec2 uShadowTexel;  // one texel of the map, in texture units
 uniform vec2 uShadowFade;   // distance from the eye where shadows start and end fading out
+uniform float uShadowStrength;  // share of the sun a shadow takes away
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;  // light colours in linear space, times the intensity
 uniform vec3 uSkyAmbient;
@@ -76,7 +77,8 @@ float Sunlit(float eyeDistance) {
     lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, -0.6) * uShadowTexel, vShadow.z));
     lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.6, 0.6) * uShadowTexel, vShadow.z));
     lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, 0.6) * uShadowTexel, vShadow.z));
-    return mix(lit * 0.25, 1.0, smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
+    float shadow = (1.0 - lit * 0.25) * uShadowStrength;
+    return 1.0 - shadow * (1.0 - smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
 }
 #endif
 void main() {
