@@ -88,8 +88,10 @@ void BuildSaveController(const std::shared_ptr<NPCDataGenerator>& generator) {
 // to those parts and to the traveller generator.
 void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, VehicleQueueControler& queue) {
     auto& site = SceneObject::Create("Checkpoint");
-    Primitives::Box("Ground", &site, {0, -0.1f, 0}, {80, 0.2f, 80}, Grass);
-    Primitives::Box("Road", &site, {0, 0.01f, 0}, {7, 0.04f, 80}, Asphalt);
+    // The ground and the road lie under everything: they take shadows but cast none (a whole map to fill).
+    for (SceneObject* flat : {&Primitives::Box("Ground", &site, {0, -0.1f, 0}, {80, 0.2f, 80}, Grass),
+                              &Primitives::Box("Road", &site, {0, 0.01f, 0}, {7, 0.04f, 80}, Asphalt)})
+        flat->GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
     auto& booth = SceneObject::Create("Booth", &site);
     booth.transform().localPosition = {6.5f, 0, 1.5f};
     Primitives::Box("BoothBody", &booth, {0, 1.4f, 0}, {3, 2.8f, 3}, BoothWall);
