@@ -12,6 +12,7 @@
 
 #include "game/Game.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Context.h"
@@ -85,6 +86,9 @@ public:
         engine::Random::InitState(5);
         engine::Clock::SetFixed(*engine::Clock::ParseIso8601("2026-12-26T10:00:00Z"));
         backend.Init();
+        // Measured as a game after the tutorial.
+        engine::Application::SetDevelopmentBuild(true);
+        TutorialManager::SkipRequested() = true;
         ok = InitGame();
         RegisterGameScenes();
         engine::SceneManager::LoadScene(FirstSceneName());

@@ -8,6 +8,7 @@
 
 #include "game/Game.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Context.h"
@@ -42,6 +43,9 @@ bool Click(const char* name) {
 
 // The same steps as the whole-inspection run: the queue fills, the gate opens, the inspection starts.
 std::string OpenInspection(engine::Backend& backend) {
+    // Measured as a game after the tutorial.
+    engine::Application::SetDevelopmentBuild(true);
+    TutorialManager::SkipRequested() = true;
     if (!InitGame()) return "the game content does not load";
     RegisterGameScenes();
     engine::SceneManager::LoadScene("Main");

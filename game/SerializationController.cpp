@@ -69,7 +69,7 @@ void SerializationController::Awake() { StartUpLoad(); }
 
 void SerializationController::StartUpLoad() {
     if (shopCatalog) {
-        GameState::bonusMultipliers() = shopCatalog->bonusMultipliers;
+        GameState::bonusMultipliers() = shopCatalog->CheckedMultipliers();
     } else {
         engine::Log::Error("SAVE: no shop catalogue set; the default bonus multipliers stay in effect");
     }

@@ -40,6 +40,7 @@ const char* UsageText() {
            "  --time ISO-8601      fix the wall clock, e.g. 2026-12-26T10:00:00Z; it then moves with game time\n"
            "  --script FILE        run an automation script\n"
            "  --screenshot PNG     save a screenshot of the last frame\n"
+           "  --skip-tutorial      start as after the tutorial (development builds only)\n"
            "  --help               show this text\n"
            "\n"
            "Script: one command a line; '#' starts a comment, blank lines are ignored.\n"
@@ -76,6 +77,8 @@ ParseResult ParseOptions(int argc, char** argv, Options& options, std::string& e
             return ParseResult::Help;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--skip-tutorial") {
+            options.skipTutorial = true;
         } else if (arg == "--window") {
             if (!value(v)) return ParseResult::Error;
             if (!ParseWindowSize(v, options.windowWidth, options.windowHeight)) {

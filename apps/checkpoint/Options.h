@@ -16,6 +16,7 @@ struct Options {
     int windowWidth = 1280;            // --window WxH, in window coordinates
     int windowHeight = 720;
     bool windowSet = false;
+    bool skipTutorial = false;         // honoured in development builds only
     bool help = false;
 };
 

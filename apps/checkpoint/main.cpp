@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "Options.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "Script.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #ifdef CHECKPOINT_HAS_SDL
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
 #if !defined(NDEBUG) || CHECKPOINT_DEVELOPER_TOOLS
     engine::Application::SetDevelopmentBuild(true);
 #endif
+    TutorialManager::SkipRequested() = options.skipTutorial;
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.fixedTime) engine::Clock::SetFixed(*options.fixedTime);
 

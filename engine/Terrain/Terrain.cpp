@@ -1,9 +1,28 @@
 #include "engine/Terrain/Terrain.h"
 
+#include "engine/Render/Material.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/World.h"
+#include "engine/Scene3D/MeshFilter.h"
+#include "engine/Scene3D/MeshRenderer.h"
+#include "engine/Terrain/TerrainMesh.h"
 #include "engine/Scene/Transform.h"
 
 namespace engine {
+
+void Terrain::RebuildMesh(int step) {
+    for (auto& chunk : chunks) World::DestroyImmediate(chunk.get());
+    chunks.clear();
+    if (!terrainData) return;
+    auto material = materialTemplate ? materialTemplate : std::make_shared<Material>(ShaderName::Lit);
+    for (auto& mesh : TerrainMesh::Build(*terrainData, step)) {
+        auto& chunk = SceneObject::Create("TerrainChunk", &sceneObject());
+        chunk.SetLayer(sceneObject().layer());
+        chunk.AddComponent<MeshFilter>().mesh = mesh;
+        chunk.AddComponent<MeshRenderer>().SetMaterial(material);
+        chunks.emplace_back(&chunk);
+    }
+}
 
 glm::vec2 Terrain::WorldToNormalized(const glm::vec3& worldPosition) const {
     if (!terrainData || terrainData->size.x <= 0 || terrainData->size.z <= 0) return {0, 0};

@@ -5,7 +5,10 @@
 
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
 #include "engine/Terrain/TerrainData.h"
 
 namespace engine {
@@ -17,8 +20,16 @@ public:
     std::shared_ptr<TerrainData> terrainData;
     std::shared_ptr<Material> materialTemplate;  // how the ground is drawn
 
+    // Builds the ground's drawing again from the data: one child "TerrainChunk" per mesh chunk,
+    // drawn with materialTemplate (a lit white material when none).
+    void RebuildMesh(int step = 1);
+    size_t ChunkCount() const { return chunks.size(); }
+
     float SampleHeight(const glm::vec3& worldPosition) const;  // ground height above the terrain's origin
     glm::vec2 WorldToNormalized(const glm::vec3& worldPosition) const;  // u, v; outside [0, 1] off the terrain
+
+private:
+    std::vector<Ref<SceneObject>> chunks;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
     std::shared_ptr<Texture2D> normalMapTexture;
     glm::vec2 tileSize{15.0f};
     glm::vec2 tileOffset{0.0f};
+    Color color = Color::White();  // the layer's colour in the terrain mesh's vertex colours
 };
 
 class TreePrototype {

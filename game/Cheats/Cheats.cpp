@@ -7,6 +7,8 @@
 #include "game/GameState/GameState.h"
 #include "game/NPC/NPCDataGenerator.h"
 #include "game/Regulations/RegulationsList.h"
+#include "game/Scenes/WarehouseTemplate.h"
+#include "game/UI/Warehouse/WarehouseView.h"
 #include "game/UI/VehiclesQueueView.h"
 #include "game/Utility/TimeUtility.h"
 #include "game/VehicleQueueControler.h"
@@ -117,6 +119,11 @@ void Cheats::TEST(int a, int b, int c) {
     DevConsole::Log(line);
 }
 
+// Until the base screen opens it: the warehouse (or the prison) with the transport.
+void Cheats::ShowWarehouse(bool showPrison) {
+    if (auto* view = engine::Instantiate<WarehouseView>(WarehouseTemplate::View())) view->showPrison = showPrison;
+}
+
 void Cheats::RegisterConsoleCommands(ConsoleCommandRegistry& registry) {
     using P = ConsoleParameterDecl;
     auto each = [&registry](const char* method, std::vector<ConsoleParameterDecl> params,
@@ -133,6 +140,7 @@ void Cheats::RegisterConsoleCommands(ConsoleCommandRegistry& registry) {
     each("AddExp", {P::Int("amount")}, [](Cheats& c, const ConsoleArgs& a) { c.AddExp(a.Int(0)); });
     each("AddEnergy", {P::Int("amount")}, [](Cheats& c, const ConsoleArgs& a) { c.AddEnergy(a.Int(0)); });
     each("ResetQueue", {}, [](Cheats& c, const ConsoleArgs&) { c.ResetQueue(); });
+    each("ShowWarehouse", {P::Bool("showPrison")}, [](Cheats& c, const ConsoleArgs& a) { c.ShowWarehouse(a.Bool(0)); });
     each("TEST", {P::Int("a"), P::Int("b"), P::Int("c")},
          [](Cheats& c, const ConsoleArgs& a) { c.TEST(a.Int(0), a.Int(1), a.Int(2)); });
 }

@@ -1,5 +1,6 @@
 #include "game/Equipment/EquipmentItem_UI.h"
 
+#include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Documents/DocumentSprites.h"
 
 #include "game/GameState/Events.h"
@@ -26,6 +27,9 @@ void EquipmentItem_UI::Awake() {
 
 void EquipmentItem_UI::Init(std::shared_ptr<Item> tool) {
     item = std::move(tool);
+    // A tutorial step points at the button of a given tool.
+    if (auto* marker = GetComponentInChildren<TutorialButton>(true); marker && item)
+        marker->btnName = item->definition.Name();
     UpdateVisuals();
 }
 

@@ -18,9 +18,14 @@
 #include "game/PlayerLevelData.h"
 #include "game/Quests/Quest.h"
 #include "game/Quests/QuestsList.h"
+#include "game/Quests/CareerQuests.h"
 #include "game/Smugglers/SmugglerDefinition.h"
 #include "game/Smugglers/SmugglersList.h"
+#include "game/Tutorial/TutorialSequence.h"
+#include "game/Tutorial/TutorialTravellers.h"
+#include "game/Tutorial/TutorialsList.h"
 #include "engine/Resources/Resources.h"
+#include "game/ADS/InHouseAdsList.h"
 #include "game/shop/ShopCatalog.h"
 
 namespace {
@@ -28,7 +33,7 @@ namespace {
 // Folders of content/ that hold data assets; the others (localization, sound recipes ...) do not.
 const char* const AssetFolders[] = {"config",    "shop",       "buildings", "equipment", "cargo",
                                     "contraband", "countries", "documents", "smugglers", "quests",
-                                    "regulations", "npc",        "levels"};
+                                    "regulations", "npc",        "levels",    "tutorial"};
 
 }  // namespace
 
@@ -36,6 +41,7 @@ void RegisterGameAssetTypes() {
     using engine::Resources;
     Resources::RegisterType<GameConfig>("GameConfig");
     Resources::RegisterType<ShopCatalog>("ShopCatalog");
+    Resources::RegisterType<InHouseAdsList>("InHouseAdsList");
     Resources::RegisterType<BuildingDefinition>("BuildingDefinition");
     Resources::RegisterType<BuildingsList>("BuildingsList");
     Resources::RegisterType<ItemDefinition>("ItemDefinition");
@@ -51,7 +57,11 @@ void RegisterGameAssetTypes() {
     Resources::RegisterType<SmugglersList>("SmugglersList");
     Resources::RegisterType<Quest>("Quest");
     Resources::RegisterType<QuestsList>("QuestsList");
+    Resources::RegisterType<CareerQuests>("CareerQuests");
     Resources::RegisterType<PlayerLevelData>("PlayerLevelData");
+    Resources::RegisterType<TutorialSequence>("TutorialSequence");
+    Resources::RegisterType<TutorialsList>("TutorialsList");
+    Resources::RegisterType<TutorialTravellers>("TutorialTravellers");
     RegisterTravellerAssetTypes();
 }
 

@@ -13,6 +13,8 @@
 #include "game/GameState/GameConfig.h"
 #include "game/NPC/NPCDataGenerator.h"
 #include "game/PlayerLevelData.h"
+#include "game/Quests/CareerOrder.h"
+#include "game/Quests/QuestsList.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/Smugglers/SmugglersList.h"
 #include "engine/Resources/Resources.h"
@@ -107,6 +109,36 @@ void CheckGenerator(Checker& c) {
     c.NotEmpty(g, "vaccinations", g.vaccinations.size());
 }
 
+// Progress and targets are looked up by id in the quest list, so every career quest must be
+// there; a target below 1 never finishes, and None or FinishDailyMissions never advance.
+void CheckQuests(Checker& c) {
+    auto quests = c.Required<QuestsList>("QuestsList", "quests");
+    if (!quests) return;
+    c.NotEmpty(*quests, "elements", quests->elements.size());
+    c.UniqueIds(*quests);
+    for (const auto& quest : quests->elements)
+        if (quest && quest->targetValue < 1)
+            c.Add(*quest, "targetValue", std::to_string(quest->targetValue) + " is below 1: the quest never finishes");
+    for (const char* name : CareerOrder::Names) {
+        auto career = c.Required<CareerQuests>(name, "quests");
+        if (!career) continue;
+        c.NotEmpty(*career, "quests", career->quests.size());
+        for (size_t i = 0; i < career->quests.size(); ++i) {
+            const auto quest = career->quests[i].Lock();
+            const std::string field = "quests[" + std::to_string(i) + "]";
+            if (!quest) {
+                c.Add(*career, field, "names no quest (" + career->quests[i].WantedName() + ")");
+                continue;
+            }
+            if (quest->type == QuestType::None || quest->type == QuestType::FinishDailyMissions)
+                c.Add(*career, field, quest->name + " is of a type that never advances: the career never ends");
+            const auto listed = quests->Get(quest->id);
+            if (listed.get() != quest.get())
+                c.Add(*career, field, quest->name + " is not in the QuestsList");
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> GameContentCheck::Run() {
@@ -133,6 +165,7 @@ std::vector<std::string> GameContentCheck::Run() {
                       std::to_string(config->maxSmugglers) + ")");
     }
     CheckGenerator(c);
+    CheckQuests(c);
     // The generator shares its lists with the scenes: say each problem once.
     std::vector<std::string> once;
     for (auto& problem : c.problems)

@@ -78,6 +78,14 @@ const char* TypeName(ContrabandType type) {
     }
 }
 
+constexpr float PlankTile = 0.4f;  // four boards to a repeat: a crate side shows three
+
+// Boards in the crate's colour, pale enough that the colour still tells the goods apart.
+std::shared_ptr<engine::Material> Planks(const std::string& name, Color color) {
+    const Color tint{0.45f + 0.55f * color.r, 0.45f + 0.55f * color.g, 0.45f + 0.55f * color.b, 1};
+    return Shapes::Textured(name, tint, SurfaceTexture::WoodPlanks);
+}
+
 // Top of the false floor, from the crate's centre: a loose piece on it stays under the lid.
 float FalseFloor(glm::vec3 size) { return size.y * 0.5f - PieceSize - 0.005f; }
 
@@ -98,12 +106,12 @@ void AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
 // An open-topped crate: bottom, four walls, the goods, and the false floor over the hidden row.
 void AddCrateBody(SceneObject& crate, const Crate& kind) {
     const glm::vec3 s = kind.size, h = s * 0.5f;
-    const auto wood = Shapes::Lit(kind.stack, kind.color);
+    const auto wood = Planks(kind.stack, kind.color);
     const auto inner = Shapes::Lit("Goods", kind.color * Color{0.7f, 0.7f, 0.7f, 1});
     Shapes::Box("Bottom", crate, {0, -h.y + CrateWall * 0.5f, 0}, {s.x, CrateWall, s.z}, wood);
     for (float side : {-1.0f, 1.0f}) {
-        Shapes::Box("Side", crate, {side * (h.x - CrateWall * 0.5f), 0, 0}, {CrateWall, s.y, s.z}, wood);
-        Shapes::Box("End", crate, {0, 0, side * (h.z - CrateWall * 0.5f)}, {s.x - 2 * CrateWall, s.y, CrateWall}, wood);
+        Shapes::TiledBox("Side", crate, {side * (h.x - CrateWall * 0.5f), 0, 0}, {CrateWall, s.y, s.z}, PlankTile, wood);
+        Shapes::TiledBox("End", crate, {0, 0, side * (h.z - CrateWall * 0.5f)}, {s.x - 2 * CrateWall, s.y, CrateWall}, PlankTile, wood);
     }
     const glm::vec3 inside{s.x - 2 * CrateWall, 0, s.z - 2 * CrateWall};
     const float floor = FalseFloor(s), goods = floor - 0.02f - PieceSize;
@@ -118,8 +126,8 @@ void AddCrate(SceneObject& stack, const Crate& crate, int index) {
     AddCrateBody(object, crate);
     // The lid hinges on its back edge and swings up when the crate is opened.
     auto& hinge = Shapes::Empty("LidHinge", object, {0, crate.size.y * 0.5f, -crate.size.z * 0.5f});
-    Shapes::Box("Lid", hinge, {0, 0.015f, crate.size.z * 0.5f}, {crate.size.x, 0.03f, crate.size.z},
-                Shapes::Lit("Lid", crate.color * Color{0.8f, 0.8f, 0.8f, 1}));
+    Shapes::TiledBox("Lid", hinge, {0, 0.015f, crate.size.z * 0.5f}, {crate.size.x, 0.03f, crate.size.z}, PlankTile,
+                     Planks("Lid", crate.color * Color{0.8f, 0.8f, 0.8f, 1}));
     auto& cargo = object.AddComponent<CargoObject>();
     AnimationDef lid;
     lid.animationFlags = AnimationTarget::Rotation;
@@ -143,7 +151,7 @@ Template CrateStack(const Crate& crate) {
 
 // A low mound whose blend shape 0 ("Swept") pushes every raised vertex down to the floor.
 std::shared_ptr<engine::Mesh> HeapMesh() {
-    auto mesh = Shapes::BoxMesh();
+    auto mesh = std::make_shared<engine::Mesh>(*Shapes::BoxMesh());  // its own copy: the cube is shared
     std::vector<glm::vec3> positions = mesh->Vertices();
     std::vector<glm::vec3> swept(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {

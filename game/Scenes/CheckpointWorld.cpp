@@ -40,12 +40,15 @@ MainGateAnimation& Gate(const std::string& name, SceneObject& parent, glm::vec3 
                         float holdOpen) {
     auto& gate = Shapes::Empty(name, parent, position);
     gate.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
-    Shapes::Box("Post", gate, {-2.2f, 0.6f, 0}, {0.3f, 1.2f, 0.3f}, Shapes::Lit("Concrete", Color{0.7f, 0.7f, 0.68f, 1}));
+    const auto concrete = Shapes::Textured("Concrete", Color{0.9f, 0.9f, 0.88f, 1}, SurfaceTexture::Concrete);
+    Shapes::TiledBox("Post", gate, {-2.2f, 0.6f, 0}, {0.3f, 1.2f, 0.3f}, 1.0f, concrete);
+    Shapes::TiledBox("Rest", gate, {2.4f, 0.5f, 0}, {0.16f, 1.0f, 0.16f}, 1.0f, concrete);  // where the lowered arm's tip lies
     // The barrier turns about its own X axis: X runs along the road through the hinge and the arm
     // lies along -Z, which the lift turns to +Y.
     auto& barrier = Shapes::Empty("Barrier", gate, {-2.2f, 1.1f, 0});
     barrier.transform().localRotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
-    Shapes::Box("Arm", barrier, {0, 0, -ArmLength * 0.5f}, {0.12f, 0.12f, ArmLength}, Shapes::Lit("Stripe", Color{0.85f, 0.15f, 0.12f, 1}));
+    Shapes::TiledBox("Arm", barrier, {0, 0, -ArmLength * 0.5f}, {0.12f, 0.12f, ArmLength}, 0.9f,
+                     Shapes::Textured("Stripe", Color{1, 1, 1, 1}, SurfaceTexture::Stripes));
     auto& animation = gate.AddComponent<MainGateAnimation>();
     animation.gateTransforms = {&barrier.transform()};
     animation.openTween.duration = 0.8f;
@@ -58,7 +61,8 @@ MainGateAnimation& Gate(const std::string& name, SceneObject& parent, glm::vec3 
 
 CargoPlace& BuildCargoPlace(SceneObject& world) {
     auto& area = Shapes::Empty("CargoPlace", world, {14.0f, 0, 0});
-    Shapes::Box("Floor", area, {0, 0.02f, 0}, {10, 0.04f, 8}, Shapes::Lit("Concrete", Color{0.6f, 0.6f, 0.58f, 1}));
+    Shapes::TiledBox("Floor", area, {0, 0.02f, 0}, {10, 0.04f, 8}, 2.0f,
+                     Shapes::Textured("Concrete", Color{0.85f, 0.85f, 0.83f, 1}, SurfaceTexture::Concrete));
     auto& place = area.AddComponent<CargoPlace>();
     place.cargoList = engine::Resources::Load<CargoTypesList>("CargoTypesList");
     place.stackTemplates = CargoTemplates::Stacks();

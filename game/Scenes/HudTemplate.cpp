@@ -6,7 +6,11 @@
 #include "game/Audio/SFXLibrary.h"
 #include "game/Localization/LanguageController.h"
 #include "game/Scenes/Bind.h"
+#include "game/Scenes/LevelUpTemplate.h"
+#include "game/Scenes/QuestBoardTemplate.h"
+#include "game/Scenes/CurrencyTemplate.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/ButtonShowView.h"
 #include "game/UI/QueueSpeedUpView.h"
@@ -69,6 +73,8 @@ void InspectionButtons(const UiBuilder& hud, VehiclesQueueView& view) {
                                      Bind(view, &VehiclesQueueView::OpenGate));
     view.startInspectionBtn = &ActionButton(hud, "StartInspectionButton", "hud_inspect", {0.5f, 0}, {0, 50},
                                             {480, 120}, Bind(view, &VehiclesQueueView::StartInspection));
+    TutorialButton::Mark(view.openGateBtn->sceneObject());
+    TutorialButton::Mark(view.startInspectionBtn->sceneObject());
     view.startInspectionBtn->SetInteractable(false);  // until the vehicle stands at the inspection point
     view.startInspectionBtn->sceneObject().SetActive(false);
 }
@@ -78,7 +84,7 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
     UiBuilder settings = ScreenStyle::Button(hud, "SettingsButton", "hud_settings", {1, 1}, {-20, -20}, {300, 96});
     settings.Add<ButtonShowView>().view = screens.settings;
     if (screens.dailys.IsValid()) {
-        auto& quests = ActionButton(hud, "QuestsButton", "hud_quests", {1, 1}, {-20, -130}, {300, 96},
+        auto& quests = ActionButton(hud, QuestBoardTemplate::ButtonName, "hud_quests", {1, 1}, {-20, -130}, {300, 96},
                                     Bind(view, &VehiclesQueueView::ShowDailysPanel));
         UiBuilder dot(quests.sceneObject());
         UiBuilder indicator = dot.Child("QuestsIndicator");
@@ -90,6 +96,14 @@ void ScreenButtons(const UiBuilder& hud, const HudScreens& screens, VehiclesQueu
     if (screens.infrastructure.IsValid())
         ActionButton(hud, "BaseButton", "hud_base", {1, 1}, {-20, -240}, {300, 96},
                      Bind(view, &VehiclesQueueView::ShowInfrastructureView));
+    if (screens.journal.IsValid()) {
+        UiBuilder journal = ScreenStyle::Button(hud, "JournalButton", "hud_journal", {1, 1}, {-20, -350}, {300, 96});
+        journal.Add<ButtonShowView>().view = screens.journal;
+    }
+    if (screens.shop.IsValid()) {
+        UiBuilder shop = ScreenStyle::Button(hud, "ShopButton", "hud_shop", {1, 1}, {-20, -460}, {300, 96});
+        shop.Add<ButtonShowView>().view = screens.shop;
+    }
 }
 
 // The popup's lines top down, each below the last.
@@ -149,11 +163,15 @@ VehiclesQueueView& HudTemplate::Build(const HudScreens& screens, VehicleQueueCon
     view.dailysView = screens.dailys;
     view.infrastructureViewPrefab = screens.infrastructure;
     view.levelUpViewPrefab = screens.levelUp;
+    view.inHouseAdPanel = screens.inHouseAdPanel;
+    if (screens.inHouseAdPanel.IsValid()) view.adsList = engine::Resources::Load<InHouseAdsList>("InHouseAdsList");
 
     DatePanel(hud, view);
+    LevelUpTemplate::LevelPanel(hud);
     QueuePanel(hud, view);
     InspectionButtons(hud, view);
     ScreenButtons(hud, screens, view);
+    CurrencyTemplate::Build(hud, screens.shop);
     return view;
 }
 

@@ -17,6 +17,9 @@ struct HudScreens {
     engine::Template dailys;          // the quest board
     engine::Template infrastructure;  // the base screen
     engine::Template levelUp;
+    engine::Template journal;  // the journal
+    engine::Template shop;           // the currency shop
+    engine::Template inHouseAdPanel;  // the cross-promotion panel at the HUD's start
 };
 
 class HudTemplate {

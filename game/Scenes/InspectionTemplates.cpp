@@ -1,4 +1,5 @@
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/JournalTemplate.h"
 
 #include <memory>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "game/Documents/DocumentFieldTypeNames.h"
 #include "game/EnergyBar.h"
 #include "game/Equipment/EquipmentItem_UI.h"
+#include "game/Equipment/ItemView.h"
+#include "game/Scenes/BaseTemplates.h"
 #include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/Scenes/Bind.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/Controls/MyLayout.h"
@@ -59,7 +63,9 @@ std::string Text(const std::string& key) { return LanguageController::GetString(
 
 engine::UI::Button& Button(const UiBuilder& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size, std::function<void()> action) {
-    return ScreenStyle::Button(parent, name, key, anchor, position, size, std::move(action)).Get<engine::UI::Button>();
+    UiBuilder button = ScreenStyle::Button(parent, name, key, anchor, position, size, std::move(action));
+    TutorialButton::Mark(button.object());
+    return button.Get<engine::UI::Button>();
 }
 
 engine::UI::Text& Label(const UiBuilder& parent, const std::string& name, const std::string& text, glm::vec2 anchor,
@@ -193,6 +199,7 @@ ReportPanel& ReportPart(const UiBuilder& canvas) {
         UiBuilder button = ScreenStyle::Button(root, name, key, {0, 1}, {-12, 0}, {220, 84},
                                                Bind(panel, &ReportPanel::TogglePanel));
         button.Pivot({1, 1});
+        TutorialButton::Mark(button.object());
         return &button.object();
     };
     panel.showButton = toggleButton("ReportShowButton", "ins_report_show");
@@ -240,6 +247,7 @@ engine::Template ToolButton() {
         UiBuilder button(SceneObject::Create<engine::UI::RectTransform>("ToolButton", parent));
         button.Size(110, 110).Image(SpriteFactory::RoundedRect(48, 48, 12), Palette::Button).Sliced().Button();
         auto& tool = button.Add<EquipmentItem_UI>();
+        TutorialButton::Mark(button.object());  // named after its tool when filled
         UiBuilder icon = button.Child("Icon");
         icon.Stretch(18, 26, 18, 10).Image(SpriteFactory::Triangle(64), Color::White(), false);
         tool.icon = &icon.Get<engine::UI::Image>();
@@ -320,6 +328,11 @@ ContrabandSearcher& Searcher(const UiBuilder& canvas) {
     searcher.flashlight = &light;
     ToolsPanel(canvas, searcher);
     CollectPanel(canvas, searcher);
+    // A worn-out tool opens the tool screen on itself.
+    searcher.itemViewPrefab = BaseTemplates::ItemScreen();
+    searcher.showItem = [](SceneObject& screen, ItemType type) {
+        if (auto* tools = screen.GetComponent<ItemView>()) tools->ShowItem(type);
+    };
     return searcher;
 }
 
@@ -397,6 +410,7 @@ engine::Template InspectionTemplates::InspectionScreen(InspectionTabBuilders tab
         view.searcher = &Searcher(canvas);
         WireSearchTabs(view, *energy);
         view.resultViewPrefab = InspectionResultViewTemplate();
+        view.journalView = JournalTemplate::View();
         view.initResultView = InitResultView;
         view.reportPanel = &ReportPart(canvas);
         energy->reportPanel = view.reportPanel;
@@ -440,6 +454,7 @@ engine::Template InspectionTemplates::ReportRow() {
         toggle.offSprite = SpriteFactory::Cross(64);
         toggle.isOn = true;
         field.toggle = &toggle;
+        TutorialButton::Mark(mark.object());  // named after its row's field when filled
         return row.object();
     });
 }
@@ -473,6 +488,7 @@ engine::Template InspectionTemplates::EnergyReplenish() {
 
         auto& free = AmountButton(panel, "ReplenishAdButton", "ins_energy_free", {-200, -60},
                                   Bind(*view, &EnergyReplenishView::ReplenishWithAd));
+        view->adButton = &free;
         view->adEnergyText = &Label(UiBuilder(free.sceneObject()), "Amount", "", {0.5f, 0}, {0, 10}, {300, 44}, 30,
                                     TextAnchor::MiddleCenter, Palette::Gold);
         auto& premium = AmountButton(panel, "ReplenishPremiumButton", "ins_energy_premium", {200, -60},

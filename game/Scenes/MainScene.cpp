@@ -12,20 +12,40 @@
 #include "game/GameState/GameState.h"
 #include "game/InputSystem.h"
 #include "game/ProgressionHooks.h"
+#include "game/Scenes/BaseScene.h"
+#include "game/Scenes/CheckpointScenery.h"
+#include "game/Scenes/CheckpointTerrain.h"
+#include "game/ADS/AdsController.h"
+#include "game/ADS/AdsSettings.h"
+#include "game/Scenes/AdsTemplate.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/GameWideContent.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/LevelUpTemplate.h"
+#include "game/Scenes/QuestBoardTemplate.h"
+#include "game/Quests/CareerOrder.h"
+#include "game/Quests/QuestsManager.h"
+#include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
 #include "game/Scenes/NotificationsTemplate.h"
 #include "game/Scenes/Primitives.h"
+#include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/ShopTemplate.h"
+#include "game/Services/AttributionAnalytics.h"
+#include "game/Services/AttributionSettings.h"
+#include "game/Services/LocalAttributionSdk.h"
+#include "game/Scenes/TutorialTemplate.h"
 #include "game/SerializationController.h"
 #include "game/Social/GamesService.h"
 #include "game/Social/GamesServicePump.h"
 #include "game/Social/IGamesService.h"
 #include "game/Social/LeaderboardOpener.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialTravellers.h"
+#include "game/Tutorial/TutorialsList.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/VehicleQueueControler.h"
 #include "engine/Audio/Mixer.h"
@@ -46,11 +66,6 @@ using engine::SceneObject;
 using engine::UI::UiBuilder;
 
 namespace {
-
-const Color Grass{0.35f, 0.5f, 0.3f, 1};
-const Color Asphalt{0.22f, 0.22f, 0.24f, 1};
-const Color Concrete{0.7f, 0.7f, 0.68f, 1};
-const Color BoothWall{0.82f, 0.78f, 0.62f, 1};
 
 // The platform's games service as the save controller asks it for the sign-in.
 class PlatformGamesService final : public IGamesService {
@@ -88,15 +103,8 @@ void BuildSaveController(const std::shared_ptr<NPCDataGenerator>& generator) {
 // to those parts and to the traveller generator.
 void BuildCheckpoint(const std::shared_ptr<NPCDataGenerator>& generator, VehicleQueueControler& queue) {
     auto& site = SceneObject::Create("Checkpoint");
-    // The ground and the road lie under everything: they take shadows but cast none (a whole map to fill).
-    for (SceneObject* flat : {&Primitives::Box("Ground", &site, {0, -0.1f, 0}, {80, 0.2f, 80}, Grass),
-                              &Primitives::Box("Road", &site, {0, 0.01f, 0}, {7, 0.04f, 80}, Asphalt)})
-        flat->GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
-    auto& booth = SceneObject::Create("Booth", &site);
-    booth.transform().localPosition = {6.5f, 0, 1.5f};
-    Primitives::Box("BoothBody", &booth, {0, 1.4f, 0}, {3, 2.8f, 3}, BoothWall);
-    Primitives::Box("BoothRoof", &booth, {0, 2.95f, 0}, {3.6f, 0.3f, 3.6f}, Concrete);
-    Primitives::Box("BoothWindow", &booth, {-1.51f, 1.7f, 0}, {0.04f, 1, 2}, Color{0.5f, 0.7f, 0.85f, 1});
+    CheckpointTerrain::Build(&site);
+    CheckpointScenery::Build(site);
 
     CheckpointWorld::Parts parts = CheckpointWorld::Build(&site);
     CheckpointWorld::ConnectQueue(parts, queue);
@@ -141,8 +149,18 @@ void BuildLightAndCameras() {
     controller.defaultCamera = &overviewCamera;
 }
 
+// The rewarded-ad object survives scene changes: a reload keeps the first one.
+void BuildAdsAndAttribution() {
+    const std::string services = engine::Application::contentPath() + "/services.json";
+    if (!AdsController::instance()) AdsTemplate::Build(AdsSettings::Load(services));
+    auto& attribution = SceneObject::Create("AttributionAnalytics").AddComponent<AttributionAnalytics>();
+    attribution.apiKey = AttributionSettings::Load(services).apiKey;
+    attribution.sdk = std::make_shared<LocalAttributionSdk>();
+}
+
 void BuildServices() {
     if (!engine::World::FindObjectOfType<GamesServicePump>()) SceneObject::Create("GamesService").AddComponent<GamesServicePump>();
+    BuildAdsAndAttribution();
     SceneObject::Create("InputSystem").AddComponent<InputSystem>();
     SceneObject::Create("LeaderboardOpener").AddComponent<LeaderboardOpener>().screen = LeaderboardScreenTemplate();
 
@@ -160,12 +178,26 @@ void BuildServices() {
     service.musicClips = MusicPlaylist::Load(engine::Application::contentPath() + "/audio/music.json")->musicClips;
 }
 
+void BuildQuests() {
+    auto& manager = SceneObject::Create("QuestsManager").AddComponent<QuestsManager>();
+    manager.questsList = Asset<QuestsList>("QuestsList");
+    manager.careerQuests = CareerOrder::Load();
+    manager.sfx = SFXLibrary::Shared();
+    manager.levelsData = Asset<PlayerLevelData>("PlayerLevelData");
+}
+
 void BuildHud(VehicleQueueControler& queue) {
     UiBuilder::EventSystem();
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
     screens.speedUp = HudTemplate::SpeedUpPopup();
     screens.inspection = InspectionTemplates::InspectionScreen(SearchTemplates::Tabs());
+    screens.dailys = QuestBoardTemplate::Board();
+    screens.levelUp = LevelUpTemplate::Screen();
+    screens.infrastructure = BaseScene::Build();
+    screens.journal = JournalTemplate::View();
+    screens.shop = ShopTemplate::Shop();
+    screens.inHouseAdPanel = PromotionTemplate::Panel();
     HudTemplate::Build(screens, &queue);
 }
 
@@ -175,6 +207,18 @@ void BuildNotifications() {
     ProgressionHooks::Current().showMessage = [](const std::string& text, bool showIcon) {
         InGameNotifications::ShowMessage(text, showIcon);
     };
+}
+
+// The tutorial runs over everything else; without its script the game plays as after it.
+void BuildTutorial(VehicleQueueControler& queue) {
+    auto script = engine::Resources::Load<TutorialsList>("TutorialsList");
+    if (!script) {
+        GameState::tutorialFinished() = true;
+        return;
+    }
+    auto travellers = engine::Resources::Load<TutorialTravellers>("TutorialTravellers");
+    auto& manager = TutorialTemplate::Build(script, travellers ? travellers->npcs : std::vector<NPCData>{}, &queue);
+    manager.skip = TutorialManager::SkipRequested();
 }
 
 }  // namespace
@@ -188,8 +232,8 @@ void BuildMainScene() {
     BuildLightAndCameras();
     BuildServices();
     BuildNotifications();
+    BuildQuests();
     BuildHud(queue);
+    BuildTutorial(queue);
     AddDeveloperTools();
-    // There is no tutorial in the game yet: without its manager the game plays as after it.
-    if (!GameState::tutorialManager()) GameState::tutorialFinished() = true;
 }

@@ -3,6 +3,7 @@
 #include "game/Localization/LanguageController.h"
 #include "game/Scenes/Bind.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "engine/Render/Texture2D.h"
 #include "game/UI/Controls/MyLayout.h"
 #include "game/UI/Result/InspectionResultView.h"
@@ -157,9 +158,10 @@ engine::Template InspectionResultViewTemplate() {
         DocumentsPanel(panel, view);
         ContrabandPanel(panel, view);
         VerdictBlock(panel, view);
-        ScreenStyle::Button(panel, "ResultCloseButton", "res_close", {1, 0}, {VerdictCentre, 40}, {320, 90},
-                            Bind(view, &InspectionResultView::CloseView, false))
-            .Pivot({0.5f, 0});
+        UiBuilder close = ScreenStyle::Button(panel, "ResultCloseButton", "res_close", {1, 0}, {VerdictCentre, 40},
+                                              {320, 90}, Bind(view, &InspectionResultView::CloseView, false));
+        close.Pivot({0.5f, 0});
+        TutorialButton::Mark(close.object());
         return canvas.object();
     });
 }

@@ -5,6 +5,7 @@
 #include "game/Localization/LanguageController.h"
 #include "game/Scenes/Bind.h"
 #include "game/Scenes/ScreenStyle.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/Search/CargoInteractionView.h"
 #include "game/UI/Search/VehicleStashButton.h"
@@ -36,6 +37,7 @@ engine::UI::Toggle& ModeToggle(const UiBuilder& bar, const std::string& name, co
     on.Stretch(6, 6, 6, 6).Image(SpriteFactory::RoundedRect(48, 48, 10), LightOn, false).Sliced();
     ScreenStyle::Label(toggle, "Label", key, 34).Get<engine::UI::Text>().color = Color::White();
     toggle.Toggle(false, [pressed = std::move(pressed)](bool) { pressed(); });
+    TutorialButton::Mark(toggle.object());
     auto& component = toggle.Get<engine::UI::Toggle>();
     component.graphic = &on.Get<engine::UI::Image>();
     return component;
@@ -61,6 +63,7 @@ engine::UI::Toggle& FlashlightToggle(const UiBuilder& tab, std::function<void()>
     on.Stretch(10, 10, 10, 10).Image(SpriteFactory::Circle(96), LightOn, false);
     TorchIcon(toggle, Color::White());
     toggle.Toggle(false, [pressed = std::move(pressed)](bool) { pressed(); });
+    TutorialButton::Mark(toggle.object());
     auto& component = toggle.Get<engine::UI::Toggle>();
     component.graphic = &on.Get<engine::UI::Image>();
     return component;
@@ -73,6 +76,7 @@ engine::UI::Button& ArrowButton(const UiBuilder& tab, const std::string& name, f
     UiBuilder arrow = button.Child("Arrow");
     arrow.Stretch(30, 30, 30, 30).Image(SpriteFactory::Triangle(64), Color::White(), false);
     arrow.rect().SetLocalEulerAngles({0, 0, angle});
+    TutorialButton::Mark(button.object());
     return button.Get<engine::UI::Button>();
 }
 
@@ -158,6 +162,7 @@ engine::Template SearchTemplates::Indicator() {
     return engine::Template("ContrabandIndicator", [](SceneObject* parent) -> SceneObject& {
         UiBuilder marker(SceneObject::Create<engine::UI::RectTransform>("ContrabandIndicator", parent));
         marker.Size(120, 120).Group(0.0f).Image(SpriteFactory::Circle(128), Color{0, 0, 0, 0.45f}).Button();
+        TutorialButton::Mark(marker.object());
         UiBuilder health = marker.Child("Health");
         health.Stretch().Image(SpriteFactory::Ring(128, 12), Color{0.3f, 0.85f, 0.4f, 1}, false)
             .Filled(engine::UI::FillMethod::Radial360, 1.0f, 2);

@@ -122,8 +122,17 @@ struct Materials {
     std::shared_ptr<engine::Material> engine = Shapes::Lit("Engine", Color{0.25f, 0.27f, 0.3f, 1});
     std::shared_ptr<engine::Material> chrome = Shapes::Lit("Bumper", Color{0.55f, 0.56f, 0.58f, 1});
     std::shared_ptr<engine::Material> lamp = Shapes::Lit("Lamp", Color{1.0f, 0.95f, 0.75f, 1});
-    std::shared_ptr<engine::Material> glass = Shapes::Lit("Glass", Color{0.55f, 0.7f, 0.85f, 0.3f});
+    std::shared_ptr<engine::Material> tailLamp = Shapes::Lit("TailLamp", Color{0.85f, 0.08f, 0.06f, 1});
+    std::shared_ptr<engine::Material> rim = Shapes::Lit("Rim", Color{0.7f, 0.72f, 0.75f, 1});
+    std::shared_ptr<engine::Material> glass = Shapes::Textured("Glass", Color{0.55f, 0.7f, 0.85f, 0.3f}, SurfaceTexture::Glass);
 };
+
+// The body's paint: the colour comes from the vehicle, the texture and the sun's glint from here.
+std::shared_ptr<engine::Material> Paint(Color color) {
+    auto paint = Shapes::Textured("Paint", color, SurfaceTexture::CarPaint);
+    paint->SetFloat(Shapes::SpecularProperty, 0.35f);
+    return paint;
+}
 
 struct Built {
     SceneObject& root;
@@ -346,6 +355,8 @@ void AddChassis(Built& b, VehicleSplineRider& rider) {
                                      std::tuple{"WheelBL", -1.0f, back}, std::tuple{"WheelBR", 1.0f, back}}) {
         auto& wheel = Shapes::Part(name, b.root, {x * (hw - 0.1f), radius, z}, {0.25f, m.wheelSize, m.wheelSize},
                                    Shapes::CylinderMesh(), tyre);
+        // The rim stands a little out of the tyre on both faces and turns with it.
+        Shapes::Part("WheelRim", wheel, {0, 0, 0}, {1.08f, 0.62f, 0.62f}, Shapes::CylinderMesh(), b.mat.rim);
         (z == front ? rider.frontWheels : rider.backWheels).emplace_back(&wheel.transform());
     }
     rider.backAxis = &Shapes::Empty("BackAxis", b.root, {0, 0, back - front}).transform();
@@ -387,6 +398,9 @@ void AddCabin(Built& b) {
         for (float z : {front - 0.04f, back + 0.04f})
             Shapes::Box("Pillar", b.root, {x * (hw - 0.04f), (belt + roof) * 0.5f, z}, {0.08f, roof - belt, 0.08f}, b.mat.paint);
     Slab("Roof", b.root, {-hw, roof, back}, {hw, roof + 0.05f, front}, b.mat.paint);
+    for (float side : {-1.0f, 1.0f})  // mirrors out from the doors' front corners
+        Shapes::Box(side < 0 ? "MirrorL" : "MirrorR", b.root, {side * (hw + 0.1f), belt + 0.12f, front - 0.15f},
+                    {0.2f, 0.14f, 0.06f}, b.mat.trim);
 
     Slab("Dashboard", b.root, {-hw + Wall, belt - 0.3f, front - 0.4f}, {hw - Wall, belt + 0.05f, front}, b.mat.trim);
     for (float side : {-1.0f, 1.0f}) {
@@ -416,6 +430,9 @@ void AddRear(Built& b) {
     const Model& m = b.m;
     const float hw = m.width * 0.5f, floor = m.floorHeight;
     const float top = m.type == VehicleType::Truck ? floor + 0.3f : m.beltHeight;
+    for (float side : {-1.0f, 1.0f})
+        Shapes::Box(side < 0 ? "TaillightL" : "TaillightR", b.root, {side * (hw - 0.2f), top - 0.12f, m.Back() - 0.01f},
+                    {0.26f, 0.12f, 0.03f}, b.mat.tailLamp);
     for (float side : {-1.0f, 1.0f})
         Slab(side < 0 ? "RearSideL" : "RearSideR", b.root, {side * hw, floor, m.Back()}, {side * (hw - Wall), top, m.CabinBack()},
              b.mat.paint);
@@ -488,7 +505,7 @@ Template Build(const Model& m) {
         vehicle.cargoList = engine::Resources::Load<CargoTypesList>("CargoTypesList");
         vehicle.stackTemplates = CargoTemplates::Stacks();
         Built b{root, vehicle, *vehicle.cameras, m, Materials{}};
-        b.mat.paint = Shapes::Lit("Paint", m.colors.front());
+        b.mat.paint = Paint(m.colors.front());
         vehicle.bodyMaterials = {b.mat.paint};
 
         AddChassis(b, rider);

@@ -68,16 +68,22 @@ void QueueSpeedUpView::QueueStateChanged() {
 void QueueSpeedUpView::SpeedUp() {
     if (!AdsController::IsRewardedLoaded()) return;
     engine::Ref<QueueSpeedUpView> self = this;
+    // The reward is the player's even when the popup is gone by the time it arrives.
     AdsController::ShowRewardedAd(
         [self] {
             if (self) self->CompleteSpeedUp();
+            else GrantSpeedUp();
         },
         nullptr);
 }
 
-void QueueSpeedUpView::CompleteSpeedUp() {
+void QueueSpeedUpView::GrantSpeedUp() {
     GameState::saveData().nextVehicleTimestamp -= TimeUtility::ToTimestamp(0.5f * GameConfig::Instance().NextSpawnInterval());
     EventAnalytics::QueueSpeedUp();
+}
+
+void QueueSpeedUpView::CompleteSpeedUp() {
+    GrantSpeedUp();
     if (speedUpButton) speedUpButton->SetInteractable(AdsController::IsRewardedLoaded());
     adClicked = true;
 }

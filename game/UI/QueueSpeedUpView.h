@@ -24,7 +24,8 @@ public:
     void SpeedUp();
     void UpgradeQueue();
 
-    void CompleteSpeedUp();  // the rewarded ad's reward
+    void CompleteSpeedUp();      // the rewarded ad's reward
+    static void GrantSpeedUp();  // the reward's rule, without the popup
     void QueueStateChanged();
     bool AdClicked() const { return adClicked; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ADS/InHouseAds.h"
 #include "game/Audio/AudioSystem.h"
 #include "game/GameState/Events.h"
 #include "game/GameState/GameState.h"
@@ -58,6 +59,7 @@ void VehiclesQueueView::Start() {
     QueueStateChanged();
     CheckQuestInidcator();
     TryShowLevelUpPanel();
+    if (adsList) InHouseAds::OnHudStart(*adsList, inHouseAdPanel);
     ShowButtonForInspection();
 }
 

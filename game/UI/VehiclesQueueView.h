@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/ADS/InHouseAdsList.h"
 #include "game/Audio/SFXLibrary.h"
 #include "game/PlayerLevelData.h"
 #include "game/Quests/QuestData.h"
@@ -45,6 +46,8 @@ public:
     engine::Template levelUpViewPrefab;
     engine::Template speedUpView;  // the queue speed-up popup
     engine::Ref<engine::SceneObject> questsIndicator;
+    engine::Template inHouseAdPanel;                  // the cross-promotion panel
+    std::shared_ptr<const InHouseAdsList> adsList;   // its entries; none: no panel
 
     void BackOnTop() override;
 

@@ -55,7 +55,9 @@ int64_t TimeUtility::ToTimestamp(float seconds) {
 }
 
 float TimeUtility::ToSeconds(int64_t timestamp) {
-    return static_cast<float>(timestamp) / static_cast<float>(TicksPerSecond);
+    // Divided in double: a float holds tick counts of whole minutes only roughly, and a span of
+    // exactly 30 minutes would read 29m 59s.
+    return static_cast<float>(static_cast<double>(timestamp) / static_cast<double>(TicksPerSecond));
 }
 
 int64_t TimeUtility::ToSecondsInt(int64_t timestamp) { return timestamp / TicksPerSecond; }

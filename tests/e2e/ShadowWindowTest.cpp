@@ -24,7 +24,7 @@
 #include "engine/Scene3D/Camera.h"
 #include "engine/Scene3D/Light.h"
 #include "engine/Scene3D/MeshRenderer.h"
-#include "support/FixedStepBackend.h"
+#include "support/HeadlessMainScene.h"
 #include "support/ProgramRun.h"
 #include "support/VirtualDisplay.h"
 
@@ -73,19 +73,11 @@ protected:
         ProgramRun::SetUp();
         std::string error = display.Start();
         ASSERT_TRUE(error.empty()) << error;
-        Log::SetEchoToStderr(false);
-        Application::SetPersistentDataPath((dir / "scene").string());
-        Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
-        Clock::SetFixed(Clock::FromCivil({2026, 12, 26}, 10));
         Screen::SetSize(1280, 720);
-        SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
-        SceneManager::LoadScene("Main");
-        Frame::Run(backend);
-        Frame::Run(backend);
+        scene.Start("checkpoint-shadow-window");
     }
     void TearDown() override {
-        LanguageController::Shutdown();
-        Clock::UseSystemClock();
+        scene.Stop();
         display.Stop();
         ProgramRun::TearDown();
     }
@@ -142,7 +134,7 @@ protected:
 
     static constexpr const char* Fixed = "--seed 5 --time 2026-12-26T10:00:00Z";
     testsupport::VirtualDisplay display;
-    FixedStepBackend backend{1.0f / 60.0f};
+    testsupport::HeadlessMainScene scene;
 };
 
 }  // namespace

@@ -47,7 +47,8 @@ protected:
     }
     // The same without the display: for runs that stop before any window opens, or headless.
     static int RunWithoutWindow(const std::string& args, std::string& output, const std::string& environment = "") {
-        std::string command = environment + "'" + std::string(CHECKPOINT_BINARY) + "' " + args + " 2>&1";
+        // A first start plays as after the tutorial, which has its own runs.
+        std::string command = environment + "'" + std::string(CHECKPOINT_BINARY) + "' --skip-tutorial " + args + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
         char buffer[4096];

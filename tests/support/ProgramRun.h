@@ -49,8 +49,9 @@ protected:
     std::string DataDir() const { return "--data-dir " + Quoted(dir / "data"); }
 
     // Runs the program with these arguments; they are ours (paths under the temporary folder,
-    // quoted for the shell).
-    static RunResult Run(const std::string& args) {
+    // quoted for the shell). A first start plays as after the tutorial, which has its own runs.
+    static RunResult Run(const std::string& args) { return RunWithTutorial("--skip-tutorial " + args); }
+    static RunResult RunWithTutorial(const std::string& args) {
         std::string command = std::string("'") + CHECKPOINT_BINARY + "' " + args + " 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");

@@ -104,6 +104,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         p.flipV = at("uFlipV");
         p.color = at("uColor");
         p.mainTex = at("uMainTex");
+        p.specular = at("uSpecular");
         p.sunDirection = at("uSunDirection");
         p.sunColor = at("uSunColor");
         p.skyAmbient = at("uSkyAmbient");
@@ -410,6 +411,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         Color color = draw.material ? draw.material->color() : Color::White();
         glUniform1f(p.flipV, item.flipV ? 1.0f : 0.0f);
         glUniform4f(p.color, color.r, color.g, color.b, color.a);
+        glUniform1f(p.specular, draw.material ? draw.material->GetFloat("_Specular") : 0.0f);
         glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(draw.model));
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
         glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));

@@ -56,7 +56,7 @@ private:
     // Uniform locations, looked up once when the program is built.
     struct MeshProgram {
         GlObject program;
-        GLint viewProjection = -1, model = -1, normalMatrix = -1, flipV = -1, color = -1, mainTex = -1;
+        GLint viewProjection = -1, model = -1, normalMatrix = -1, flipV = -1, color = -1, mainTex = -1, specular = -1;
         GLint sunDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1;
         GLint spotEnabled = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
         GLint spotCosOuter = -1, spotCosInner = -1;

@@ -74,6 +74,7 @@ std::shared_ptr<Sprite> DocumentSprites::Draw(const std::string& name) {
     if (StartsWith(name, "stamp_")) return Stamp(name);
     if (StartsWith(name, "icon_cargo_")) return CargoIcon(name);
     if (StartsWith(name, "item_")) return ToolIcon(name);
+    if (StartsWith(name, "bld_")) return BuildingPicture(name);
     return Background(name);
 }
 
@@ -171,5 +172,32 @@ std::shared_ptr<Sprite> DocumentSprites::ToolIcon(const std::string& name) {
         box(14, 4, 50, 18, steel);
         box(14, 16, 50, 18, edge);
     }
+    return Sprite::Create(name, texture);
+}
+
+// A building front on a sky: the wall in the building's own tone ("bld_garage_2" and "bld_garage_3"
+// share it), one more storey of windows per level digit at the end of the name.
+std::shared_ptr<Sprite> DocumentSprites::BuildingPicture(const std::string& name) {
+    constexpr int S = 128;
+    const auto digit = name.find_last_of("0123456789");
+    const int level = digit == std::string::npos ? 1 : std::clamp(name[digit] - '0', 1, 5);
+    const Color wall = Tone(Hash(name.substr(0, name.rfind('_'))), 0.45f, 0.85f);
+    const Color roof = Mix(wall, Color::Black(), 0.55f), glass{0.55f, 0.75f, 0.9f, 1}, door{0.35f, 0.22f, 0.14f, 1};
+    auto texture = std::make_shared<engine::Texture2D>(S, S, Color{0.75f, 0.86f, 0.95f, 1});
+    auto box = [&](int x0, int y0, int x1, int y1, Color c) {
+        for (int y = std::max(0, y0); y < std::min(S, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(S, x1); ++x) texture->SetPixel(x, y, c);
+    };
+    // Rows run top to bottom: the ground is at the bottom rows.
+    const int storey = 18, ground = S - 10, top = ground - storey * (level + 1);
+    box(0, ground, S, S, Color{0.35f, 0.5f, 0.3f, 1});
+    box(16, top, S - 16, ground, wall);
+    box(10, top - 8, S - 10, top, roof);
+    box(56, ground - 22, 72, ground, door);
+    for (int floor = 0; floor < level; ++floor) {
+        const int y = top + 6 + storey * floor;
+        for (int x : {26, 48, 70, 92}) box(x, y, x + 12, y + 10, glass);
+    }
+    texture->Apply();
     return Sprite::Create(name, texture);
 }

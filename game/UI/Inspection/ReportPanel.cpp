@@ -1,5 +1,6 @@
 #include "game/UI/Inspection/ReportPanel.h"
 
+#include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Controls/MyLayout.h"
 #include "engine/UI/RectTransform.h"
 
@@ -20,6 +21,9 @@ void ReportPanel::Init(const InspectionResult& inspectionResult) {
         if (ReportPanelField* field = fields->Next(fieldsHolder.get(), true)) {
             field->sceneObject().SetAsLastSibling();
             field->Init(row.index, row.comparison);
+            // A tutorial step points at the row of a given item.
+            if (auto* marker = field->GetComponentInChildren<TutorialButton>(true))
+                marker->btnName = row.comparison ? row.comparison->fieldName : std::string();
         }
     }
     fields->DeactivateRest();

@@ -37,5 +37,22 @@ TEST(Image, BadImagesAndPathsAreReportedNotWritten) {
     EXPECT_TRUE(ok.IsSingleColor());
 }
 
+TEST(Image, DamagedPngFilesAreRefusedWithAReason) {
+    Image image{8, 8, std::vector<uint8_t>(8 * 8 * 4, 90)};
+    const auto path = (std::filesystem::temp_directory_path() / ("image_damaged_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(WritePng(path, image));
+    const auto whole = std::filesystem::file_size(path);
+    for (uintmax_t size : {whole / 2, uintmax_t{8}, uintmax_t{0}}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(WritePng(path, image));
+        std::filesystem::resize_file(path, size);
+        Image back;
+        std::string error;
+        EXPECT_FALSE(ReadPng(path, back, &error));
+        EXPECT_NE(error.find(path), std::string::npos);
+    }
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace engine

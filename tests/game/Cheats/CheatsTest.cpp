@@ -24,6 +24,7 @@
 #include "engine/Scene/World.h"
 #include "engine/UI/Button.h"
 #include "support/FixedStepBackend.h"
+#include "support/WithoutTutorial.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ protected:
         engine::Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
         engine::Application::SetDevelopmentBuild(true);
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
+        testsupport::StartWithoutTutorial();
         engine::SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
         engine::SceneManager::LoadScene("Main");
         Frames(2);

@@ -2,7 +2,9 @@
 // assets name exists in every locale, and the traveller content is complete enough to play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -45,6 +47,8 @@
 #include "game/Regulations/VaccineCondition.h"
 #include "game/Cheats/DeveloperTools.h"
 #include "game/Smugglers/SmugglersList.h"
+#include "game/Quests/CareerOrder.h"
+#include "game/Quests/QuestsList.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Text.h"
 #include "game/GameState/GameStateFixture.h"
@@ -340,4 +344,87 @@ TEST_F(ContentCheckTest, RegulationConditionsNameTheirCountries) {
     }
     for (const auto& c : Resources::LoadAll<EntryReasonCondition>()) EXPECT_TRUE(c->country) << c->name;
     for (const auto& c : Resources::LoadAll<CargoCategoryCondition>()) EXPECT_TRUE(c->cargoList) << c->name;
+}
+
+// --- Quests -------------------------------------------------------------------------------------
+
+TEST_F(ContentCheckTest, QuestsCoverEveryTypeAndCareersAreComplete) {
+    auto quests = One<QuestsList>("QuestsList");
+    ASSERT_TRUE(quests);
+    ExpectEveryLinkResolves(*quests);
+    ExpectUniqueIds<Quest>("quest");
+    EXPECT_EQ(quests->Count(), static_cast<int>(Resources::LoadAll<Quest>().size()));
+    EXPECT_GE(quests->Count(), 20);
+    std::set<QuestType> types;
+    std::set<std::string> keys;
+    int daily = 0, typedContraband = 0, anyContraband = 0;
+    for (const auto& quest : quests->elements) {
+        types.insert(quest->type);
+        keys.insert(quest->description);
+        EXPECT_FALSE(quest->icon.empty()) << quest->name;
+        daily += quest->canBeDailyQuest;
+        const bool contrabandQuest = quest->type == QuestType::FindHiddenContraband ||
+                                     quest->type == QuestType::RemoveHiddenContraband ||
+                                     quest->type == QuestType::SellContraband;
+        if (contrabandQuest) (quest->contrabandParam == ContrabandType::None ? anyContraband : typedContraband)++;
+        EXPECT_TRUE(quest->type != QuestType::UpgradeTool || quest->toolParam) << quest->name;
+        EXPECT_TRUE(quest->type != QuestType::UpgradeBuilding || quest->buildingParam) << quest->name;
+    }
+    for (int type = 1; type <= static_cast<int>(QuestType::LevelUp); ++type) {
+        if (type == static_cast<int>(QuestType::FinishDailyMissions)) continue;
+        EXPECT_TRUE(types.count(static_cast<QuestType>(type))) << "no quest of type " << type;
+    }
+    EXPECT_GE(daily, 12);
+    EXPECT_GT(typedContraband, 0);
+    EXPECT_GT(anyContraband, 0);
+
+    std::set<std::string> careerNames;
+    for (const auto& career : CareerOrder::Load()) {
+        careerNames.insert(career->name);
+        EXPECT_GE(career->quests.size(), 4u) << career->name;
+        EXPECT_LE(career->quests.size(), 6u) << career->name;
+    }
+    EXPECT_EQ(careerNames.size(), CareerOrder::Names.size());
+    EXPECT_EQ(Resources::LoadAll<CareerQuests>().size(), CareerOrder::Names.size());  // none left unplayed
+    keys.insert({"daily_finished", "daily_timer", "lvu_currency", "lvu_upgrade"});
+    ExpectEveryKeyInEveryLocale(keys, "quest key");
+}
+
+TEST_F(ContentCheckTest, TheStartUpCheckRefusesBrokenQuests) {
+    auto quests = One<QuestsList>("QuestsList");
+    auto career = One<CareerQuests>(CareerOrder::Names[0]);
+    ASSERT_TRUE(quests && career);
+    auto first = career->quests.front().Lock();
+    auto stray = std::make_shared<Quest>();  // a quest that is in no list
+    stray->name = "StrayQuest";
+    stray->id = 900;
+    stray->type = QuestType::AnyInspection;
+    stray->targetValue = 1;
+
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"None in a career", [&] { first->type = QuestType::None; }, "a type that never advances"},
+        {"FinishDailyMissions in a career", [&] { first->type = QuestType::FinishDailyMissions; },
+         "a type that never advances"},
+        {"a career quest not in the list", [&] { career->quests.emplace_back(stray); }, "StrayQuest is not in the QuestsList"},
+        {"a target of 0", [&] { first->targetValue = 0; }, "targetValue: 0 is below 1"},
+        {"a negative target", [&] { first->targetValue = -2; }, "targetValue: -2 is below 1"},
+    };
+    const Quest original = *first;
+    const auto originalQuests = career->quests;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.breakIt();
+        const auto problems = GameContentCheck::Run();
+        const bool found = std::any_of(problems.begin(), problems.end(),
+                                       [&](const std::string& p) { return p.find(c.expected) != std::string::npos; });
+        EXPECT_TRUE(found) << (problems.empty() ? std::string("no problem") : problems.front());
+        *first = original;
+        career->quests = originalQuests;
+        EXPECT_TRUE(GameContentCheck::Run().empty());
+    }
 }

@@ -23,7 +23,7 @@
 #include "engine/Scene3D/Camera.h"
 #include "engine/Scene3D/MeshRenderer.h"
 #include "engine/Scene3D/SceneRenderer.h"
-#include "support/FixedStepBackend.h"
+#include "support/HeadlessMainScene.h"
 
 using namespace engine;
 
@@ -32,24 +32,10 @@ namespace {
 class ShadowCoverage : public testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        folder = std::filesystem::temp_directory_path() / ("checkpoint-shadows-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Application::SetPersistentDataPath(folder.string());
-        Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
-        Clock::SetFixed(Clock::FromCivil({2026, 12, 26}, 10));
         Screen::SetSize(1280, 720);
-        SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
-        SceneManager::LoadScene("Main");
-        Frame::Run(backend);
-        Frame::Run(backend);
+        scene.Start("checkpoint-shadows");
     }
-    void TearDown() override {
-        LanguageController::Shutdown();
-        Clock::UseSystemClock();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { scene.Stop(); }
 
     // The shadow of the camera's own pass in a freshly built frame.
     static ShadowFrustum ShadowOf(const Camera& camera) {
@@ -90,8 +76,7 @@ protected:
         return checked;
     }
 
-    std::filesystem::path folder;
-    FixedStepBackend backend{1.0f / 60.0f};
+    testsupport::HeadlessMainScene scene;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/Scene/World.h"
 #include "engine/UI/Text.h"
 #include "game/UI/HudFixture.h"
+#include "support/WithoutTutorial.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
         engine::Application::SetPersistentDataPath(folder.string());
         engine::Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
+        testsupport::StartWithoutTutorial();
         engine::SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
         engine::SceneManager::LoadScene("Main");
         engine::Frame::Run(backend);  // the scene switches in at the end of this frame
@@ -55,7 +57,7 @@ TEST_F(HudMainScene, StartsAFirstGameWithTheHudAloneOnTheViewStack) {
     EXPECT_EQ(BaseView::Top()->sceneObject().name(), "CheckpointHUD");
     EXPECT_EQ(GameState::saveData().money, 10000);
     EXPECT_EQ(GameState::saveData().buildings.size(), 7u);
-    EXPECT_TRUE(GameState::tutorialFinished());  // no tutorial manager in the scene
+    EXPECT_TRUE(GameState::tutorialFinished());  // the tutorial skipped at the start
 }
 
 TEST_F(HudMainScene, TheQueueGetsTheGeneratorWithItsVehicles) {

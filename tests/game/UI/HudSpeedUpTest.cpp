@@ -1,6 +1,7 @@
 // The queue speed-up popup: its lines, the rewarded speed-up and the premium queue upgrade.
 #include "game/UI/HudFixture.h"
 
+#include "game/ADS/AdsRig.h"
 #include "game/UI/QueueSpeedUpView.h"
 #include "engine/Scene/Template.h"
 
@@ -91,6 +92,33 @@ TEST_F(HudSpeedUp, SpeedUpWithoutALoadedAdChangesNothing) {
     EXPECT_EQ(GameState::saveData().nextVehicleTimestamp, due);
     EXPECT_FALSE(popup->AdClicked());
     EXPECT_TRUE(analytics->events.empty());
+}
+
+TEST_F(HudSpeedUp, ALoadedAdEnablesTheSpeedUpWhichPaysOnlyAtTheReward) {
+    auto sdk = std::make_shared<ScriptedMediationSdk>();
+    BuildLoadedAds(sdk);
+    OpenPopup();
+    EXPECT_TRUE(Usable(popup->speedUpButton));
+    const int64_t due = GameState::saveData().nextVehicleTimestamp;
+    popup->SpeedUp();
+    EXPECT_EQ(GameState::saveData().nextVehicleTimestamp, due);
+    Frames();
+    EXPECT_FALSE(Usable(popup->speedUpButton));  // the ad is showing
+    sdk->Watched();
+    EXPECT_EQ(GameState::saveData().nextVehicleTimestamp, due - 30 * TimeUtility::TicksPerSecond);
+    EXPECT_TRUE(popup->AdClicked());
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"Queue_Sped_Up"}));
+}
+
+TEST_F(HudSpeedUp, ARewardArrivingAfterThePopupClosedStillBringsTheVehicleForward) {
+    auto sdk = std::make_shared<ScriptedMediationSdk>();
+    BuildLoadedAds(sdk);
+    OpenPopup();
+    const int64_t due = GameState::saveData().nextVehicleTimestamp;
+    popup->SpeedUp();
+    engine::World::DestroyImmediate(&popup->sceneObject());
+    sdk->Watched();  // must not touch the destroyed popup
+    EXPECT_EQ(GameState::saveData().nextVehicleTimestamp, due - 30 * TimeUtility::TicksPerSecond);
 }
 
 TEST_F(HudSpeedUp, UpgradeTakesThePriceInPremiumAndRaisesTheDailyLimit) {

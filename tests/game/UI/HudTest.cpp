@@ -207,7 +207,7 @@ TEST_F(Hud, QuestDotShowsAFinishedQuestWhoseRewardWaits) {
 
 TEST_F(Hud, ScreenButtonsWithoutTheirScreenAreLeftOut) {
     BuildHud();
-    EXPECT_FALSE(engine::World::FindObject("QuestsButton"));
+    EXPECT_FALSE(engine::World::FindObject("QuestBoardButton"));
     EXPECT_FALSE(engine::World::FindObject("BaseButton"));
     EXPECT_TRUE(engine::World::FindObject("SettingsButton"));
     EXPECT_TRUE(engine::World::FindObject("OpenGateButton"));

@@ -11,19 +11,43 @@
 #include "game/ContrabandSearcher.h"
 #include "game/Documents/DocumentDefinition.h"
 #include "game/GameState/GameAssets.h"
+#include "game/Buildings/BuildingView.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Buildings/InfrastructureView.h"
+#include "game/Equipment/ItemView.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/Scenes/BaseTemplates.h"
+#include "game/ADS/AdvertView.h"
+#include "game/ADS/InHouseAdPanel.h"
+#include "game/Scenes/AdsTemplate.h"
 #include "game/Scenes/HudTemplate.h"
 #include "game/Scenes/InspectionTemplates.h"
+#include "game/Scenes/JournalTemplate.h"
 #include "game/Scenes/LeaderboardScreen.h"
+#include "game/Scenes/LevelUpTemplate.h"
+#include "game/Scenes/QuestBoardTemplate.h"
+#include "game/Buildings/BuildingsList.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/PlayerLevelData.h"
+#include "game/Quests/CareerOrder.h"
+#include "game/Quests/QuestsList.h"
+#include "game/Smugglers/SmugglersList.h"
 #include "game/Scenes/NotificationsTemplate.h"
+#include "game/Scenes/PromotionTemplate.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/Scenes/SettingsScreen.h"
+#include "game/Scenes/WarehouseTemplate.h"
+#include "game/Scenes/ShopTemplate.h"
 #include "game/Social/LeaderboardView.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
+#include "game/UI/Journal/JournalView.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/UI/VehiclesQueueView.h"
+#include "game/UI/Quests/DailysView.h"
+#include "game/UI/Warehouse/WarehouseView.h"
 #include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Resources/Resources.h"
@@ -146,7 +170,9 @@ TEST_P(ScreenLayout, HudAndSpeedUpPopup) {
     GameState::saveData().nextVehicleTimestamp = TimeUtility::AddSecondsToNow(3599.0f);  // the longest countdown
     HudScreens screens;
     screens.settings = SettingsScreenTemplate();
+    screens.journal = JournalTemplate::View();
     screens.speedUp = HudTemplate::SpeedUpPopup();
+    screens.shop = ShopTemplate::Shop();
     VehiclesQueueView* hud = nullptr;
     {
         engine::World::BuildScope build;
@@ -250,6 +276,198 @@ TEST_P(ScreenLayout, SettingsLeaderboardAndToast) {
     InGameNotifications::ShowMessage(LanguageController::GetString("res_TurnBack_Contraband"), true);
     Frames(60);
     ExpectReadable(toasts, "toast");
+}
+
+// --- The quest board and the level-up screen ----------------------------------------------------
+
+TEST_P(ScreenLayout, QuestBoardWithPostersCareerAndDailies) {
+    SaveData& save = GameState::saveData();
+    auto smugglers = engine::Resources::Load<SmugglersList>("SmugglersList");
+    ASSERT_TRUE(smugglers);
+    for (int i = 0; i < 3; ++i) {  // the most posters a day draws, each with its longest clue
+        SmugglerData smuggler;
+        smuggler.definitionId = (*smugglers)[i]->id;
+        smuggler.type = (*smugglers)[i]->type;
+        smuggler.number = 1234 + i;
+        smuggler.npcData = std::make_shared<NPCData>();
+        smuggler.npcData->name = "Aleksandra Kowalczyk";
+        smuggler.npcData->birthDate = Date(1988, 12, 27);
+        save.smugglers.push_back(smuggler);
+    }
+    // The longest career, and dailies in each of the three states.
+    auto quests = engine::Resources::Load<QuestsList>("QuestsList");
+    auto careers = CareerOrder::Load();
+    ASSERT_TRUE(quests && !careers.empty());
+    const CareerQuests* longest = careers.front().get();
+    for (const auto& career : careers)
+        if (career->quests.size() > longest->quests.size()) longest = career.get();
+    for (const auto& quest : longest->quests) {
+        auto record = std::make_shared<QuestData>();
+        record->id = quest->id;
+        record->isCareerQuest = true;
+        record->progress = 10000;
+        save.questData.push_back(record);
+    }
+    save.questData[1]->progress = 0;
+    save.questData[2]->rewardCollected = true;
+    for (const char* name : {"QuestSellContraband5", "QuestRemoveHidden2", "QuestFindHidden2", "QuestPerfect3"}) {
+        auto quest = engine::Resources::Load<Quest>(name);
+        ASSERT_TRUE(quest) << name;
+        auto record = std::make_shared<QuestData>();
+        record->id = quest->id;
+        record->progress = 999;
+        record->isFinished = true;
+        save.questData.push_back(record);
+    }
+    save.questData.back()->rewardCollected = true;
+    engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 0));  // the longest countdown
+
+    SceneObject& board = engine::Instantiate(QuestBoardTemplate::Board());
+    Frames(2);
+    ExpectReadable(board, "quest board");
+    board.GetComponent<DailysView>()->SwitchSmugglers();
+    board.GetComponent<DailysView>()->CollectDailyReward();
+    Frames();
+    ExpectReadable(board, "quest board, next poster, reward collected");
+
+    save.smugglers.clear();
+    save.questData.clear();
+    SceneObject& empty = engine::Instantiate(QuestBoardTemplate::Board());
+    Frames(2);
+    ExpectReadable(empty, "empty quest board");
+    engine::Clock::UseSystemClock();
+}
+
+TEST_P(ScreenLayout, LevelUpWithItsLongestListOfLines) {
+    auto levels = engine::Resources::Load<PlayerLevelData>("PlayerLevelData");
+    auto items = engine::Resources::Load<ItemsList>("ItemsList");
+    auto buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
+    ASSERT_TRUE(levels && items && buildings);
+    int best = 0;
+    size_t most = 0;
+    for (int r = 0; r + 1 < levels->MaxLevel(); ++r) {
+        const size_t lines = items->GetItemsUnlockedAtLevel(r + 2).size() + buildings->GetBuildingsUnlockedAtLevel(r + 2).size();
+        if (lines > most) most = lines, best = r;
+    }
+    GameState::saveData().nextLevelRewardIndex = best;
+    GameState::saveData().experience = levels->levelData[static_cast<size_t>(best)].expNeeded;
+    SceneObject& screen = engine::Instantiate(LevelUpTemplate::Screen());
+    Frames(2);
+    ExpectReadable(screen, "level-up screen");
+}
+
+// --- The base, its building screen and the tool screen ------------------------------------------
+
+TEST_P(ScreenLayout, BaseBuildingAndToolScreens) {
+    auto buildings = engine::Resources::Load<BuildingsList>("BuildingsList");
+    auto tools = engine::Resources::Load<ItemsList>("ItemsList");
+    ASSERT_TRUE(buildings && tools);
+    for (int i = 0; i < buildings->Count(); ++i) {
+        auto building = std::make_shared<Building>();
+        building->definition = engine::AssetRef<BuildingDefinition>((*buildings)[i]);
+        GameState::saveData().buildings.push_back(building);
+    }
+    tools->FillEquipment();
+    GameState::saveData().money = 123456;
+    GameState::saveData().premiumMoney = 9999;
+
+    auto* base = engine::Instantiate<InfrastructureView>(BaseTemplates::InfrastructureScreen(buildings));
+    base->warehouseViewPrefab = engine::Template("Warehouse", [](SceneObject* parent) -> SceneObject& {
+        return SceneObject::Create<engine::UI::RectTransform>("Warehouse", parent);
+    });
+    Frames(2);
+    for (int camera = 0; camera < buildings->Count(); ++camera) {
+        ExpectReadable(base->sceneObject(), "base, camera " + std::to_string(camera));
+        base->NextCamera();
+        Frames();
+    }
+
+    // The longest requirement (player level and building), a running upgrade, the last level.
+    auto office = GameState::GetBuilding(engine::Resources::Load<BuildingDefinition>("Office").get());
+    ASSERT_TRUE(office);
+    for (int state = 0; state < 3; ++state) {
+        office->currentLevel = state == 2 ? 4 : 3;
+        office->isUpgrading = state == 1;
+        office->upgradeStartTimestamp = TimeUtility::Now();
+        office->upgradeEndTimestamp = TimeUtility::AddSecondsToNow(43199.0f);
+        auto* screen = engine::Instantiate<BuildingView>(BaseTemplates::BuildingScreen());
+        screen->Init(office);
+        Frames(2);
+        ExpectReadable(screen->sceneObject(), "building screen, state " + std::to_string(state));
+        screen->CloseView(false);
+        Frames();
+    }
+
+    auto axe = GameState::GetItem(ItemType::Axe);
+    ASSERT_TRUE(axe);
+    for (int state = 0; state < 3; ++state) {
+        axe->level = state == 2 ? 4 : 3;
+        axe->durability = 12.5f;
+        axe->isRepairing = state == 1;
+        axe->repairStartTimestamp = TimeUtility::Now();
+        axe->repairEndTimestamp = TimeUtility::AddSecondsToNow(3599.0f);
+        auto* screen = engine::Instantiate<ItemView>(BaseTemplates::ItemScreen());
+        Frames(2);
+        ExpectReadable(screen->sceneObject(), "tool screen, state " + std::to_string(state));
+        screen->CloseView(false);
+        Frames();
+    }
+}
+
+// --- The warehouse, prison and transport screen, and the journal -------------------------------------
+
+TEST_P(ScreenLayout, WarehousePrisonAndTransportLoadingAndUnderWay) {
+    SaveData& save = GameState::saveData();
+    save.contrabandStorage = {{SlotOccupation::Contraband, ContrabandType::Cash}, {SlotOccupation::Contraband, ContrabandType::Drugs}};
+    save.prisonStorage = {{SlotOccupation::Inmate, ContrabandType::None}};
+    save.transportStorage = {{SlotOccupation::Contraband, ContrabandType::Alcohol}, {SlotOccupation::Inmate, ContrabandType::None}};
+    for (bool prison : {false, true}) {
+        save.storageInTransport = false;
+        auto* view = engine::Instantiate<WarehouseView>(WarehouseTemplate::View());
+        view->showPrison = prison;
+        Frames(2);
+        view->SelectSlot(view->slots()->operator[](0));
+        Frames();
+        ExpectReadable(view->sceneObject(), prison ? "prison, loading" : "warehouse, loading");
+        view->StartTransport();
+        Frames();
+        ExpectReadable(view->sceneObject(), prison ? "prison, under way" : "warehouse, under way");
+        view->CloseView(false);
+        Frames();
+    }
+}
+
+TEST_P(ScreenLayout, JournalRegulationAndCountryPages) {
+    auto* journal = engine::Instantiate<JournalView>(JournalTemplate::View());
+    Frames(2);
+    for (size_t page = 0; page < journal->pages.size(); ++page) {
+        journal->OpenPage(static_cast<int>(page));
+        Frames();
+        ExpectReadable(journal->sceneObject(), "journal page " + std::to_string(page));
+    }
+}
+
+TEST_P(ScreenLayout, ShopAdvertAndPromotion) {
+    SceneObject& shop = engine::Instantiate(ShopTemplate::Shop());
+    Frames();
+    ExpectReadable(shop, "shop, free gems ready");
+    GameState::saveData().nextCurrencyAdTimestamp = TimeUtility::AddSecondsToNow(35999.0f);
+    Frames();
+    ExpectReadable(shop, "shop, free gems cooling down");
+
+    SceneObject& advert = engine::Instantiate(AdsTemplate::Advert());
+    Frames();
+    ExpectReadable(advert, "advert counting down");
+    engine::World::DestroyImmediate(&advert);
+    auto* finished = engine::Instantiate<AdvertView>(AdsTemplate::Advert());
+    finished->advertSeconds = 0;
+    Frames();
+    ExpectReadable(finished->sceneObject(), "advert finished");
+
+    auto* promotion = engine::Instantiate<InHouseAdPanel>(PromotionTemplate::Panel());
+    promotion->Init({"x", PosterRecipe{0.7f, "Stripes", "Night Train Inspector"}, "https://example.org"});
+    Frames();
+    ExpectReadable(promotion->sceneObject(), "promotion");
 }
 
 std::string Name(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {

@@ -240,7 +240,7 @@ protected:
     void SetUp() override {
         ViewStack::SetUp();
         tutorial = std::make_shared<TutorialsList>();
-        tutorial->sequenceCount = 3;
+        tutorial->sequences.resize(3);
     }
     Template Panel() {
         return Template("Hint", [](SceneObject* parent) -> SceneObject& {

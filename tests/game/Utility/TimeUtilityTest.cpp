@@ -71,6 +71,10 @@ TEST(TimeUtility, CountdownTexts) {
 TEST(TimeUtility, TickOverloadsFormatTheSameAsSeconds) {
     EXPECT_EQ(TimeUtility::FormatTime(int64_t{37'250'000'000}), "01:02:05");
     EXPECT_EQ(TimeUtility::FormatTimeWithLetters(int64_t{-30'000'000}), "-03s");
+    // Whole spans stay whole, however many ticks they hold.
+    for (int64_t seconds : {1800, 1830, 3599, 50'399, 86'399})
+        EXPECT_EQ(TimeUtility::ToSeconds(seconds * TimeUtility::TicksPerSecond), static_cast<float>(seconds)) << seconds;
+    EXPECT_EQ(TimeUtility::FormatTimeWithLetters(int64_t{18'000'000'000}), "30m 00s");
 }
 
 TEST(TimeUtility, LetteredTextIsAFreshCopyOfTheReusedBuilder) {

@@ -10,6 +10,8 @@
 #include "game/UI/Inspection/EnergyReplenishView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/World.h"
+#include "game/ADS/AdsRig.h"
 #include "game/UI/Inspection/InspectionViewFixture.h"
 
 namespace {
@@ -127,12 +129,37 @@ TEST_F(EnergyViews, WithoutEnoughPremiumThePopupStaysAndNothingChanges) {
     EXPECT_TRUE(BaseView::ViewAlreadyOnStack(popup));
 }
 
-TEST_F(EnergyViews, FreeRefillGrantsItsAmountAndCloses) {
+TEST_F(EnergyViews, FreeRefillGrantsItsAmountAfterTheAdAndCloses) {
     GameState::saveData().energy = 2.0f;
+    auto sdk = std::make_shared<ScriptedMediationSdk>();
+    BuildAds(sdk);
+    auto* popup = engine::Instantiate<EnergyReplenishView>(InspectionTemplates::EnergyReplenish());
+    Frames();
+    EXPECT_FALSE(popup->adButton->interactable());  // no ad loaded yet
+    popup->ReplenishWithAd();
+    EXPECT_EQ(sdk->Count(std::string("ShowRewardedAd ") + ScriptedMediationSdk::Unit), 0);
+
+    sdk->Initialized();
+    sdk->Loaded();
+    Frames();
+    EXPECT_TRUE(popup->adButton->interactable());
+    popup->ReplenishWithAd();
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 2.0f);  // nothing before the reward
+    sdk->Watched();
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 8.0f);
+    EXPECT_FALSE(BaseView::ViewAlreadyOnStack(popup));
+    ASSERT_FALSE(analytics->events.empty());
+    EXPECT_EQ(analytics->events.back(), "Energy_Replenished:Ad");
+}
+
+TEST_F(EnergyViews, AFreeRefillWhosePopupIsGoneStillPaysTheWatchedAd) {
+    GameState::saveData().energy = 2.0f;
+    auto sdk = std::make_shared<ScriptedMediationSdk>();
+    BuildLoadedAds(sdk);
     auto* popup = engine::Instantiate<EnergyReplenishView>(InspectionTemplates::EnergyReplenish());
     Frames();
     popup->ReplenishWithAd();
+    engine::World::DestroyImmediate(&popup->sceneObject());
+    sdk->Watched();
     EXPECT_FLOAT_EQ(GameState::saveData().energy, 8.0f);
-    EXPECT_FALSE(BaseView::ViewAlreadyOnStack(popup));
-    EXPECT_EQ(analytics->events.back(), "Energy_Replenished:Ad");
 }

@@ -6,6 +6,7 @@
 
 #include "game/Contraband/Contraband.h"
 #include "game/EnergyBar.h"
+#include "game/Equipment/ItemView.h"
 #include "game/Scenes/InspectionTemplates.h"
 #include "game/Scenes/SearchTemplates.h"
 #include "game/UI/Documents/DocumentsView.h"
@@ -259,4 +260,26 @@ TEST_F(InspectionScreen, TheSearchTabsRunTheScreensOwnSearcher) {
     EXPECT_EQ(cargo->searcher.get(), screen->searcher.get());
     EXPECT_EQ(search->energyBar.get(), screen->sceneObject().GetComponentInChildren<EnergyBar>(true));
     EXPECT_TRUE(screen->resultViewPrefab.IsValid());
+}
+
+TEST_F(InspectionScreen, AWornOutToolOpensTheToolScreenOnThatTool) {
+    std::vector<std::shared_ptr<ItemDefinition>> definitions;
+    for (ItemType type : {ItemType::Knife, ItemType::Axe, ItemType::Blunt}) {
+        auto def = std::make_shared<ItemDefinition>();
+        def->type = type;
+        def->levels.resize(2);
+        def->levels[0].maxDurability = 10;
+        definitions.push_back(def);
+        auto item = std::make_shared<Item>();
+        item->definition = engine::AssetRef<ItemDefinition>(def);
+        GameState::saveData().equipment.push_back(item);
+    }
+    npc = AtInspection(Honest());
+    auto* screen = engine::Instantiate<InspectionMainView>(InspectionTemplates::InspectionScreen(SearchTemplates::Tabs()));
+    ContrabandSearcher& search = *screen->searcher;
+    ASSERT_TRUE(search.itemViewPrefab.IsValid() && search.showItem);
+    auto* tools = engine::Instantiate<ItemView>(search.itemViewPrefab);
+    ASSERT_TRUE(tools);
+    search.showItem(tools->sceneObject(), ItemType::Blunt);
+    EXPECT_EQ(tools->Shown(), GameState::saveData().equipment[2]);
 }

@@ -1,0 +1,53 @@
+#include "game/ADS/InHouseAds.h"
+
+#include <string>
+
+#include "game/ADS/InHouseAdPanel.h"
+#include "game/GameState/GameState.h"
+#include "game/Utility/Utility.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/SceneObject.h"
+
+namespace {
+
+void RefillWhenEmpty(std::vector<int>& cycle, int count) {
+    if (cycle.empty()) cycle = Utility::GetRandomIndices(count);  // a copy of the shared list
+}
+
+void SkipStale(std::vector<int>& cycle, int count) {
+    while (!cycle.empty() && (cycle.front() < 0 || cycle.front() >= count)) {
+        engine::Log::Warning("ADS: skipped promotion entry " + std::to_string(cycle.front()) + " of the saved order; " +
+                             std::to_string(count) + " entries exist");
+        cycle.erase(cycle.begin());
+    }
+}
+
+}  // namespace
+
+// Until the game has a tutorial, its end is taken as the first finished inspection, so a new
+// player's first minutes are not opened by an advert.
+bool InHouseAds::ShowsThisRun() {
+    return GameState::tutorialFinished() && (GameState::tutorialManager() || GameState::saveData().finishedInspectionsCount > 0);
+}
+
+int InHouseAds::NextEntry(const InHouseAdsList& list) {
+    std::vector<int>& cycle = GameState::saveData().inHouseAdsIndeces;
+    const int count = static_cast<int>(list.ads.size());
+    RefillWhenEmpty(cycle, count);
+    if (!list.show) return -1;
+    SkipStale(cycle, count);
+    RefillWhenEmpty(cycle, count);  // only stale ones were left
+    if (cycle.empty()) return -1;
+    const int next = cycle.front();
+    cycle.erase(cycle.begin());
+    return next;
+}
+
+InHouseAdPanel* InHouseAds::OnHudStart(const InHouseAdsList& list, const engine::Template& panel) {
+    if (!ShowsThisRun() || !panel.IsValid()) return nullptr;
+    const int next = NextEntry(list);
+    if (next < 0) return nullptr;
+    auto* view = engine::Instantiate<InHouseAdPanel>(panel);
+    if (view) view->Init(list.ads[static_cast<size_t>(next)]);
+    return view;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Grass: patches of lighter and darker green with a fine speckle of blades.
+#include "game/Scenes/Textures/TextureGenerator.h"
+
+class GrassTexture final : public TextureGenerator {
+public:
+    std::string Name() const override { return "Grass"; }
+    int Version() const override { return 1; }
+
+protected:
+    engine::Color Paint(float u, float v, const TextureNoise& noise) const override;
+};

@@ -1,0 +1,59 @@
+#include "game/Scenes/Textures/SceneTextures.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/Core/Context.h"
+#include "engine/Platform/Application.h"
+#include "game/Scenes/Textures/AsphaltTexture.h"
+#include "game/Scenes/Textures/CarPaintTexture.h"
+#include "game/Scenes/Textures/ConcreteTexture.h"
+#include "game/Scenes/Textures/CorrugatedMetalTexture.h"
+#include "game/Scenes/Textures/GlassTexture.h"
+#include "game/Scenes/Textures/GrassTexture.h"
+#include "game/Scenes/Textures/StripesTexture.h"
+#include "game/Scenes/Textures/TextureCache.h"
+#include "game/Scenes/Textures/WoodPlanksTexture.h"
+
+namespace {
+
+struct LoadedTextures {
+    std::map<SurfaceTexture, std::shared_ptr<const engine::Texture2D>> textures;
+};
+
+std::unique_ptr<TextureGenerator> GeneratorOf(SurfaceTexture surface) {
+    switch (surface) {
+        case SurfaceTexture::Asphalt: return std::make_unique<AsphaltTexture>();
+        case SurfaceTexture::Grass: return std::make_unique<GrassTexture>();
+        case SurfaceTexture::Concrete: return std::make_unique<ConcreteTexture>();
+        case SurfaceTexture::CorrugatedMetal: return std::make_unique<CorrugatedMetalTexture>();
+        case SurfaceTexture::WoodPlanks: return std::make_unique<WoodPlanksTexture>();
+        case SurfaceTexture::CarPaint: return std::make_unique<CarPaintTexture>();
+        case SurfaceTexture::Glass: return std::make_unique<GlassTexture>();
+        case SurfaceTexture::Stripes: default: return std::make_unique<StripesTexture>();
+    }
+}
+
+std::shared_ptr<const engine::Texture2D> Paint(SurfaceTexture surface) {
+    const auto generator = GeneratorOf(surface);
+    const uint32_t seed = 101U + static_cast<uint32_t>(surface);  // fixed: the scenery looks the same every run
+    engine::Image image = TextureCache(SceneTextures::CacheFolder()).Get(*generator, SceneTextures::Size, seed);
+    auto texture = std::make_shared<engine::Texture2D>(image.width, image.height);
+    texture->Pixels() = std::move(image.rgba);
+    texture->wrapMode = engine::WrapMode::Repeat;
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Texture2D> SceneTextures::Get(SurfaceTexture surface) {
+    auto& loaded = engine::Context::Current().Get<LoadedTextures>().textures[surface];
+    if (!loaded) loaded = Paint(surface);
+    return loaded;
+}
+
+std::string SceneTextures::CacheFolder() {
+    const std::string& data = engine::Application::persistentDataPath();
+    return data.empty() ? std::string() : (std::filesystem::path(data) / "textures").string();
+}

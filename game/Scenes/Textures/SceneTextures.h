@@ -1,0 +1,17 @@
+#pragma once
+// SceneTextures: the generated surface textures of the scenery and the vehicles, painted (or read
+// from the cache in the data folder) once per context on first use, and repeating across a mesh.
+#include <memory>
+
+#include "engine/Render/Texture2D.h"
+
+enum class SurfaceTexture { Asphalt, Grass, Concrete, CorrugatedMetal, WoodPlanks, CarPaint, Glass, Stripes };
+
+class SceneTextures {
+public:
+    static constexpr int Size = 256;  // pixels per side; modest, the software renderer samples them
+
+    static std::shared_ptr<const engine::Texture2D> Get(SurfaceTexture surface);
+    // The cache folder under the data folder; empty (paint in memory) when there is none.
+    static std::string CacheFolder();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// QuestIcons: the pictures of the quest board and the level screens, drawn at first use from the
+// names the content uses (the game ships no image files): quest badges ("quest_*"), the two
+// currencies ("icon_money", "icon_premium") and the level badges ("level_*").
+#include <memory>
+#include <string>
+
+#include "engine/UI/Sprite.h"
+
+class QuestIcons {
+public:
+    // The same sprite for the same name within a run; null for an empty name.
+    static std::shared_ptr<const engine::UI::Sprite> Get(const std::string& name);
+};
