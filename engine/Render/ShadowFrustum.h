@@ -15,7 +15,7 @@ namespace engine {
 struct ShadowFitSettings {
     float maxDistance = 40.0f;  // metres of the camera's view that get shadows
     float casterReach = 30.0f;  // metres beyond the view, towards the light, that still cast
-    int mapSize = 2048;         // texels along each side of the shadow map
+    int mapSize = 1024;         // texels along each side of the shadow map
     float sizeStep = 2.0f;      // metres the box's width and height are rounded up to
 };
 

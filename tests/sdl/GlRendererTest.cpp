@@ -279,3 +279,65 @@ TEST_F(GlRendererTest, DesktopCoreContextRunsTheSameShaders) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Lit pixels of a white triangle drawn on black into a window opened with these settings.
+int TrianglePixels(const SdlWindowSettings& settings, int& samples) {
+    std::string error;
+    auto window = SdlWindow::Create(settings, &error);
+    if (!window) {
+        ADD_FAILURE() << error;
+        return 0;
+    }
+    samples = window->Multisamples();
+    auto renderer = std::make_unique<GlRenderer>(window->GlslHeader());
+    if (!renderer->Init()) return 0;
+    DrawList frame;
+    frame.screenWidth = window->DrawableSize().x;
+    frame.screenHeight = window->DrawableSize().y;
+    CameraView camera;
+    camera.clearColor = Color::Black();
+    ScenePass& pass = frame.AddPass(camera);  // identity matrices: positions are clip space
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-0.9f, -0.9f, 0}, {0.9f, -0.7f, 0}, {-0.7f, 0.9f, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    pass.meshes.push_back({mesh, glm::mat4(1.0f), std::make_shared<Material>(ShaderName::Unlit), -1});
+    renderer->Render(frame);
+    const Image image = renderer->ReadPixels();
+    int lit = 0;
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        if (image.rgba[i] > 20) ++lit;
+    renderer.reset();
+    return lit;
+}
+
+TEST(GlMultisample, AMultisampledWindowDrawsAndReadsBackAndACpuRasterizerTakesNoSamples) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under Xvfb to draw";
+    SdlWindowSettings settings;
+    settings.width = 160;
+    settings.height = 120;
+    settings.resizable = false;
+    settings.vsync = false;
+    int samples = 0, plain = 0;
+    settings.multisamples = 0;
+    const int single = TrianglePixels(settings, plain);
+    EXPECT_EQ(plain, 0);
+    EXPECT_GT(single, 160 * 120 / 4) << "the triangle is not drawn";
+    settings.multisamples = 4;
+    settings.multisampleInSoftware = true;
+    const int multi = TrianglePixels(settings, samples);
+    if (samples == 0) GTEST_SKIP() << "the driver offers no multisampling";
+    EXPECT_EQ(samples, 4);
+    EXPECT_NEAR(multi, single, 160 * 2) << "the multisampled window reads back another picture";
+    // Under the software renderer the default window takes no samples: they cost more than the frame.
+    if (std::getenv("LIBGL_ALWAYS_SOFTWARE")) {
+        settings.multisampleInSoftware = false;
+        TrianglePixels(settings, samples);
+        EXPECT_EQ(samples, 0);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -125,6 +125,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         p.shadowEnabled = at("uShadowEnabled");
         p.shadowTexel = at("uShadowTexel");
         p.shadowFade = at("uShadowFade");
+        p.shadowStrength = at("uShadowStrength");
     }
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
@@ -346,6 +347,7 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
     glUniform2f(p.shadowTexel, texel, texel);
     glUniform2f(p.shadowFade, frustum.distance() * ShadowFadeStart, frustum.distance());
+    glUniform1f(p.shadowStrength, ShadowStrength);
 }
 
 void GlRenderer::SortMeshes(const ScenePass& pass) {

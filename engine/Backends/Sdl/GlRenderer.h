@@ -34,6 +34,7 @@ public:
     static constexpr float GroundAmbient = 0.6f;  // on faces turned down
     static constexpr float ShadowNormalOffset = 1.5f;  // shadow-map texels
     static constexpr float ShadowFadeStart = 0.8f;     // of the shadow distance, where shadows begin to fade
+    static constexpr float ShadowStrength = 0.7f;      // of the sun a shadow takes away: a shaded cabin stays readable
 
     explicit GlRenderer(std::string glslHeader);  // SdlWindow::GlslHeader()
     ~GlRenderer() override;
@@ -61,7 +62,7 @@ private:
         GLint spotCosOuter = -1, spotCosInner = -1;
         GLint eye = -1, fogColor = -1, fog = -1;
         GLint shadowMatrix = -1, shadowNormalOffset = -1, shadowMap = -1, shadowEnabled = -1, shadowTexel = -1;
-        GLint shadowFade = -1;
+        GLint shadowFade = -1, shadowStrength = -1;
     };
     struct DepthProgram {
         GlObject program;

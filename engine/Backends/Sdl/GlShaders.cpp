@@ -49,6 +49,7 @@ uniform highp sampler2DShadow uShadowMap;
 uniform int uShadowEnabled;
 uniform vec2 uShadowTexel;  // one texel of the map, in texture units
 uniform vec2 uShadowFade;   // distance from the eye where shadows start and end fading out
+uniform float uShadowStrength;  // share of the sun a shadow takes away
 uniform float uSpecular;  // the sun's glint on glossy paint, 0 for matt
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;  // light colours in linear space, times the intensity
@@ -77,7 +78,8 @@ float Sunlit(float eyeDistance) {
     lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, -0.6) * uShadowTexel, vShadow.z));
     lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.6, 0.6) * uShadowTexel, vShadow.z));
     lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, 0.6) * uShadowTexel, vShadow.z));
-    return mix(lit * 0.25, 1.0, smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
+    float shadow = (1.0 - lit * 0.25) * uShadowStrength;
+    return 1.0 - shadow * (1.0 - smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
 }
 #endif
 void main() {
@@ -93,7 +95,8 @@ void main() {
     // The ambient comes from a sky above and the ground below, blended by the way a surface faces.
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     float facing = max(dot(n, -normalize(uSunDirection)), 0.0);
-    vec3 light = ambient + uSunColor * facing * (facing > 0.0 ? Sunlit(distance(vWorld, uEye)) : 1.0);
+    float sunlit = facing > 0.0 ? Sunlit(distance(vWorld, uEye)) : 1.0;
+    vec3 light = ambient + uSunColor * facing * sunlit;
     if (uSpotEnabled != 0) {
         vec3 toPoint = vWorld - uSpotPosition;
         float distance = length(toPoint);
@@ -103,7 +106,7 @@ void main() {
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
     vec3 halfway = normalize(normalize(uEye - vWorld) - normalize(uSunDirection));
-    vec3 glint = uSunColor * uSpecular * pow(max(dot(n, halfway), 0.0), 40.0);
+    vec3 glint = uSunColor * uSpecular * sunlit * pow(max(dot(n, halfway), 0.0), 40.0);
     fragColor = vec4(LinearToSrgb(base * light + glint), albedo.a);
 #else
     fragColor = albedo;

@@ -26,6 +26,14 @@ void RequestContext(bool gles, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
 
+// Mesa's CPU rasterizers, by the renderer string of the current context.
+bool SoftwareRasterizer() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("swrast") != std::string::npos;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, std::string* error) {
@@ -57,6 +65,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
                 continue;
             }
             self->context = SDL_GL_CreateContext(self->window);
+            if (self->context && samples > 0 && !settings.multisampleInSoftware && SoftwareRasterizer()) {
+                // A CPU rasterizer pays for every sample: the frame would cost over twice as much.
+                failures += attempt + "software rasterizer;";
+                SDL_GL_DeleteContext(self->context);
+                self->context = nullptr;
+                SDL_DestroyWindow(self->window);
+                self->window = nullptr;
+                continue;
+            }
             if (self->context) {
                 self->gles = gles;
                 self->samples = samples;

@@ -20,6 +20,7 @@ struct SdlWindowSettings {
     bool vsync = true;
     bool allowGles = true;  // false: go straight to desktop GL 3.3 core
     int multisamples = 4;   // anti-aliasing samples per pixel; 0: none (also the fallback when refused)
+    bool multisampleInSoftware = false;  // also on a CPU rasterizer (llvmpipe), where samples are dear
 };
 
 class SdlWindow {

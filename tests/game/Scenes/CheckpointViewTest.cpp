@@ -23,7 +23,7 @@
 #include "engine/Scene3D/MeshRenderer.h"
 #include "engine/Splines/SplineContainer.h"
 #include "engine/UI/RectTransform.h"
-#include "support/FixedStepBackend.h"
+#include "support/HeadlessMainScene.h"
 #include "support/WithoutTutorial.h"
 
 using namespace engine;
@@ -66,28 +66,11 @@ bool Overlap(const UI::Rect& a, const UI::Rect& b) {
 
 class CheckpointView : public testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        folder = std::filesystem::temp_directory_path() / ("checkpoint-view-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Application::SetPersistentDataPath(folder.string());
-        Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
-        Clock::SetFixed(Clock::FromCivil({2026, 12, 26}, 10));
-        testsupport::StartWithoutTutorial();
-        SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
-        SceneManager::LoadScene("Main");
-        Frame::Run(backend);
-        Frame::Run(backend);
-    }
-    void TearDown() override {
-        LanguageController::Shutdown();
-        Clock::UseSystemClock();
-        std::filesystem::remove_all(folder);
-    }
+    void SetUp() override { scene.Start("checkpoint-view"); }
+    void TearDown() override { scene.Stop(); }
 
-    std::filesystem::path folder;
-    FixedStepBackend backend{1.0f / 60.0f};
+    testsupport::HeadlessMainScene scene;
+    FixedStepBackend& backend = scene.backend;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The sun's shadow map in the window: a box on the ground seen from far above, from close by and
-// from under a roof; each place in the box's shadow is darker than the lit ground beside it, the
-// shadow starts at the box's foot (no gap) and the lit ground is as bright as without shadows
-// (no acne).
+// Lighting in the window. The sun's shadow map: a box on the ground seen from far above, from
+// close by and from under a roof; each place in the box's shadow is darker than the lit ground
+// beside it, the shadow starts at the box's foot (no gap) and the lit ground is as bright as
+// without shadows (no acne). The spot light: a bright disc on the ground with a soft edge,
+// dimmer from farther away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,13 +65,13 @@ const View Views[] = {
     {"cabin", {1.0f, 1.2f, -1.8f}, {1.0f, 0.0f, 0.6f}, true, {2.4f, 0, 0.6f}, {2.4f, 0, 0.6f}, {-0.4f, 0, 0.6f}},
 };
 
-class GlShadowTest : public testing::Test {
+class GlLightingTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under Xvfb to draw";
         std::string error;
         SdlWindowSettings settings;
-        settings.title = "gl shadow test";
+        settings.title = "gl lighting test";
         settings.width = 320;
         settings.height = 240;
         settings.resizable = false;
@@ -86,7 +87,8 @@ protected:
     }
 
     // Draws the view; with `shadows` false the pass has no shadow frustum.
-    void Draw(const View& view, bool shadows) {
+    void Draw(const View& view, bool shadows) { Draw(view, shadows, SpotLight{}); }
+    void Draw(const View& view, bool shadows, const SpotLight& spot) {
         const glm::ivec2 size = window->DrawableSize();
         DrawList frame;
         frame.screenWidth = size.x;
@@ -98,11 +100,14 @@ protected:
         viewProjection = camera.projection * camera.view;
         ScenePass& pass = frame.AddPass(camera);
         pass.sun.direction = glm::normalize(SunDirection);
+        pass.spot = spot;
+        if (spot.enabled) pass.sun.intensity = 0.0f;  // at night, so the lamp alone lights the ground
         auto white = std::make_shared<Material>(ShaderName::Lit);
         const MeshDraw ground{Box({-30, -0.2f, -30}, {30, 0, 30}), glm::mat4(1.0f), white, -1};
         const MeshDraw caster{view.roof ? Box({-2, 2, -2}, {2, 2.1f, 2}) : Box({-1, 0, -1}, {1, 2, 1}), glm::mat4(1.0f),
                               white, -1};
         pass.meshes = {ground, caster};
+        if (spot.enabled) pass.meshes = {ground};
         if (shadows) {
             pass.shadow.frustum = ShadowFrustum::Fit(camera.view, camera.projection, pass.sun.direction);
             pass.shadow.casters = pass.meshes;
@@ -132,7 +137,7 @@ protected:
     Image image;
 };
 
-TEST_F(GlShadowTest, TheCastersShadowIsDarkerThanTheLitGroundBesideIt) {
+TEST_F(GlLightingTest, TheCastersShadowIsDarkerThanTheLitGroundBesideIt) {
     for (const View& view : Views) {
         SCOPED_TRACE(view.name);
         Draw(view, false);
@@ -145,6 +150,40 @@ TEST_F(GlShadowTest, TheCastersShadowIsDarkerThanTheLitGroundBesideIt) {
         EXPECT_NEAR(lit, unshadowedLit, 4) << "the lit ground is darkened (acne)";
         EXPECT_GT(unshadowedShade * 10, unshadowedLit * 9) << "the fixture's shaded point is not lit without shadows";
     }
+}
+
+TEST_F(GlLightingTest, TheSpotLightDrawsABrightDiscWithASoftEdgeThatDimsWithDistance) {
+    // Looking down on the ground at night, a lamp pointing straight down.
+    const View above{"above", {0, 6, 3}, {0, 0, 0}, false, {}, {}, {}};
+    auto ground = [&](float height, float along) {
+        SpotLight spot;
+        spot.enabled = true;
+        spot.position = {0, height, 0};
+        spot.direction = {0, -1, 0};
+        spot.intensity = 2.5f;
+        spot.range = 8.0f;
+        spot.spotAngle = 35.0f;
+        Draw(above, false, spot);
+        // `along` is the share of the cone's radius on the ground.
+        return At({std::tan(glm::radians(17.5f)) * height * along, 0, 0});
+    };
+    struct Case {
+        float height;
+        int centre, softEdge, outside;
+    };
+    const float heights[] = {2.0f, 4.0f};
+    Case cases[2]{};
+    for (int i = 0; i < 2; ++i) {
+        const float h = heights[i];
+        cases[i] = {h, ground(h, 0.0f), ground(h, 0.9f), ground(h, 1.3f)};
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        EXPECT_GT(c.centre, c.outside + 60) << "no bright disc under the lamp";
+        EXPECT_GT(c.softEdge, c.outside + 5) << "the disc's edge is cut hard";
+        EXPECT_LT(c.softEdge, c.centre - 20) << "the disc has no soft edge";
+    }
+    EXPECT_GT(cases[0].centre, cases[1].centre + 10) << "the light does not dim with distance";
 }
 
 }  // namespace
