@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/Localization/LanguageController.h"
+#include "game/Scenes/CheckpointTerrain.h"
 #include "game/Scenes/MainScene.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
@@ -63,6 +64,19 @@ struct Scenery {
     }
 };
 
+// Grass, trees and the ground's own chunks live under the terrain; they are not traced as boxes.
+bool UnderTheTerrain(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o->name() == "Terrain") return true;
+    return false;
+}
+
+// Bare ground on the terrain: the yard and the verges, where no foliage grows and no hill rises.
+glm::vec3 BareGround(float x, float z, bool& bare) {
+    bare = CheckpointTerrain::ClearanceAt({x, z}) < 1.5f;
+    return {x, CheckpointTerrain::GroundHeightAt({x, z}), z};
+}
+
 struct GroundPair {
     glm::vec2 shaded, lit;  // screen pixels, origin top left
 };
@@ -82,7 +96,7 @@ protected:
         ProgramRun::TearDown();
     }
 
-    // Pairs of grass points a metre or so apart, one in the scenery's shadow and one in the sun,
+    // Pairs of bare ground points a metre or so apart, one in the scenery's shadow and one in the sun,
     // both in plain view of the camera, away from the road (where vehicles come and go) and
     // from the HUD's bars.
     static std::vector<GroundPair> Pairs(const Camera& camera, glm::vec3 sun) {
@@ -90,7 +104,9 @@ protected:
         World::ForEachComponent<MeshRenderer>([&](MeshRenderer& r) {
             const glm::vec3 size = r.bounds().Size();
             // The ground, the road and the terrain around them take shadows; they are no boxes to trace.
-            if (!r.isActiveAndEnabled() || r.bounds().Max().y < 0.1f || size.x > 30.0f || size.z > 30.0f) return;
+            if (!r.isActiveAndEnabled() || UnderTheTerrain(r.sceneObject()) || r.bounds().Max().y < 0.1f ||
+                size.x > 30.0f || size.z > 30.0f)
+                return;
             scenery.boxes.push_back({r.bounds().Min(), r.bounds().Max()});
         });
         const glm::vec3 toSun = -glm::normalize(sun), eye = camera.transform().position();
@@ -105,14 +121,16 @@ protected:
         for (float x = -20.0f; x <= 20.0f; x += 0.25f) {
             if (x > -4.5f && x < 7.5f) continue;  // the road, its vehicles and their shadows
             for (float z = -25.0f; z <= 15.0f; z += 0.25f) {
-                const glm::vec3 p{x, 0.0f, z};
+                bool bare = false;
+                const glm::vec3 p = BareGround(x, z, bare);
                 glm::vec2 shaded, lit;
+                if (!bare) continue;
                 // In shadow even where the boxes are loose; the neighbour lit even with soft edges.
                 if (!scenery.Hit(p, toSun, 60.0f, -0.05f) || !onScreen(p, shaded)) continue;
                 for (glm::vec3 step : {glm::vec3(1.5f, 0, 0), glm::vec3(-1.5f, 0, 0), glm::vec3(0, 0, 1.5f),
                                        glm::vec3(0, 0, -1.5f)}) {
-                    const glm::vec3 q = p + step;
-                    if (!scenery.Hit(q, toSun, 60.0f, 0.4f) && onScreen(q, lit)) {
+                    const glm::vec3 q = BareGround(p.x + step.x, p.z + step.z, bare);
+                    if (bare && !scenery.Hit(q, toSun, 60.0f, 0.4f) && onScreen(q, lit)) {
                         pairs.push_back({shaded, lit});
                         break;
                     }
@@ -141,25 +159,30 @@ protected:
 
 }  // namespace
 
-// Off until the traced points follow the terrain's heights: on the terrain the ground is no
-// longer the plane y = 0 these pairs are picked on.
-TEST_F(ShadowWindow, DISABLED_SceneryShadowsAreDarkerThanTheSunlitGroundBesideThem) {
+TEST_F(ShadowWindow, SceneryShadowsAreDarkerThanTheSunlitGroundBesideThem) {
     const Camera* camera = Camera::main();
     const Light* sun = World::FindObjectOfType<Light>();
     ASSERT_TRUE(camera && sun);
     const std::vector<GroundPair> pairs = Pairs(*camera, sun->transform().forward());
     ASSERT_GE(pairs.size(), 3u) << "the checkpoint view shows no shadowed ground beside lit ground";
 
-    const std::filesystem::path script = Write("window.txt", "wait 90\nscreenshot " + D("checkpoint.png") + "\nquit\n");
+    const std::filesystem::path script = Write("window.txt", "wait 60\nclick PromoCloseButton\nwait 30\nscreenshot " + D("checkpoint.png") + "\nquit\n");
     // The window run inherits the display and the software renderer from this process.
     const char* outer = std::getenv("DISPLAY");
     const std::string previous = outer ? outer : "";
     ::setenv("DISPLAY", display.Name().c_str(), 1);
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The leak checker's thread tracer crashes at this run's exit under the software GL driver;
+    // leaks are checked by every other run, so this one only draws.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanBefore = asan ? asan : "";
+    ::setenv("ASAN_OPTIONS", (asanBefore.empty() ? std::string("detect_leaks=0") : asanBefore + ":detect_leaks=0").c_str(), 1);
     const RunResult run = Run(std::string(Fixed) + " --window 1280x720 " + DataDir() + " --script " + Quoted(script));
     if (outer) ::setenv("DISPLAY", previous.c_str(), 1);
     else ::unsetenv("DISPLAY");
+    if (asan) ::setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
+    else ::unsetenv("ASAN_OPTIONS");
     ASSERT_EQ(run.status, 0) << run.output;
     Image image;
     ASSERT_TRUE(ReadPng(D("checkpoint.png"), image)) << run.output;
