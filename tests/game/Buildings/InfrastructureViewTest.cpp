@@ -79,7 +79,10 @@ TEST_F(InfrastructureViewTest, CyclesTheCamerasWithTheirGroupsAndHandsBackTheDef
 }
 
 TEST_F(InfrastructureViewTest, WarehouseAndPrisonEntriesAreHiddenUntilTheirScreenIsSetAndThenSayWhichToShow) {
-    InfrastructureView& bare = Open();
+    auto* unset = engine::Instantiate<InfrastructureView>(BaseTemplates::InfrastructureScreen(list));
+    unset->warehouseViewPrefab = engine::Template();  // the shipped screen sets it; here it is missing
+    Frames();
+    InfrastructureView& bare = *unset;
     EXPECT_TRUE(Shown(bare.itemsEntry));
     EXPECT_FALSE(Shown(bare.warehouseEntry));
     EXPECT_FALSE(Shown(bare.prisonEntry));
