@@ -2,6 +2,7 @@
 // language, with long values in every field: nothing lies on anything it is not meant to, nothing
 // is cut by the window, and every text fits its rect and its panel (LayoutCheck).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -285,7 +286,11 @@ TEST_P(ScreenLayout, SettingsLeaderboardAndToast) {
 
 // Every panel of the shipped tutorial script, over the screen it is shown on.
 TEST_P(ScreenLayout, TutorialPanels) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "screen-layout-tutorial";
+    // One folder per size and locale: the cases run side by side.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+        ("screen-layout-tutorial-" + std::to_string(::getpid()) + "-" +
+         std::to_string(std::get<0>(GetParam()).width) + "x" + std::to_string(std::get<0>(GetParam()).height) + "-" +
+         std::get<1>(GetParam()));
     std::filesystem::create_directories(folder);
     engine::Application::SetPersistentDataPath(folder.string());  // the sequence start saves
     auto script = engine::Resources::Load<TutorialsList>("TutorialsList");
