@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/Audio/SFXLibrary.h"
-#include "game/Inspection/InspectedTraveller.h"
+#include "game/Inspection/CurrentTraveller.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
@@ -31,7 +31,7 @@ public:
     engine::Template replenishViewPrefab;    // EnergyReplenishView
 
     // The traveller the auto-check is for; handed down by the inspection screen when it wakes.
-    void Init(const InspectedTraveller& inspected) { traveller = inspected; }
+    void Init(const CurrentTraveller& inspected) { traveller = inspected; }
     void RefreshUI();
     void UseEnergy();           // the auto-check button
     void OpenReplenishPanel();  // the refill screen
@@ -42,6 +42,6 @@ protected:
 
 private:
     int Cost() const;
-    InspectedTraveller traveller;
+    CurrentTraveller traveller;
     engine::Subscription energyChanged;
 };

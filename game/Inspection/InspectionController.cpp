@@ -12,7 +12,7 @@
 #include "game/analytics/EventAnalytics.h"
 #include "engine/Core/Log.h"
 
-InspectionController::InspectionController(IInspectionScreen& screen, ILeaderboardReporter* leaderboard)
+InspectionController::InspectionController(IDecisionScreen& screen, ILeaderboardReporter* leaderboard)
     : screen(screen), leaderboard(leaderboard) {}
 
 bool InspectionController::Begin(std::shared_ptr<NPCData> traveller, const CargoTypesList& cargoList,

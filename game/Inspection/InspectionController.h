@@ -12,7 +12,7 @@
 
 #include "game/Cargo/CargoTypesList.h"
 #include "game/Documents/NPCData.h"
-#include "game/Inspection/IInspectionScreen.h"
+#include "game/Inspection/IDecisionScreen.h"
 #include "game/Inspection/ILeaderboardReporter.h"
 #include "game/Inspection/ReportChecklist.h"
 #include "game/Regulations/RegulationsList.h"
@@ -21,7 +21,7 @@
 class InspectionController {
 public:
     // `leaderboard` may be null: the ranking score then only accumulates locally.
-    InspectionController(IInspectionScreen& screen, ILeaderboardReporter* leaderboard);
+    InspectionController(IDecisionScreen& screen, ILeaderboardReporter* leaderboard);
 
     // First frame. Adopts a complete saved record unchanged (true: resumed, nothing more to do),
     // else builds a new one's checklist. False with no record when `npc` is null.
@@ -48,7 +48,7 @@ private:
     void AddRankingScore();
     void NotifyFullStorage();
 
-    IInspectionScreen& screen;
+    IDecisionScreen& screen;
     ILeaderboardReporter* leaderboard;
     std::shared_ptr<NPCData> npc;
     std::shared_ptr<InspectionResult> record;

@@ -9,7 +9,7 @@
 
 class CareerOrder {
 public:
-    static constexpr std::array<const char*, 3> Names = {"CareerRookie", "CareerOfficer", "CareerInspector"};
+    static constexpr std::array<const char*, 3> Names = {"CareerRookie", "CareerOfficer", "CareerChief"};
 
     // The loaded careers in that order; a missing one is left out with an error line.
     static std::vector<std::shared_ptr<const CareerQuests>> Load();

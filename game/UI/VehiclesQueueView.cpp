@@ -125,12 +125,12 @@ void VehiclesQueueView::TryShowLevelUpPanel() {
 }
 
 void VehiclesQueueView::ShowButtonForInspection() {
-    const bool inspecting = HasInspectedTraveller();
+    const bool inspecting = HasCurrentTraveller();
     SetShown(openGateBtn, !inspecting);
     SetShown(startInspectionBtn, inspecting);
 }
 
-bool VehiclesQueueView::HasInspectedTraveller() {
+bool VehiclesQueueView::HasCurrentTraveller() {
     const auto& inspected = GameState::saveData().inspectedNpc;
     return inspected && inspected->isInit;
 }
@@ -167,7 +167,7 @@ void VehiclesQueueView::OpenGate() {
 }
 
 void VehiclesQueueView::StartInspection() {
-    if (HasInspectedTraveller()) Open(inspectionViewPrefab, "inspection");
+    if (HasCurrentTraveller()) Open(inspectionViewPrefab, "inspection");
 }
 
 void VehiclesQueueView::SpeedUp() { Open(speedUpView, "speed-up"); }

@@ -76,7 +76,7 @@ protected:
 private:
     void ShowDate();
     void ShowButtonForInspection();  // the gate button without an inspected traveller, else the inspect one
-    static bool HasInspectedTraveller();
+    static bool HasCurrentTraveller();
     static bool HeadWaitsAtGate();
     static void Open(const engine::Template& view, const char* what);
 

@@ -74,7 +74,7 @@ TEST_F(HudRun, FirstStartBringsAVehicleAndASecondStartLoadsTheSavedGame) {
     EXPECT_EQ(loaded["dailySpawnedCount"], 1);
 }
 
-TEST_F(HudRun, TheGateOpensForTheArrivedHeadAndARestartKeepsTheInspectedTraveller) {
+TEST_F(HudRun, TheGateOpensForTheArrivedHeadAndARestartKeepsTheCurrentTraveller) {
     std::string output;
     // 45 s: the first vehicle has come and driven up to the gate.
     int status = Run("wait 2700\n"

@@ -11,7 +11,7 @@
 #include "game/Documents/CountryDataList.h"
 #include "game/Documents/DocumentDefinition.h"
 #include "game/Documents/DocumentsList.h"
-#include "game/Inspection/InspectedTraveller.h"
+#include "game/Inspection/CurrentTraveller.h"
 #include "game/UI/SubView.h"
 #include "engine/Render/Texture.h"
 #include "engine/Scene/Ref.h"
@@ -38,7 +38,7 @@ public:
 
     // The traveller whose documents the panels show, with the driver's portrait as the photo (a
     // null portrait leaves the photo widgets as made); handed down before the tab's first frame.
-    void Init(const InspectedTraveller& inspected) { traveller = inspected; }
+    void Init(const CurrentTraveller& inspected) { traveller = inspected; }
     void Open() override;
     void Close() override;
     void SwitchDoc();  // brings the next stacked document to the front
@@ -56,7 +56,7 @@ private:
     void BuildPanels();
     void PlaceOn(engine::SceneObject& panel, engine::SceneObject* holder, glm::vec2 position);
 
-    InspectedTraveller traveller;
+    CurrentTraveller traveller;
     int visibleDocIdx = 0;
     std::vector<engine::Ref<engine::UI::RectTransform>> docsTransforms;
     bool wasEnergyBarActive = false;

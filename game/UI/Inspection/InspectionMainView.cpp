@@ -27,7 +27,7 @@ void InspectionMainView::Awake() {
     BaseView::Awake();
     if (choosingSubview) choosingSubview->SetActive(false);
     // Every Awake of the screen runs before any Start, so the tabs have the traveller when they build.
-    traveller = InspectedTraveller::AtInspectionPoint();
+    traveller = CurrentTraveller::AtInspectionPoint();
     if (documentsView) documentsView->Init(traveller);
     if (auto* search = dynamic_cast<InspectionSearchView*>(searchView.get())) search->Init(traveller);
     if (auto* energy = sceneObject().GetComponentInChildren<EnergyBar>(true)) energy->Init(traveller);
@@ -167,7 +167,7 @@ void InspectionMainView::FinishInspection(InspectionDecision playerDecision) {
 
 void InspectionMainView::Play(const SFXLibrary::Clip& clip) const { AudioSystem::PlayClip(clip); }
 
-// --- IInspectionScreen ------------------------------------------------------------------------
+// --- IDecisionScreen ------------------------------------------------------------------------
 
 void InspectionMainView::DeactivateSearcher() {
     if (ContrabandSearcher* search = Searcher()) search->sceneObject().SetActive(false);

@@ -18,8 +18,8 @@
 #include "game/Audio/SFXLibrary.h"
 #include "game/Cargo/CargoTypesList.h"
 #include "game/ContrabandSearcher.h"
-#include "game/Inspection/IInspectionScreen.h"
-#include "game/Inspection/InspectedTraveller.h"
+#include "game/Inspection/IDecisionScreen.h"
+#include "game/Inspection/CurrentTraveller.h"
 #include "game/Inspection/InspectionController.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/UI/BaseView.h"
@@ -33,7 +33,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 
-class InspectionMainView : public BaseView, public IInspectionScreen {
+class InspectionMainView : public BaseView, public IDecisionScreen {
 public:
     using NameList = std::function<std::vector<std::string>()>;
 
@@ -79,11 +79,11 @@ public:
     void FinishInspection(InspectionDecision playerDecision);
 
     const std::shared_ptr<InspectionResult>& Record() const;
-    const InspectedTraveller& Traveller() const { return traveller; }  // read from the save when the screen wakes
+    const CurrentTraveller& Traveller() const { return traveller; }  // read from the save when the screen wakes
     InspectionController& Controller() { return *controller; }
     bool IsStarted() const { return startStep == StartStep::Done; }
 
-    // --- IInspectionScreen --------------------------------------------------------------------
+    // --- IDecisionScreen --------------------------------------------------------------------
     void DeactivateSearcher() override;
     void ShowResult(const std::shared_ptr<InspectionResult>& result) override;
     void SetDefaultCamera() override;
@@ -103,7 +103,7 @@ private:
     void Play(const SFXLibrary::Clip& clip) const;
 
     GamesServiceLeaderboard gamesService;
-    InspectedTraveller traveller;
+    CurrentTraveller traveller;
     std::optional<InspectionController> controller;
     StartStep startStep = StartStep::First;
     int64_t startFrame = 0;

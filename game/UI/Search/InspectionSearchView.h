@@ -10,7 +10,7 @@
 #include "game/Cargo/CargoInteraction.h"
 #include "game/ContrabandSearcher.h"
 #include "game/EnergyBar.h"
-#include "game/Inspection/InspectedTraveller.h"
+#include "game/Inspection/CurrentTraveller.h"
 #include "game/UI/Search/CameraFlashlightIntensity.h"
 #include "game/UI/Search/VehicleStashButton.h"
 #include "game/UI/SubView.h"
@@ -46,7 +46,7 @@ public:
     engine::Ref<CargoInteraction> cargoInteraction;              // the running heap sweep
 
     // The traveller whose vehicle the tab searches; handed down by the screen before the tab opens.
-    void Init(const InspectedTraveller& inspected) { traveller = inspected; }
+    void Init(const CurrentTraveller& inspected) { traveller = inspected; }
     void Open() override;
     void Close() override;
 
@@ -75,5 +75,5 @@ private:
     void EndHeap();
     Vehicle* InspectedVehicle() const;  // null without one
 
-    InspectedTraveller traveller;
+    CurrentTraveller traveller;
 };

@@ -12,7 +12,7 @@
 #include "game/Documents/NPCData.h"
 #include "game/GameState/Events.h"
 #include "game/GameState/GameState.h"
-#include "game/Inspection/IInspectionScreen.h"
+#include "game/Inspection/IDecisionScreen.h"
 #include "game/Inspection/ILeaderboardReporter.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/analytics/EventAnalytics.h"
@@ -20,7 +20,7 @@
 #include "game/GameState/GameStateFixture.h"
 
 // Everything the rules ask of the screen, in order, into a log the test shares.
-class RecordingScreen final : public IInspectionScreen {
+class RecordingScreen final : public IDecisionScreen {
 public:
     explicit RecordingScreen(std::vector<std::string>& calls) : calls(calls) {}
     void CloseChoosingPanel() override { calls.push_back("CloseChoosingPanel"); }

@@ -137,7 +137,7 @@ TEST_F(Hud, OpenGateWithAnEmptyQueueDoesNothing) {
     EXPECT_FALSE(GameState::saveData().inspectedNpc);
 }
 
-TEST_F(Hud, RestartWithAnInspectedTravellerOffersTheInspectionWhenItsArrivalIsAnnounced) {
+TEST_F(Hud, RestartWithAnCurrentTravellerOffersTheInspectionWhenItsArrivalIsAnnounced) {
     GameState::saveData().inspectedNpc = Waiting();
     BuildHud();
     Frames();
@@ -148,7 +148,7 @@ TEST_F(Hud, RestartWithAnInspectedTravellerOffersTheInspectionWhenItsArrivalIsAn
     EXPECT_TRUE(Usable(hud->startInspectionBtn));
 }
 
-TEST_F(Hud, StartInspectionOpensTheInspectionScreenOnlyForAnInspectedTraveller) {
+TEST_F(Hud, StartInspectionOpensTheInspectionScreenOnlyForAnCurrentTraveller) {
     BuildHud();
     hud->inspectionViewPrefab = engine::Template("InspectionMainView", [](engine::SceneObject* parent) -> engine::SceneObject& {
         auto& root = engine::SceneObject::Create("InspectionMainView", parent);

@@ -94,7 +94,7 @@ protected:
         view.docsButton = &button.AddComponent<engine::UI::Button>();
         auto& date = engine::SceneObject::Create<engine::UI::RectTransform>("Date", &root);
         view.date = &date.AddComponent<engine::UI::Text>();
-        view.Init(InspectedTraveller::AtInspectionPoint());  // as the screen hands it down
+        view.Init(CurrentTraveller::AtInspectionPoint());  // as the screen hands it down
         return view;
     }
 

@@ -246,7 +246,7 @@ TEST_F(InspectionScreen, WithoutHooksTheInspectedVehiclesPlacementsAndPortraitAr
     EXPECT_EQ(view->Traveller().Portrait(), vehicle.photoMaker->texture);
 
     GameState::saveData().inspectedNpc->vehicleInstance = nullptr;
-    EXPECT_EQ(InspectedTraveller::AtInspectionPoint().Portrait(), nullptr);
+    EXPECT_EQ(CurrentTraveller::AtInspectionPoint().Portrait(), nullptr);
 }
 
 TEST_F(InspectionScreen, TheSearchTabsRunTheScreensOwnSearcher) {

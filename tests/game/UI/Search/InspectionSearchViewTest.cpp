@@ -71,7 +71,7 @@ protected:
         energyBar = &SceneObject::Create("EnergyBar").AddComponent<EnergyBar>();
         auto canvas = engine::UI::UiBuilder::Canvas("Screen");
         tab = &SearchTemplates::SearchTab(canvas.Child("SearchTab"));
-        tab->Init(InspectedTraveller::AtInspectionPoint());  // as the screen hands it down
+        tab->Init(CurrentTraveller::AtInspectionPoint());  // as the screen hands it down
         tab->searcher = searcher;
         tab->energyBar = energyBar;
         tab->cameraLightIntensity = {{CameraMode::Inside, 2.0f}, {CameraMode::Inside, 0.5f}, {CameraMode::Engine, 4.0f}};
@@ -365,7 +365,7 @@ TEST_F(VehicleTab, WithoutCargoLinesThereIsNoSweep) {
 
 TEST_F(VehicleTab, OpeningWithoutAnInspectedVehicleDoesNothingHarmful) {
     GameState::saveData().inspectedNpc = nullptr;
-    tab->Init(InspectedTraveller::AtInspectionPoint());
+    tab->Init(CurrentTraveller::AtInspectionPoint());
     tab->Open();
     EXPECT_FALSE(searcher->IsSearching());
     tab->NextCamera();

@@ -1,5 +1,5 @@
 #pragma once
-// InspectedTraveller: the traveller at the inspection point as the inspection screen hands it to
+// CurrentTraveller: the traveller at the inspection point as the inspection screen hands it to
 // its tabs and widgets. The screen reads it from the save once, when it wakes; the tabs and
 // widgets show what they are given and read no global.
 #include <memory>
@@ -12,11 +12,11 @@
 
 class Vehicle;
 
-struct InspectedTraveller {
+struct CurrentTraveller {
     std::shared_ptr<NPCData> npc;  // null when nobody stands at the point
     engine::Ref<Vehicle> vehicle;  // the traveller's vehicle in the scene; null without one
 
-    static InspectedTraveller AtInspectionPoint();  // from the save's inspected entry
+    static CurrentTraveller AtInspectionPoint();  // from the save's inspected entry
 
     bool HasCargo() const;                                   // the traveller carries cargo lines
     std::vector<std::string> VehicleContrabandNames() const;  // the vehicle's placements, by object name

@@ -1,13 +1,13 @@
 #pragma once
-// IInspectionScreen: what InspectionController needs from the screen that shows an inspection.
+// IDecisionScreen: what InspectionController needs from the screen that shows an inspection.
 // The inspection screen implements it; tests record the calls.
 #include <memory>
 
 #include "game/Utility/Save/InspectionResult.h"
 
-class IInspectionScreen {
+class IDecisionScreen {
 public:
-    virtual ~IInspectionScreen() = default;
+    virtual ~IDecisionScreen() = default;
     virtual void CloseChoosingPanel() = 0;  // hide the decision buttons
     virtual void DeactivateSearcher() = 0;  // the search ends with the decision
     // Open the result screen and fill it from the decided record; runs before

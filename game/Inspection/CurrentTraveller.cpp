@@ -1,4 +1,4 @@
-#include "game/Inspection/InspectedTraveller.h"
+#include "game/Inspection/CurrentTraveller.h"
 
 #include "game/Contraband/Contraband.h"
 #include "game/GameState/GameState.h"
@@ -6,8 +6,8 @@
 #include "game/Vehicles/QueueEntry.h"
 #include "game/Vehicles/Vehicle.h"
 
-InspectedTraveller InspectedTraveller::AtInspectionPoint() {
-    InspectedTraveller traveller;
+CurrentTraveller CurrentTraveller::AtInspectionPoint() {
+    CurrentTraveller traveller;
     const auto& entry = GameState::saveData().inspectedNpc;
     if (!entry) return traveller;
     traveller.npc = entry->npcData;
@@ -15,9 +15,9 @@ InspectedTraveller InspectedTraveller::AtInspectionPoint() {
     return traveller;
 }
 
-bool InspectedTraveller::HasCargo() const { return npc && !npc->cargoData.empty(); }
+bool CurrentTraveller::HasCargo() const { return npc && !npc->cargoData.empty(); }
 
-std::vector<std::string> InspectedTraveller::VehicleContrabandNames() const {
+std::vector<std::string> CurrentTraveller::VehicleContrabandNames() const {
     std::vector<std::string> names;
     if (!vehicle) return names;
     for (const auto& placement : vehicle->activeContrabands)
@@ -25,7 +25,7 @@ std::vector<std::string> InspectedTraveller::VehicleContrabandNames() const {
     return names;
 }
 
-std::shared_ptr<const engine::Texture> InspectedTraveller::Portrait() const {
+std::shared_ptr<const engine::Texture> CurrentTraveller::Portrait() const {
     if (!vehicle || !vehicle->photoMaker) return nullptr;
     return vehicle->photoMaker->texture;
 }
