@@ -11,6 +11,7 @@
 #include "game/UI/Level/LevelPanel.h"
 #include "game/UI/Level/LevelUpView.h"
 #include "game/UI/LocalizedTMP.h"
+#include "game/UI/Icons/GameIcons.h"
 #include "game/UI/Quests/QuestIcons.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Image.h"
@@ -30,8 +31,8 @@ SceneObject& BuildLine(SceneObject* parent) {
     UiBuilder line(SceneObject::Create<engine::UI::RectTransform>("LevelUpRewardPanel", parent));
     line.At({0.5f, 1}, {0, 0}, LineSize);
     auto& panel = line.Add<LevelUpRewardPanel>();
-    panel.moneySprite = QuestIcons::Get("icon_money");
-    panel.premiumSprite = QuestIcons::Get("icon_premium");
+    panel.moneySprite = GameIcons::Get("currency_money");
+    panel.premiumSprite = GameIcons::Get("currency_premium");
     UiBuilder back = line.Child("Back");
     back.Stretch(0, 6, 0, 0).Image(SpriteFactory::RoundedRect(48, 48, 12), Palette::RowOdd).Sliced();
     UiBuilder icon = back.Child("Icon");

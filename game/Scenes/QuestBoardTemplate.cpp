@@ -11,6 +11,7 @@
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/LocalizedTMP.h"
 #include "game/UI/Quests/DailysView.h"
+#include "game/UI/Icons/GameIcons.h"
 #include "game/UI/Quests/QuestIcons.h"
 #include "game/UI/Journal/RegulationsPanel.h"
 #include "game/Regulations/RegulationsList.h"
@@ -76,7 +77,7 @@ SceneObject& BuildQuestRow(SceneObject* parent) {
     panel.progressText = count;
 
     UiBuilder coin = back.Child("Coin");
-    coin.At({0, 0.5f}, {414, 22}, {48, 48}).Image(QuestIcons::Get("icon_money"), Color::White(), false);
+    coin.At({0, 0.5f}, {414, 22}, {48, 48}).Image(GameIcons::Get("currency_money"), Color::White(), false);
     panel.rewardText = &ScreenStyle::TextAt(back, "RewardText", "", {0, 0.5f}, {396, -26}, {84, 40}, 30);
 
     const glm::vec2 stateSize{124, 84};
@@ -167,7 +168,7 @@ void DailyReward(const UiBuilder& column, DailysView& view) {
     box.At({0.5f, 1}, {0, -560}, {RowWidth, 190}).Image(SpriteFactory::RoundedRect(48, 48, 12), Palette::RowEven).Sliced();
     Caption(box, "Title", "board_dailyReward", {0, 1}, {20, -10}, {RowWidth - 40, 56}, 30, TextAnchor::MiddleLeft);
     UiBuilder premium = box.Child("PremiumIcon");
-    premium.At({0, 0}, {24, 28}, {72, 72}).Image(QuestIcons::Get("icon_premium"), Color::White(), false);
+    premium.At({0, 0}, {24, 28}, {72, 72}).Image(GameIcons::Get("currency_premium"), Color::White(), false);
     view.rewardText = &ScreenStyle::TextAt(box, "RewardText", "", {0, 0}, {110, 28}, {150, 72}, 44,
                                            TextAnchor::MiddleLeft, Palette::Button);
     const glm::vec2 state{300, 90};

@@ -62,7 +62,7 @@ Shape Glyph(const std::string& name) {
             const bool frame = Box(x, y, -0.5f, -0.5f, 0.5f, 0.5f) && !Box(x, y, -0.4f, -0.4f, 0.4f, 0.4f);
             return frame || (Box(x, y, -0.5f, -0.5f, 0.5f, 0.5f) && std::fmod(x + 2.0f, 0.27f) < 0.09f);
         };
-    if (name == "quest_sell" || name == "icon_money" || name == "icon_premium")  // a coin
+    if (name == "quest_sell")  // a coin
         return [](float x, float y) { return Disc(x, y, 0.55f) && !(Disc(x, y, 0.4f) && !Disc(x, y, 0.3f)); };
     if (name == "quest_level" || name.rfind("level_", 0) == 0)  // an arrow up
         return [](float x, float y) { return Box(x, y, -0.16f, -0.5f, 0.16f, 0.1f) || (y >= 0.0f && y <= 0.55f && std::fabs(x) <= 0.55f - y); };
@@ -74,8 +74,7 @@ Shape Glyph(const std::string& name) {
 }
 
 Color Badge(const std::string& name) {
-    if (name == "icon_money" || name == "quest_sell") return {0.85f, 0.65f, 0.1f, 1};
-    if (name == "icon_premium") return {0.25f, 0.65f, 0.9f, 1};
+    if (name == "quest_sell") return {0.85f, 0.65f, 0.1f, 1};
     if (name == "quest_arrest" || name == "quest_remove" || name == "quest_turnback" || name == "quest_prison")
         return {0.75f, 0.25f, 0.22f, 1};
     if (name == "quest_level" || name.rfind("level_", 0) == 0) return {0.3f, 0.6f, 0.3f, 1};
@@ -87,15 +86,10 @@ Color Badge(const std::string& name) {
 std::shared_ptr<const Sprite> Draw(const std::string& name) {
     const Shape glyph = Glyph(name);
     const Color badge = Badge(name);
-    const bool coin = name == "icon_money" || name == "icon_premium";
     auto texture = std::make_shared<engine::Texture2D>(S, S, Color::Clear());
     for (int py = 0; py < S; ++py)
         for (int px = 0; px < S; ++px) {
             const float x = (px + 0.5f - C) / C, y = (C - py - 0.5f) / C;
-            if (coin) {
-                if (glyph(x * 0.55f, y * 0.55f)) texture->SetPixel(px, py, badge);
-                continue;
-            }
             if (!Disc(x, y, 0.98f)) continue;
             const bool rim = !Disc(x, y, 0.88f);
             texture->SetPixel(px, py, glyph(x * 1.25f, y * 1.25f) ? Color::White() : rim ? Color{0.1f, 0.1f, 0.12f, 1} : badge);

@@ -1,7 +1,7 @@
 #pragma once
 // QuestIcons: the pictures of the quest board and the level screens, drawn at first use from the
-// names the content uses (the game ships no image files): quest badges ("quest_*"), the two
-// currencies ("icon_money", "icon_premium") and the level badges ("level_*").
+// names the content uses (the game ships no image files): quest badges ("quest_*") and the level
+// badges ("level_*"). The currencies are the HUD's own pictures (GameIcons).
 #include <memory>
 #include <string>
 
