@@ -91,42 +91,47 @@ GlRenderer::GlRenderer(std::string glslHeader) : header(std::move(glslHeader)) {
 
 GlRenderer::~GlRenderer() { Shutdown(); }
 
+void GlRenderer::FindMeshUniforms(MeshProgram& p) {
+    auto at = [&](const char* name) { return glGetUniformLocation(p.program.Id(), name); };
+    p.viewProjection = at("uViewProjection");
+    p.model = at("uModel");
+    p.normalMatrix = at("uNormalMatrix");
+    p.flipV = at("uFlipV");
+    p.color = at("uColor");
+    p.mainTex = at("uMainTex");
+    p.specular = at("uSpecular");
+    p.sunDirection = at("uSunDirection");
+    p.sunColor = at("uSunColor");
+    p.skyAmbient = at("uSkyAmbient");
+    p.groundAmbient = at("uGroundAmbient");
+    p.spotEnabled = at("uSpotEnabled");
+    p.spotPosition = at("uSpotPosition");
+    p.spotDirection = at("uSpotDirection");
+    p.spotColor = at("uSpotColor");
+    p.spotRange = at("uSpotRange");
+    p.spotCosOuter = at("uSpotCosOuter");
+    p.spotCosInner = at("uSpotCosInner");
+    p.eye = at("uEye");
+    p.fogColor = at("uFogColor");
+    p.fog = at("uFog");
+    p.shadowMatrix = at("uShadowMatrix");
+    p.shadowNormalOffset = at("uShadowNormalOffset");
+    p.shadowMap = at("uShadowMap");
+    p.shadowEnabled = at("uShadowEnabled");
+    p.shadowTexel = at("uShadowTexel");
+    p.shadowFade = at("uShadowFade");
+    p.shadowStrength = at("uShadowStrength");
+}
+
 bool GlRenderer::BuildPrograms(std::string& error) {
     for (int v = 0; v < GlShaders::MeshVariantCount; ++v) {
         MeshProgram& p = meshPrograms[v];
         p.program = GlShaders::Build(header + GlShaders::Define(static_cast<MeshVariant>(v)), GlShaders::MeshVertex,
                                      GlShaders::MeshFragment, error);
         if (!p.program) return false;
-        auto at = [&](const char* name) { return glGetUniformLocation(p.program.Id(), name); };
-        p.viewProjection = at("uViewProjection");
-        p.model = at("uModel");
-        p.normalMatrix = at("uNormalMatrix");
-        p.flipV = at("uFlipV");
-        p.color = at("uColor");
-        p.mainTex = at("uMainTex");
-        p.specular = at("uSpecular");
-        p.sunDirection = at("uSunDirection");
-        p.sunColor = at("uSunColor");
-        p.skyAmbient = at("uSkyAmbient");
-        p.groundAmbient = at("uGroundAmbient");
-        p.spotEnabled = at("uSpotEnabled");
-        p.spotPosition = at("uSpotPosition");
-        p.spotDirection = at("uSpotDirection");
-        p.spotColor = at("uSpotColor");
-        p.spotRange = at("uSpotRange");
-        p.spotCosOuter = at("uSpotCosOuter");
-        p.spotCosInner = at("uSpotCosInner");
-        p.eye = at("uEye");
-        p.fogColor = at("uFogColor");
-        p.fog = at("uFog");
-        p.shadowMatrix = at("uShadowMatrix");
-        p.shadowNormalOffset = at("uShadowNormalOffset");
-        p.shadowMap = at("uShadowMap");
-        p.shadowEnabled = at("uShadowEnabled");
-        p.shadowTexel = at("uShadowTexel");
-        p.shadowFade = at("uShadowFade");
-        p.shadowStrength = at("uShadowStrength");
+        FindMeshUniforms(p);
     }
+    if (!BuildTerrainPrograms(error)) return false;
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
     depthProgram.viewProjection = glGetUniformLocation(depthProgram.program.Id(), "uViewProjection");
@@ -216,6 +221,7 @@ void GlRenderer::Shutdown() {
     shadowMap.Reset();
     shadowMapSize = 0;
     for (MeshProgram& p : meshPrograms) p = MeshProgram{};
+    for (TerrainProgram& p : terrainPrograms) p = TerrainProgram{};
     depthProgram = DepthProgram{};
     lineProgram = LineProgram{};
     uiProgram = UiProgram{};
@@ -360,6 +366,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.draw = &draw;
         item.gpu = gpu;
         item.variant = VariantOf(material);
+        item.terrain = material ? GlTerrainShader::KindOf(material->shader) : -1;
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
         item.blended = material && material->color().a < 1.0f;
@@ -372,6 +379,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         if (a.blended != b.blended) return !a.blended;
         if (a.blended) return a.depth > b.depth;
         if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.terrain != b.terrain) return a.terrain < b.terrain;
         if (a.texture != b.texture) return a.texture < b.texture;
         if (a.draw->material != b.draw->material) return a.draw->material.owner_before(b.draw->material);
         return a.depth < b.depth;
@@ -383,6 +391,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     if (items.empty()) return;
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
     for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
+    for (TerrainProgram& p : terrainPrograms) SetPassUniforms(p.mesh, pass, viewProjection, shadowed);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap.Id());
     glActiveTexture(GL_TEXTURE0);
@@ -393,11 +402,13 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     GLuint boundTexture = 0;
     bool blending = false;
     for (const MeshItem& item : items) {
-        const MeshProgram& p = meshPrograms[static_cast<int>(item.variant)];
+        const MeshProgram& p = item.terrain >= 0 ? terrainPrograms[item.terrain].mesh : meshPrograms[static_cast<int>(item.variant)];
         if (&p != program) {
             program = &p;
             glUseProgram(p.program.Id());
         }
+        if (item.terrain >= 0 && item.draw->material)
+            BindTerrain(terrainPrograms[item.terrain], *item.draw->material, static_cast<GlTerrainShader::Kind>(item.terrain));
         if (item.texture != boundTexture) {
             boundTexture = item.texture;
             glBindTexture(GL_TEXTURE_2D, item.texture);
@@ -418,6 +429,28 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         DrawSubMeshes(*item.gpu, draw.subMesh);
     }
     glDisable(GL_BLEND);
+}
+
+bool GlRenderer::BuildTerrainPrograms(std::string& error) {
+    const std::string lit = header + GlShaders::Define(MeshVariant::Lit);
+    for (int k = 0; k < GlTerrainShader::KindCount; ++k) {
+        TerrainProgram& p = terrainPrograms[k];
+        const std::string fragment = GlTerrainShader::Fragment(static_cast<GlTerrainShader::Kind>(k), GlShaders::MeshFragment);
+        p.mesh.program = GlShaders::Build(lit, GlShaders::MeshVertex, fragment.c_str(), error);
+        if (!p.mesh.program) return false;
+        FindMeshUniforms(p.mesh);
+        p.terrain.Find(p.mesh.program.Id());
+    }
+    return true;
+}
+
+void GlRenderer::BindTerrain(const TerrainProgram& p, const Material& material, GlTerrainShader::Kind kind) {
+    GlTerrainShader::Apply(p.terrain, material, kind, [this](int unit, const std::shared_ptr<const Texture>& texture) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        bool topFirst = true;
+        glBindTexture(GL_TEXTURE_2D, TextureFor(texture, topFirst));
+    });
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::DrawLines(const ScenePass& pass, const glm::mat4& viewProjection) {

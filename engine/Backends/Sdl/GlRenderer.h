@@ -21,6 +21,7 @@
 
 #include "engine/Backends/Sdl/GlObject.h"
 #include "engine/Backends/Sdl/GlShaders.h"
+#include "engine/Backends/Sdl/GlTerrainShader.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/UiBatch.h"
 
@@ -84,9 +85,20 @@ private:
         bool flipV = true;
         bool blended = false;
         GlShaders::MeshVariant variant = GlShaders::MeshVariant::Lit;
+        int terrain = -1;  // a GlTerrainShader::Kind, or -1
         float depth = 0.0f;  // along the view direction
     };
 
+    // The terrain shaders: lit mesh programs with their own albedo (GlTerrainShader).
+    struct TerrainProgram {
+        MeshProgram mesh;
+        GlTerrainShader::Uniforms terrain;
+    };
+    bool BuildTerrainPrograms(std::string& error);
+    void BindTerrain(const TerrainProgram& p, const Material& material, GlTerrainShader::Kind kind);
+    TerrainProgram terrainPrograms[GlTerrainShader::KindCount];
+
+    static void FindMeshUniforms(MeshProgram& p);
     bool BuildPrograms(std::string& error);
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);
     void DrawMeshes(const ScenePass& pass, bool shadowed);

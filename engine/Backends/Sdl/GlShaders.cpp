@@ -82,8 +82,13 @@ float Sunlit(float eyeDistance) {
     return 1.0 - shadow * (1.0 - smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
 }
 #endif
+#ifdef TERRAIN
+vec4 TerrainAlbedo();  // GlTerrainShader appends it
+#endif
 void main() {
-#ifdef VERTEX_COLOR
+#if defined(TERRAIN)
+    vec4 albedo = TerrainAlbedo();
+#elif defined(VERTEX_COLOR)
     vec4 albedo = uColor * vColor;
 #else
     vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
