@@ -10,6 +10,7 @@
 
 #include "engine/Backends/Sdl/DriverAllocationScope.h"
 #include "engine/Backends/Sdl/GlShaders.h"
+#include "engine/Backends/Sdl/GlSoftwareRasterizer.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Texture2D.h"
 
@@ -52,9 +53,9 @@ bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object
     return !cached.owner_before(object) && !object.owner_before(cached);
 }
 
-// Light colours are picked in sRGB; the lit shader adds light in linear space.
+// Light colours are picked in sRGB; the lit shader adds light in linear space (gamma 2, as it does).
 glm::vec3 Linear(const Color& c) {
-    auto channel = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+    auto channel = [](float v) { return v * v; };
     return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
@@ -104,7 +105,6 @@ void GlRenderer::FindMeshUniforms(MeshProgram& p) {
     p.sunColor = at("uSunColor");
     p.skyAmbient = at("uSkyAmbient");
     p.groundAmbient = at("uGroundAmbient");
-    p.spotEnabled = at("uSpotEnabled");
     p.spotPosition = at("uSpotPosition");
     p.spotDirection = at("uSpotDirection");
     p.spotColor = at("uSpotColor");
@@ -118,7 +118,6 @@ void GlRenderer::FindMeshUniforms(MeshProgram& p) {
     p.shadowNormalOffset = at("uShadowNormalOffset");
     p.shadowMap = at("uShadowMap");
     p.shadowEnabled = at("uShadowEnabled");
-    p.shadowTexel = at("uShadowTexel");
     p.shadowFade = at("uShadowFade");
     p.shadowStrength = at("uShadowStrength");
 }
@@ -171,6 +170,7 @@ bool GlRenderer::Init() {
         Shutdown();
         return false;
     }
+    depthPrepass = GlSoftwareRasterizer();
     ready = true;
     return true;
 }
@@ -329,7 +329,6 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     glUniform3fv(p.skyAmbient, 1, glm::value_ptr(ambient * SkyAmbient));
     glUniform3fv(p.groundAmbient, 1, glm::value_ptr(ambient * GroundAmbient));
     const SpotLight& spot = pass.spot;
-    glUniform1i(p.spotEnabled, spot.enabled ? 1 : 0);
     glUniform3fv(p.spotPosition, 1, glm::value_ptr(spot.position));
     glUniform3fv(p.spotDirection, 1, glm::value_ptr(spot.direction));
     glUniform3fv(p.spotColor, 1, glm::value_ptr(Linear(spot.color) * spot.intensity));
@@ -350,8 +349,6 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toTexture * frustum.viewProjection()));
     glUniform1f(p.shadowNormalOffset, shadowed ? frustum.texelSize() * ShadowNormalOffset : 0.0f);
-    const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
-    glUniform2f(p.shadowTexel, texel, texel);
     glUniform2f(p.shadowFade, frustum.distance() * ShadowFadeStart, frustum.distance());
     glUniform1f(p.shadowStrength, ShadowStrength);
 }
@@ -366,7 +363,9 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.draw = &draw;
         item.gpu = gpu;
         item.variant = VariantOf(material);
-        item.terrain = material ? GlTerrainShader::KindOf(material->shader) : -1;
+        if (item.variant == MeshVariant::Lit && pass.spot.enabled) item.variant = MeshVariant::LitSpot;
+        const int terrainKind = material ? GlTerrainShader::KindOf(material->shader) : -1;
+        if (terrainKind >= 0) item.terrain = terrainKind * 2 + (item.variant == MeshVariant::LitSpot ? 1 : 0);
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
         item.blended = material && material->color().a < 1.0f;
@@ -390,6 +389,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     SortMeshes(pass);
     if (items.empty()) return;
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
+    if (depthPrepass) DrawDepthPrepass(viewProjection);
     for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
     for (TerrainProgram& p : terrainPrograms) SetPassUniforms(p.mesh, pass, viewProjection, shadowed);
     glActiveTexture(GL_TEXTURE1);
@@ -408,7 +408,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
             glUseProgram(p.program.Id());
         }
         if (item.terrain >= 0 && item.draw->material)
-            BindTerrain(terrainPrograms[item.terrain], *item.draw->material, static_cast<GlTerrainShader::Kind>(item.terrain));
+            BindTerrain(terrainPrograms[item.terrain], *item.draw->material, static_cast<GlTerrainShader::Kind>(item.terrain / 2));
         if (item.texture != boundTexture) {
             boundTexture = item.texture;
             glBindTexture(GL_TEXTURE_2D, item.texture);
@@ -431,12 +431,26 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     glDisable(GL_BLEND);
 }
 
+void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
+    glUseProgram(depthProgram.program.Id());
+    glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const MeshItem& item : items) {
+        if (item.blended) continue;
+        glUniformMatrix4fv(depthProgram.model, 1, GL_FALSE, glm::value_ptr(item.draw->model));
+        DrawSubMeshes(*item.gpu, item.draw->subMesh);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 bool GlRenderer::BuildTerrainPrograms(std::string& error) {
-    const std::string lit = header + GlShaders::Define(MeshVariant::Lit);
-    for (int k = 0; k < GlTerrainShader::KindCount; ++k) {
-        TerrainProgram& p = terrainPrograms[k];
-        const std::string fragment = GlTerrainShader::Fragment(static_cast<GlTerrainShader::Kind>(k), GlShaders::MeshFragment);
-        p.mesh.program = GlShaders::Build(lit, GlShaders::MeshVertex, fragment.c_str(), error);
+    // Per kind, without and with the spot light, like the lit variants.
+    for (int i = 0; i < TerrainProgramCount; ++i) {
+        TerrainProgram& p = terrainPrograms[i];
+        const auto kind = static_cast<GlTerrainShader::Kind>(i / 2);
+        const std::string defines = header + GlShaders::Define(i % 2 ? MeshVariant::LitSpot : MeshVariant::Lit);
+        const std::string fragment = GlTerrainShader::Fragment(kind, GlShaders::MeshFragment);
+        p.mesh.program = GlShaders::Build(defines, GlShaders::MeshVertex, fragment.c_str(), error);
         if (!p.mesh.program) return false;
         FindMeshUniforms(p.mesh);
         p.terrain.Find(p.mesh.program.Id());
