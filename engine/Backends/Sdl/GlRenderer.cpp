@@ -450,7 +450,8 @@ bool GlRenderer::BuildTerrainPrograms(std::string& error) {
         const auto kind = static_cast<GlTerrainShader::Kind>(i / 2);
         const std::string defines = header + GlShaders::Define(i % 2 ? MeshVariant::LitSpot : MeshVariant::Lit);
         const std::string fragment = GlTerrainShader::Fragment(kind, GlShaders::MeshFragment);
-        p.mesh.program = GlShaders::Build(defines, GlShaders::MeshVertex, fragment.c_str(), error);
+        const std::string vertex = GlTerrainShader::Vertex(kind, GlShaders::MeshVertex);
+        p.mesh.program = GlShaders::Build(defines, vertex.c_str(), fragment.c_str(), error);
         if (!p.mesh.program) return false;
         FindMeshUniforms(p.mesh);
         p.terrain.Find(p.mesh.program.Id());
@@ -463,7 +464,7 @@ void GlRenderer::BindTerrain(const TerrainProgram& p, const Material& material, 
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
         bool topFirst = true;
         glBindTexture(GL_TEXTURE_2D, TextureFor(texture, topFirst));
-    });
+    }, terrainAtlas);
     glActiveTexture(GL_TEXTURE0);
 }
 

@@ -100,6 +100,7 @@ private:
     void BindTerrain(const TerrainProgram& p, const Material& material, GlTerrainShader::Kind kind);
     static constexpr int TerrainProgramCount = GlTerrainShader::KindCount * 2;  // kind * 2 + spot
     TerrainProgram terrainPrograms[TerrainProgramCount];
+    GlTerrainShader::LayerAtlas terrainAtlas;
 
     static void FindMeshUniforms(MeshProgram& p);
     bool BuildPrograms(std::string& error);

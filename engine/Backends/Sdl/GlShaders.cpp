@@ -22,6 +22,9 @@ out vec2 vUv;
 out vec4 vColor;
 out highp vec3 vShadow;
 invariant gl_Position;
+#ifdef TERRAIN_VERTEX
+void TerrainVertex(vec3 world, vec3 normal);  // GlTerrainShader appends it
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -33,6 +36,9 @@ void main() {
     vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
     vColor = aColor;
     gl_Position = uViewProjection * world;
+#ifdef TERRAIN_VERTEX
+    TerrainVertex(world.xyz, n);
+#endif
 }
 )";
 

@@ -5,6 +5,7 @@
 
 #include "engine/Render/Material.h"
 #include "engine/Render/Texture.h"
+#include "engine/Render/Texture2D.h"
 
 namespace engine::GlTerrainShader {
 
@@ -100,7 +101,7 @@ vec4 TerrainAlbedo() {
     }
     sum = 0.0;
     for (int i = 0; i < LAYERS; ++i) {
-        w[i] = max(w[i] - (top - 0.2), 0.0);
+        w[i] = w[i] > 0.0 ? max(w[i] - (top - 0.2), 0.0) : 0.0;  // a layer without weight stays out
         sum += w[i];
     }
 #endif
@@ -123,9 +124,88 @@ vec4 TerrainAlbedo() {
 }
 )";
 
+// The additive shader's weights per vertex (the slope and the splat texels are smooth at the
+// mesh's spacing), so that a pixel needs one fetch only.
+const char* const WeightsVertex = R"(
+uniform sampler2D uControl;
+uniform vec2 uControlFit;
+uniform int uLayerCount;
+uniform mediump vec4 uTiling[LAYERS];  // shared with the fragment stage: same precision
+uniform vec4 uAngle[LAYERS];
+uniform vec4 uHeight[LAYERS];
+uniform mediump vec3 uEye;
+out vec4 vTerrainWeights;  // layers 1 to 3, adding up to 1
+out float vTerrainFar;     // share of the far tiling
+float TerrainWindow(float x, vec3 w) {
+    return clamp((x - w.x) / w.z, 0.0, 1.0) * clamp((w.y - x) / w.z, 0.0, 1.0);
+}
+void TerrainVertex(vec3 world, vec3 normal) {
+    vec4 c = textureLod(uControl, aUv * uControlFit.x + uControlFit.y, 0.0);
+    float slope = degrees(acos(clamp(normal.y, -1.0, 1.0)));
+    float own[3] = float[3](c.g, c.b, c.a);
+    float w[3];
+    float best = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        w[i] = 0.0;
+        if (i >= uLayerCount) continue;
+        w[i] = own[i] + c.r * TerrainWindow(slope, uAngle[i].xyz) * TerrainWindow(world.y, uHeight[i].xyz);
+        best = max(best, w[i]);
+    }
+    float sum = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        float t = clamp(best - uHeight[i].w, 0.0, 1.0);
+        w[i] = i < uLayerCount ? clamp((w[i] - t) / max(best - t, 0.0001), 0.0, 1.0) : 0.0;
+        sum += w[i];
+    }
+    vTerrainWeights = vec4(w[0], w[1], w[2], 0.0) / max(sum, 0.0001);
+    float dist = distance(world, uEye);
+    vTerrainFar = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        vec4 t = uTiling[i];
+        vTerrainFar += vTerrainWeights[i] * clamp((dist - t.z) / max(t.w - t.z, 0.001), 0.0, 1.0);
+    }
+}
+)";
+
+// One fetch a pixel: the layer and the tiling are drawn by an ordered noise in the proportions
+// of the weights, so a blend reads as a fine speckle. The layers sit side by side in one atlas.
+const char* const StochasticAlbedo = R"(
+in vec4 vTerrainWeights;
+in float vTerrainFar;
+uniform sampler2D uAtlas;
+uniform vec4 uAtlasFit;  // inside a tile: scale, offset; the tile's share of the width
+uniform vec4 uTiling[LAYERS];
+uniform vec4 uExtra[LAYERS];
+uniform sampler2D uAddLayers;
+uniform int uHasAddLayers;
+uniform sampler2D uNoise;
+uniform int uHasNoise;
+uniform int uAutoDebug;
+vec4 TerrainAlbedo() {
+    float r = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    // Selects rather than an index into the uniforms: a software renderer gathers per pixel.
+    bool first = r < vTerrainWeights.x, second = !first && r < vTerrainWeights.x + vTerrainWeights.y;
+    float pick = first ? 0.0 : (second ? 1.0 : 2.0);
+    vec4 t = first ? uTiling[0] : (second ? uTiling[1] : uTiling[2]);
+    vec4 e = first ? uExtra[0] : (second ? uExtra[1] : uExtra[2]);
+    float scale = fract(r * 11.0 + 0.37) < vTerrainFar ? t.y : t.x;
+    vec2 tc = vec2(vUv.x, 1.0 - vUv.y);
+    vec2 cell = fract((e.x > 0.5 ? vWorld.xz : tc) * scale) * uAtlasFit.x + uAtlasFit.y;
+    vec3 albedo = texture(uAtlas, vec2((pick + cell.x) * uAtlasFit.z, cell.y)).rgb;
+    albedo *= step(r, dot(vTerrainWeights.xyz, vec3(1.0)));  // no layer where no weight
+    if (uHasNoise != 0) albedo *= mix(1.0, texture(uNoise, vWorld.xz * e.y).r * 2.0, e.z);
+    if (uHasAddLayers != 0) {
+        vec4 add = texture(uAddLayers, tc);
+        albedo = mix(albedo, add.rgb, add.a);
+    }
+    if (uAutoDebug != 0) albedo = vTerrainWeights.rgb;
+    return vec4(albedo, 1.0);
+}
+)";
+
 const char* DefinesOf(Kind kind) {
     switch (kind) {
-        case Kind::L3Additive: return "#define TERRAIN 1\n#define LAYERS 3\n";
+        case Kind::L3Additive: return "#define TERRAIN 1\n#define LAYERS 3\n#define STOCHASTIC 1\n";
         case Kind::L3Displacement: return "#define TERRAIN 1\n#define LAYERS 3\n#define HEIGHT_BLEND 1\n";
         case Kind::L6Displacement: return "#define TERRAIN 1\n#define LAYERS 6\n#define HEIGHT_BLEND 1\n";
     }
@@ -143,8 +223,15 @@ int KindOf(const std::string& shaderName) {
     return -1;
 }
 
+bool Stochastic(Kind kind) { return kind == Kind::L3Additive; }
+
+std::string Vertex(Kind kind, const char* meshVertex) {
+    if (!Stochastic(kind)) return meshVertex;
+    return std::string("#define TERRAIN_VERTEX 1\n#define LAYERS 3\n") + meshVertex + WeightsVertex;
+}
+
 std::string Fragment(Kind kind, const char* meshFragment) {
-    return std::string(DefinesOf(kind)) + meshFragment + Albedo;
+    return std::string(DefinesOf(kind)) + meshFragment + (Stochastic(kind) ? StochasticAlbedo : Albedo);
 }
 
 void Uniforms::Find(GLuint program) {
@@ -163,9 +250,11 @@ void Uniforms::Find(GLuint program) {
     noise = at("uNoise");
     hasNoise = at("uHasNoise");
     autoDebug = at("uAutoDebug");
+    atlas = at("uAtlas");
+    atlasFit = at("uAtlasFit");
 }
 
-void Apply(const Uniforms& u, const Material& material, Kind kind, const BindTexture& bind) {
+void Apply(const Uniforms& u, const Material& material, Kind kind, const BindTexture& bind, LayerAtlas& atlas) {
     const int layers = LayersOf(kind);
     float tiling[MaxLayers * 4] = {}, angle[MaxLayers * 4] = {}, height[MaxLayers * 4] = {}, extra[MaxLayers * 4] = {};
     int textured = 0;
@@ -216,6 +305,42 @@ void Apply(const Uniforms& u, const Material& material, Kind kind, const BindTex
     glUniform1i(u.autoDebug, material.GetFloat("_AutoDebug") != 0 ? 1 : 0);
     if (addLayers) sampler(u.addLayers, addLayers);
     if (noise) sampler(u.noise, noise);
+    if (!Stochastic(kind)) return;
+    const auto tiles = atlas.For(material, layers);
+    const float side = static_cast<float>(std::max(tiles->Height(), 1));
+    glUniform4f(u.atlasFit, 1 - 1 / side, 0.5f / side, 1.0f / static_cast<float>(layers), 0);
+    sampler(u.atlas, tiles);
+}
+
+std::shared_ptr<const Texture> LayerAtlas::For(const Material& material, int layers) {
+    std::vector<std::shared_ptr<const Texture2D>> sources;
+    for (int i = 0; i < layers; ++i)
+        sources.push_back(std::dynamic_pointer_cast<const Texture2D>(material.GetTexture("_Splat" + std::to_string(i + 1))));
+    Entry& entry = entries[&material];
+    bool same = entry.atlas && entry.sources.size() == sources.size();
+    for (size_t i = 0; same && i < sources.size(); ++i)
+        same = entry.sources[i].lock() == sources[i] && entry.versions[i] == (sources[i] ? sources[i]->Version() : 0);
+    if (same) return entry.atlas;
+    int side = 1;
+    for (const auto& source : sources)
+        if (source && source->Width() > 0) {
+            side = std::min(source->Width(), 128);  // small: the whole atlas stays in the cache
+            break;
+        }
+    entry.atlas = std::make_shared<Texture2D>(side * layers, side);
+    entry.atlas->wrapMode = WrapMode::Clamp;
+    entry.sources.assign(sources.begin(), sources.end());
+    entry.versions.clear();
+    for (int i = 0; i < layers; ++i) {
+        const auto& source = sources[static_cast<size_t>(i)];
+        entry.versions.push_back(source ? source->Version() : 0);
+        if (!source || source->Width() == 0 || source->Height() == 0) continue;  // white
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                entry.atlas->SetPixel(i * side + x, y, source->GetPixel(x * source->Width() / side, y * source->Height() / side));
+    }
+    entry.atlas->Apply();
+    return entry.atlas;
 }
 
 }  // namespace engine::GlTerrainShader
