@@ -2,36 +2,17 @@
 // the layer whose slope window holds the surface.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/Backends/Sdl/GlRenderer.h"
-#include "engine/Backends/Sdl/SdlWindow.h"
 #include "engine/Render/Texture2D.h"
+#include "sdl/GlWindowFixture.h"
 
 namespace engine {
 namespace {
 
-class GlTerrainShaderTest : public testing::Test {
+class GlTerrainShaderTest : public GlWindowFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under Xvfb to draw";
-        std::string error;
-        SdlWindowSettings settings;
-        settings.title = "terrain shader test";
-        settings.width = 160;
-        settings.height = 120;
-        settings.resizable = false;
-        settings.vsync = false;
-        window = SdlWindow::Create(settings, &error);
-        ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<GlRenderer>(window->GlslHeader());
-        ASSERT_TRUE(renderer->Init());
-    }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-    }
+    void SetUp() override { Open("terrain shader test", 160, 120); }
 
     // An upright quad facing the camera (slope 90 degrees), its uvs the terrain's 0..1.
     Image Draw(const std::shared_ptr<Material>& material) {
@@ -67,8 +48,6 @@ protected:
         return sum / 81;
     }
 
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
 };
 
 TEST_F(GlTerrainShaderTest, ControlWeightsAndTheSlopeWindowChooseTheLayer) {
