@@ -116,6 +116,7 @@ bool Illuminate(ScenePass& pass, const Camera& camera, const SceneSnapshot& scen
         pass.sun.direction = sun->transform().forward();
         pass.sun.color = sun->color;
         pass.sun.intensity = sun->intensity;
+        pass.sun.ambient = sun->ambient;
     }
     if (const Light* spot = scene.spot) {
         pass.spot.enabled = true;
