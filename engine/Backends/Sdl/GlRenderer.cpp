@@ -11,6 +11,7 @@
 #include "engine/Backends/Sdl/DriverAllocationScope.h"
 #include "engine/Backends/Sdl/GlGrassWindShader.h"
 #include "engine/Backends/Sdl/GlShaders.h"
+#include "engine/Backends/Sdl/GlSoftwareRasterizer.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Texture2D.h"
@@ -54,9 +55,9 @@ bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object
     return !cached.owner_before(object) && !object.owner_before(cached);
 }
 
-// Light colours are picked in sRGB; the lit shader adds light in linear space.
+// Light colours are picked in sRGB; the lit shader adds light in linear space (gamma 2, as it does).
 glm::vec3 Linear(const Color& c) {
-    auto channel = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+    auto channel = [](float v) { return v * v; };
     return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
@@ -106,7 +107,6 @@ void GlRenderer::LookUpUniforms(MeshProgram& p) {
     p.sunColor = at("uSunColor");
     p.skyAmbient = at("uSkyAmbient");
     p.groundAmbient = at("uGroundAmbient");
-    p.spotEnabled = at("uSpotEnabled");
     p.spotPosition = at("uSpotPosition");
     p.spotDirection = at("uSpotDirection");
     p.spotColor = at("uSpotColor");
@@ -120,7 +120,6 @@ void GlRenderer::LookUpUniforms(MeshProgram& p) {
     p.shadowNormalOffset = at("uShadowNormalOffset");
     p.shadowMap = at("uShadowMap");
     p.shadowEnabled = at("uShadowEnabled");
-    p.shadowTexel = at("uShadowTexel");
     p.shadowFade = at("uShadowFade");
     p.shadowStrength = at("uShadowStrength");
 }
@@ -203,6 +202,7 @@ bool GlRenderer::Init() {
         Shutdown();
         return false;
     }
+    depthPrepass = GlSoftwareRasterizer();
     ready = true;
     return true;
 }
@@ -361,7 +361,6 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     glUniform3fv(p.skyAmbient, 1, glm::value_ptr(ambient * SkyAmbient));
     glUniform3fv(p.groundAmbient, 1, glm::value_ptr(ambient * GroundAmbient));
     const SpotLight& spot = pass.spot;
-    glUniform1i(p.spotEnabled, spot.enabled ? 1 : 0);
     glUniform3fv(p.spotPosition, 1, glm::value_ptr(spot.position));
     glUniform3fv(p.spotDirection, 1, glm::value_ptr(spot.direction));
     glUniform3fv(p.spotColor, 1, glm::value_ptr(Linear(spot.color) * spot.intensity));
@@ -382,8 +381,6 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toTexture * frustum.viewProjection()));
     glUniform1f(p.shadowNormalOffset, shadowed ? frustum.texelSize() * ShadowNormalOffset : 0.0f);
-    const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
-    glUniform2f(p.shadowTexel, texel, texel);
     glUniform2f(p.shadowFade, frustum.distance() * ShadowFadeStart, frustum.distance());
     glUniform1f(p.shadowStrength, ShadowStrength);
 }
@@ -398,6 +395,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.draw = &draw;
         item.gpu = gpu;
         item.variant = VariantOf(material);
+        if (item.variant == MeshVariant::Lit && pass.spot.enabled) item.variant = MeshVariant::LitSpot;
         item.grassWind = material && material->shader == GlGrassWindShader::ShaderName;
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
@@ -422,6 +420,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     SortMeshes(pass);
     if (items.empty()) return;
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
+    if (depthPrepass) DrawDepthPrepass(viewProjection);
     for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
     SetPassUniforms(grassWindProgram.mesh, pass, viewProjection, shadowed);
     glUniform3fv(grassWindProgram.eye, 1, glm::value_ptr(glm::vec3(glm::inverse(pass.camera.view)[3])));
@@ -461,6 +460,18 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         DrawSubMeshes(*item.gpu, draw.subMesh);
     }
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
+    glUseProgram(depthProgram.program.Id());
+    glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const MeshItem& item : items) {
+        if (item.blended || item.grassWind) continue;  // swaying blades would leave their still depth behind
+        glUniformMatrix4fv(depthProgram.model, 1, GL_FALSE, glm::value_ptr(item.draw->model));
+        DrawSubMeshes(*item.gpu, item.draw->subMesh);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::DrawLines(const ScenePass& pass, const glm::mat4& viewProjection) {
