@@ -27,6 +27,14 @@ public:
     Color color = Color::White();  // the layer's colour in the terrain mesh's vertex colours
 };
 
+// What a detail layer draws; its name shows in the painters' pick lists.
+class DetailPrototype {
+public:
+    Template prototype;
+    std::shared_ptr<Texture2D> prototypeTexture;
+    std::string prototypeTextureName;  // the texture's name, when it has one
+};
+
 class TreePrototype {
 public:
     Template prefab;
@@ -39,6 +47,7 @@ public:
     float heightScale = 1;
     float rotation = 0;  // radians about the up axis
     Color color = Color::White();
+    Color lightmapColor = Color::White();
     int prototypeIndex = 0;
 };
 
@@ -56,7 +65,8 @@ public:
     float GetSteepness(float u, float v) const;       // degrees between the normal and up
 
     // --- Detail map ------------------------------------------------------------------------
-    void SetDetailResolution(int width, int height, int layers);  // every count becomes 0
+    // Every count becomes 0; detailPrototypes gets one entry per layer.
+    void SetDetailResolution(int width, int height, int layers);
     int detailWidth() const { return detailW; }
     int detailHeight() const { return detailH; }
     int detailLayerCount() const { return static_cast<int>(details.size()); }
@@ -64,6 +74,7 @@ public:
     // read as 0.
     std::vector<int> GetDetailLayer(int x, int y, int width, int height, int layer) const;
     void SetDetailLayer(int x, int y, int width, int height, int layer, const std::vector<int>& counts);
+    std::vector<DetailPrototype> detailPrototypes;  // one per detail layer
 
     // --- Splat map (weights per terrain layer) ----------------------------------------------
     std::vector<TerrainLayer> terrainLayers;
