@@ -13,6 +13,7 @@ namespace engine {
 void Terrain::RebuildMesh(int step) {
     for (auto& chunk : chunks) World::DestroyImmediate(chunk.get());
     chunks.clear();
+    meshStep = step;
     if (!terrainData) return;
     auto material = materialTemplate ? materialTemplate : std::make_shared<Material>(ShaderName::Lit);
     for (auto& mesh : TerrainMesh::Build(*terrainData, step)) {
@@ -24,6 +25,10 @@ void Terrain::RebuildMesh(int step) {
         renderer.shadowCastingMode = castShadows ? ShadowCastingMode::On : ShadowCastingMode::Off;
         chunks.emplace_back(&chunk);
     }
+}
+
+void Terrain::Flush() {
+    if (!chunks.empty()) RebuildMesh(meshStep);
 }
 
 glm::vec2 Terrain::WorldToNormalized(const glm::vec3& worldPosition) const {

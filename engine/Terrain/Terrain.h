@@ -25,12 +25,15 @@ public:
     // drawn with materialTemplate (a lit white material when none).
     void RebuildMesh(int step = 1);
     size_t ChunkCount() const { return chunks.size(); }
+    // Applies changes of the data to the drawing: built chunks are built again at their step.
+    void Flush();
 
     float SampleHeight(const glm::vec3& worldPosition) const;  // ground height above the terrain's origin
     glm::vec2 WorldToNormalized(const glm::vec3& worldPosition) const;  // u, v; outside [0, 1] off the terrain
 
 private:
     std::vector<Ref<SceneObject>> chunks;
+    int meshStep = 1;
 };
 
 }  // namespace engine

@@ -17,14 +17,19 @@ namespace engine {
 
 class Texture2D;
 
+// A terrain layer is shared: the terrain's list and the assets that drive it hold the same one.
 class TerrainLayer {
 public:
     std::string name;
     std::shared_ptr<Texture2D> diffuseTexture;
     std::shared_ptr<Texture2D> normalMapTexture;
+    std::shared_ptr<Texture2D> maskMapTexture;
     glm::vec2 tileSize{15.0f};
     glm::vec2 tileOffset{0.0f};
     Color color = Color::White();  // the layer's colour in the terrain mesh's vertex colours
+    Color specular = Color::Clear();
+    float metallic = 0;
+    float smoothness = 0;
 };
 
 // What a detail layer draws; its name shows in the painters' pick lists.
@@ -77,7 +82,8 @@ public:
     std::vector<DetailPrototype> detailPrototypes;  // one per detail layer
 
     // --- Splat map (weights per terrain layer) ----------------------------------------------
-    std::vector<TerrainLayer> terrainLayers;
+    // A null entry is a slot without a layer: it keeps its weights and draws nothing.
+    std::vector<std::shared_ptr<TerrainLayer>> terrainLayers;
     // Sizes the map for the terrain layers there are now; weights reset: all to the first layer.
     void SetAlphamapResolution(int resolution);
     int alphamapResolution() const { return splatRes; }

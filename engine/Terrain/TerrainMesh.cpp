@@ -11,7 +11,8 @@ namespace {
 
 std::shared_ptr<Mesh> Chunk(const TerrainData& data, int x0, int x1, int y0, int y1, int step, int samples) {
     const float last = static_cast<float>(samples - 1);
-    const glm::vec2 tile = data.terrainLayers.empty() ? glm::vec2(15.0f) : data.terrainLayers.front().tileSize;
+    const glm::vec2 tile = data.terrainLayers.empty() || !data.terrainLayers.front() ? glm::vec2(15.0f)
+                                                                                     : data.terrainLayers.front()->tileSize;
     std::vector<glm::vec3> positions, normals;
     std::vector<glm::vec2> uvs;
     std::vector<Color> colors;
@@ -69,8 +70,10 @@ Color TerrainMesh::SplatColor(const TerrainData& data, float u, float v) {
     const int y = std::clamp(static_cast<int>(std::lround(v * static_cast<float>(res - 1))), 0, res - 1);
     Color sum{0, 0, 0, 1};
     for (int l = 0; l < layers; ++l) {
+        const auto& layer = data.terrainLayers[static_cast<size_t>(l)];
+        if (!layer) continue;
         const float w = data.GetAlphamap(x, y, l);
-        const Color c = data.terrainLayers[static_cast<size_t>(l)].color;
+        const Color c = layer->color;
         sum.r += c.r * w;
         sum.g += c.g * w;
         sum.b += c.b * w;

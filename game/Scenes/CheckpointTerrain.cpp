@@ -203,10 +203,16 @@ std::shared_ptr<engine::TerrainData> Ground() {
             const glm::vec2 p = WorldOf(static_cast<float>(x) / (HeightSamples - 1), static_cast<float>(y) / (HeightSamples - 1));
             data->SetHeight(x, y, CheckpointTerrain::GroundHeightAt(p) / CheckpointTerrain::HillHeight);
         }
+    const auto layer = [](const char* name, Color color) {
+        auto l = std::make_shared<engine::TerrainLayer>();
+        l->name = name;
+        l->color = color;
+        return l;
+    };
     data->terrainLayers.resize(3);
-    data->terrainLayers[GrassLayer] = {"Grass", nullptr, nullptr, {15, 15}, {0, 0}, Color{0.36f, 0.52f, 0.22f, 1}};
-    data->terrainLayers[DirtLayer] = {"Dirt", nullptr, nullptr, {15, 15}, {0, 0}, Color{0.52f, 0.44f, 0.32f, 1}};
-    data->terrainLayers[RockLayer] = {"Rock", nullptr, nullptr, {15, 15}, {0, 0}, Color{0.5f, 0.5f, 0.47f, 1}};
+    data->terrainLayers[GrassLayer] = layer("Grass", Color{0.36f, 0.52f, 0.22f, 1});
+    data->terrainLayers[DirtLayer] = layer("Dirt", Color{0.52f, 0.44f, 0.32f, 1});
+    data->terrainLayers[RockLayer] = layer("Rock", Color{0.5f, 0.5f, 0.47f, 1});
     data->SetAlphamapResolution(SplatResolution);
     for (int y = 0; y < SplatResolution; ++y)
         for (int x = 0; x < SplatResolution; ++x) {

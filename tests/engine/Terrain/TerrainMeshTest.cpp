@@ -46,9 +46,9 @@ TEST(TerrainMesh, VerticesFollowTheHeightsAndBlendTheLayersColours) {
     data.size = {100, 20, 50};
     data.SetHeightmapResolution(3);
     data.SetHeight(2, 1, 0.5f);
-    data.terrainLayers.resize(2);
-    data.terrainLayers[0].color = Color{0, 1, 0, 1};
-    data.terrainLayers[1].color = Color{1, 0, 0, 1};
+    data.terrainLayers = {std::make_shared<TerrainLayer>(), std::make_shared<TerrainLayer>()};
+    data.terrainLayers[0]->color = Color{0, 1, 0, 1};
+    data.terrainLayers[1]->color = Color{1, 0, 0, 1};
     data.SetAlphamapResolution(3);
     data.SetAlphamap(2, 1, 0, 0.25f);
     data.SetAlphamap(2, 1, 1, 0.75f);
