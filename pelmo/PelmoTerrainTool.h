@@ -38,6 +38,7 @@ public:
 
     // --- Operations --------------------------------------------------------------------------
     void FlushTerrain();  // applies pending terrain changes
+    void ClearSplatFoliage(const PelmoTerrainLayer& layer);  // details and trees off the layer's area
 
 private:
     engine::Ref<engine::Terrain> m_Terrain;
