@@ -16,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Render/Color.h"
+#include "engine/Terrain/Terrain.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "pelmo/DividedSplat.h"
