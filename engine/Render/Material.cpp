@@ -11,6 +11,14 @@ T Find(const Map& map, const std::string& key, T fallback) {
 
 }  // namespace
 
+bool ShaderName::IsKnown(const std::string& name) {
+    return name == Lit || name == Unlit || name == VertexColor || IsTerrain(name);
+}
+
+bool ShaderName::IsTerrain(const std::string& name) {
+    return name == TerrainL3Additive || name == TerrainL3Displacement || name == TerrainL6Displacement;
+}
+
 void Material::SetTexture(const std::string& property, std::shared_ptr<const Texture> texture) {
     if (texture) {
         textures[property] = std::move(texture);

@@ -21,6 +21,12 @@ namespace ShaderName {
 inline constexpr const char* Lit = "Standard";             // sun + spot light, _Color * _MainTex
 inline constexpr const char* Unlit = "Unlit/Texture";      // _Color * _MainTex, no light
 inline constexpr const char* VertexColor = "VertexColor";  // vertex colour * _Color, no light
+// Ground drawn from splat textures and layer properties (_Control, _Splat1.., _L1Scale..).
+inline constexpr const char* TerrainL3Additive = "Pelmo/Terrain/L3_Additive";
+inline constexpr const char* TerrainL3Displacement = "Pelmo/Terrain/L3_Displacement";
+inline constexpr const char* TerrainL6Displacement = "Pelmo/Terrain/L6_Displacement";
+bool IsKnown(const std::string& name);  // a shader the renderer draws with
+bool IsTerrain(const std::string& name);  // one of the three terrain shaders
 }  // namespace ShaderName
 
 class Material {

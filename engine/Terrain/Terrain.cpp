@@ -16,7 +16,8 @@ void Terrain::RebuildMesh(int step) {
     meshStep = step;
     if (!terrainData) return;
     auto material = materialTemplate ? materialTemplate : std::make_shared<Material>(ShaderName::Lit);
-    for (auto& mesh : TerrainMesh::Build(*terrainData, step)) {
+    const auto uvs = customMaterial ? TerrainMesh::Uvs::Normalized : TerrainMesh::Uvs::LayerTiles;
+    for (auto& mesh : TerrainMesh::Build(*terrainData, step, Mesh::MaxVertices16, uvs)) {
         auto& chunk = SceneObject::Create("TerrainChunk", &sceneObject());
         chunk.SetLayer(sceneObject().layer());
         chunk.AddComponent<MeshFilter>().mesh = mesh;
@@ -28,6 +29,7 @@ void Terrain::RebuildMesh(int step) {
 }
 
 void Terrain::Flush() {
+    if (terrainData) terrainData->RefreshAlphamapTextures();
     if (!chunks.empty()) RebuildMesh(meshStep);
 }
 

@@ -19,13 +19,17 @@ class Terrain : public Component {
 public:
     std::shared_ptr<TerrainData> terrainData;
     std::shared_ptr<Material> materialTemplate;  // how the ground is drawn
+    // On: the material draws the layers itself from the splat textures, and the mesh's uvs run
+    // over the whole terrain (0..1) instead of repeating over the first layer's tile.
+    bool customMaterial = false;
     bool castShadows = true;                     // whether the ground's chunks cast the sun's shadow
 
     // Builds the ground's drawing again from the data: one child "TerrainChunk" per mesh chunk,
     // drawn with materialTemplate (a lit white material when none).
     void RebuildMesh(int step = 1);
     size_t ChunkCount() const { return chunks.size(); }
-    // Applies changes of the data to the drawing: built chunks are built again at their step.
+    // Applies changes of the data to the drawing: the splat textures take the weights and built
+    // chunks are built again at their step.
     void Flush();
 
     float SampleHeight(const glm::vec3& worldPosition) const;  // ground height above the terrain's origin

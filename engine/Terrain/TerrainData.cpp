@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Render/Texture2D.h"
+
 namespace engine {
 
 namespace {
@@ -103,10 +105,28 @@ void TerrainData::SetDetailLayer(int x, int y, int width, int height, int layer,
 void TerrainData::SetAlphamapResolution(int resolution) {
     splatRes = std::clamp(resolution, 1, 4096);
     splatLayers = static_cast<int>(terrainLayers.size());
+    alphamapTextures.clear();
     splat.assign(static_cast<size_t>(splatRes) * static_cast<size_t>(splatRes) * static_cast<size_t>(splatLayers), 0.0f);
     if (splatLayers == 0) return;
     for (int y = 0; y < splatRes; ++y)
         for (int x = 0; x < splatRes; ++x) splat[SplatIndex(x, y, 0)] = 1.0f;
+}
+
+void TerrainData::SetTerrainLayers(std::vector<std::shared_ptr<TerrainLayer>> layers) {
+    terrainLayers = std::move(layers);
+    const int count = static_cast<int>(terrainLayers.size());
+    if (splatRes == 0 || count == splatLayers) return;
+    std::vector<float> resized(static_cast<size_t>(splatRes) * static_cast<size_t>(splatRes) * static_cast<size_t>(count), 0.0f);
+    const int kept = std::min(count, splatLayers);
+    for (int y = 0; y < splatRes; ++y)
+        for (int x = 0; x < splatRes; ++x) {
+            const size_t texel = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(splatRes);
+            for (int l = 0; l < kept; ++l)
+                resized[texel * static_cast<size_t>(count) + static_cast<size_t>(l)] = splat[SplatIndex(x, y, l)];
+        }
+    splat = std::move(resized);
+    splatLayers = count;
+    alphamapTextures.resize(std::min(alphamapTextures.size(), static_cast<size_t>(alphamapTextureCount())));
 }
 
 size_t TerrainData::SplatIndex(int x, int y, int layer) const {
@@ -133,6 +153,32 @@ void TerrainData::NormalizeAlphamap(int x, int y) {
         return;
     }
     for (int l = 0; l < splatLayers; ++l) splat[SplatIndex(x, y, l)] /= sum;
+}
+
+std::shared_ptr<Texture2D> TerrainData::GetAlphamapTexture(int index) {
+    if (index < 0 || index >= alphamapTextureCount()) return nullptr;
+    if (alphamapTextures.size() <= static_cast<size_t>(index)) alphamapTextures.resize(static_cast<size_t>(index) + 1);
+    auto& texture = alphamapTextures[static_cast<size_t>(index)];
+    if (!texture) {
+        texture = std::make_shared<Texture2D>(splatRes, splatRes, Color::Clear());
+        RefreshAlphamapTextures();
+    }
+    return texture;
+}
+
+void TerrainData::RefreshAlphamapTextures() {
+    for (size_t i = 0; i < alphamapTextures.size(); ++i) {
+        Texture2D* texture = alphamapTextures[i].get();
+        if (!texture) continue;
+        auto& pixels = texture->Pixels();
+        const int first = static_cast<int>(i) * 4;
+        for (int y = 0; y < splatRes; ++y)
+            for (int x = 0; x < splatRes; ++x) {
+                const size_t at = (static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(splatRes)) * 4;
+                for (int c = 0; c < 4; ++c) pixels[at + static_cast<size_t>(c)] = ToByte(GetAlphamap(x, y, first + c));
+            }
+        texture->Apply();
+    }
 }
 
 }  // namespace engine

@@ -84,6 +84,9 @@ public:
     // --- Splat map (weights per terrain layer) ----------------------------------------------
     // A null entry is a slot without a layer: it keeps its weights and draws nothing.
     std::vector<std::shared_ptr<TerrainLayer>> terrainLayers;
+    // Replaces the layer list; each texel keeps the weights of the indices both lists have, a
+    // new index starts at 0. Without a map yet, only the list changes.
+    void SetTerrainLayers(std::vector<std::shared_ptr<TerrainLayer>> layers);
     // Sizes the map for the terrain layers there are now; weights reset: all to the first layer.
     void SetAlphamapResolution(int resolution);
     int alphamapResolution() const { return splatRes; }
@@ -91,6 +94,11 @@ public:
     float GetAlphamap(int x, int y, int layer) const;  // 0 outside the map or the layers
     void SetAlphamap(int x, int y, int layer, float weight);
     void NormalizeAlphamap(int x, int y);  // weights of the texel sum to 1 (the first layer when all are 0)
+    // The splat textures: RGBA, texture i holds layers 4i..4i+3 (a channel without a layer is 0),
+    // pixel (x, y) is texel (x, y). Made on first use and kept; null beyond the layers.
+    std::shared_ptr<Texture2D> GetAlphamapTexture(int index);
+    int alphamapTextureCount() const { return (splatLayers + 3) / 4; }
+    void RefreshAlphamapTextures();  // copies the weights into the textures made so far
 
     // --- Trees -------------------------------------------------------------------------------
     std::vector<TreePrototype> treePrototypes;
@@ -107,6 +115,7 @@ private:
     int splatRes = 0;
     int splatLayers = 0;
     std::vector<float> splat;
+    std::vector<std::shared_ptr<Texture2D>> alphamapTextures;
 };
 
 }  // namespace engine

@@ -9,10 +9,15 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<Mesh> Chunk(const TerrainData& data, int x0, int x1, int y0, int y1, int step, int samples) {
-    const float last = static_cast<float>(samples - 1);
+glm::vec2 UvScale(const TerrainData& data, TerrainMesh::Uvs uvs) {
+    if (uvs == TerrainMesh::Uvs::Normalized) return {1, 1};
     const glm::vec2 tile = data.terrainLayers.empty() || !data.terrainLayers.front() ? glm::vec2(15.0f)
                                                                                      : data.terrainLayers.front()->tileSize;
+    return {data.size.x / std::max(tile.x, 1e-3f), data.size.z / std::max(tile.y, 1e-3f)};
+}
+
+std::shared_ptr<Mesh> Chunk(const TerrainData& data, int x0, int x1, int y0, int y1, int step, int samples, glm::vec2 uvScale) {
+    const float last = static_cast<float>(samples - 1);
     std::vector<glm::vec3> positions, normals;
     std::vector<glm::vec2> uvs;
     std::vector<Color> colors;
@@ -24,7 +29,7 @@ std::shared_ptr<Mesh> Chunk(const TerrainData& data, int x0, int x1, int y0, int
             const float v = static_cast<float>(sy) / last;
             positions.push_back({u * data.size.x, data.GetHeight(sx, sy) * data.size.y, v * data.size.z});
             normals.push_back(data.GetInterpolatedNormal(u, v));
-            uvs.push_back({u * data.size.x / std::max(tile.x, 1e-3f), v * data.size.z / std::max(tile.y, 1e-3f)});
+            uvs.push_back(glm::vec2(u, v) * uvScale);
             colors.push_back(TerrainMesh::SplatColor(data, u, v));
         }
     const uint32_t width = static_cast<uint32_t>(x1 - x0 + 1);
@@ -48,17 +53,18 @@ std::shared_ptr<Mesh> Chunk(const TerrainData& data, int x0, int x1, int y0, int
 
 }  // namespace
 
-std::vector<std::shared_ptr<Mesh>> TerrainMesh::Build(const TerrainData& data, int step, size_t maxVertices) {
+std::vector<std::shared_ptr<Mesh>> TerrainMesh::Build(const TerrainData& data, int step, size_t maxVertices, Uvs uvs) {
     const int samples = data.heightmapResolution();
     step = std::max(1, step);
     if (samples < 2) return {};
     const int cells = (samples - 1 + step - 1) / step;  // mesh cells per side
     // Square chunks of at most maxVertices vertices, at least one cell.
     const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(std::max<size_t>(4, maxVertices)))) - 1);
+    const glm::vec2 uvScale = UvScale(data, uvs);
     std::vector<std::shared_ptr<Mesh>> out;
     for (int y = 0; y < cells; y += side)
         for (int x = 0; x < cells; x += side)
-            out.push_back(Chunk(data, x, std::min(x + side, cells), y, std::min(y + side, cells), step, samples));
+            out.push_back(Chunk(data, x, std::min(x + side, cells), y, std::min(y + side, cells), step, samples, uvScale));
     return out;
 }
 

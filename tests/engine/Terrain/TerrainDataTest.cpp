@@ -5,12 +5,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Render/Texture2D.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/Terrain/Terrain.h"
 #include "engine/Terrain/TerrainData.h"
 
 using engine::TerrainData;
+using engine::TerrainLayer;
+using engine::Texture2D;
 
 namespace {
 
@@ -90,3 +93,55 @@ TEST(Terrain, SamplesTheGroundUnderAWorldPosition) {
 }
 
 }  // namespace
+
+TEST(TerrainData, SplatTexturesCarryFourLayersEachAndFollowARefresh) {
+    TerrainData data;
+    data.terrainLayers.resize(5);
+    data.SetAlphamapResolution(3);
+    data.SetAlphamap(2, 1, 0, 0.0f);
+    data.SetAlphamap(2, 1, 3, 0.5f);
+    data.SetAlphamap(2, 1, 4, 0.25f);
+    ASSERT_EQ(data.alphamapTextureCount(), 2);
+    auto first = data.GetAlphamapTexture(0), second = data.GetAlphamapTexture(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(data.GetAlphamapTexture(2), nullptr);
+    EXPECT_EQ(data.GetAlphamapTexture(-1), nullptr);
+    EXPECT_EQ(first, data.GetAlphamapTexture(0));  // kept, so a material can hold it
+    EXPECT_EQ(first->Width(), 3);
+    const auto at = [](const Texture2D& t, int x, int y, int c) { return t.Pixels()[static_cast<size_t>((x + y * t.Width()) * 4 + c)]; };
+    EXPECT_EQ(at(*first, 2, 1, 0), 0);
+    EXPECT_EQ(at(*first, 2, 1, 3), 128);
+    EXPECT_EQ(at(*first, 0, 0, 0), 255);
+    EXPECT_EQ(at(*second, 2, 1, 0), 64);
+    EXPECT_EQ(at(*second, 2, 1, 1), 0);  // no layer behind the channel
+    const uint32_t version = first->Version();
+    data.SetAlphamap(0, 0, 1, 1.0f);
+    EXPECT_EQ(at(*first, 0, 0, 1), 0);  // until the refresh
+    data.RefreshAlphamapTextures();
+    EXPECT_EQ(at(*first, 0, 0, 1), 255);
+    EXPECT_NE(first->Version(), version);
+}
+
+TEST(TerrainData, ANewLayerListKeepsTheWeightsOfTheIndicesItKeeps) {
+    TerrainData data;
+    data.terrainLayers.resize(2);
+    data.SetAlphamapResolution(2);
+    data.SetAlphamap(1, 1, 0, 0.25f);
+    data.SetAlphamap(1, 1, 1, 0.75f);
+    auto layer = std::make_shared<TerrainLayer>();
+    data.SetTerrainLayers({nullptr, layer, layer});
+    EXPECT_EQ(data.alphamapLayers(), 3);
+    EXPECT_FLOAT_EQ(data.GetAlphamap(1, 1, 0), 0.25f);
+    EXPECT_FLOAT_EQ(data.GetAlphamap(1, 1, 1), 0.75f);
+    EXPECT_FLOAT_EQ(data.GetAlphamap(1, 1, 2), 0.0f);
+    EXPECT_EQ(data.terrainLayers[1], layer);
+    data.SetTerrainLayers({layer});
+    EXPECT_EQ(data.alphamapLayers(), 1);
+    EXPECT_FLOAT_EQ(data.GetAlphamap(1, 1, 0), 0.25f);
+    EXPECT_EQ(data.alphamapTextureCount(), 1);
+    TerrainData blank;  // no splat map yet: only the list
+    blank.SetTerrainLayers({layer, layer});
+    EXPECT_EQ(blank.terrainLayers.size(), 2u);
+    EXPECT_EQ(blank.alphamapLayers(), 0);
+}

@@ -83,3 +83,14 @@ TEST(Terrain, RebuildMeshReplacesItsChunkObjects) {
 }
 
 }  // namespace
+
+TEST(TerrainMesh, NormalizedUvsRunOverTheWholeTerrain) {
+    TerrainData data;
+    data.size = {100, 20, 50};
+    data.SetHeightmapResolution(3);
+    const auto tiled = TerrainMesh::Build(data);
+    const auto normalized = TerrainMesh::Build(data, 1, Mesh::MaxVertices16, TerrainMesh::Uvs::Normalized);
+    EXPECT_EQ(tiled[0]->UVs(0)[8], glm::vec2(100.0f / 15, 50.0f / 15));
+    EXPECT_EQ(normalized[0]->UVs(0)[8], glm::vec2(1, 1));
+    EXPECT_EQ(normalized[0]->UVs(0)[5], glm::vec2(1, 0.5f));
+}
