@@ -37,11 +37,12 @@ int WrapOrClamp(int i, int size, engine::WrapMode mode) {
     return m < 0 ? m + size : m;
 }
 
-// The texture's bilinear colour at (u, v), texel centres at half steps, tiled by its wrap mode.
+// The texture's bilinear colour at (u, v), texel centres at half steps, tiled by its wrap mode;
+// v runs up the texture, whose rows run top to bottom.
 engine::Color SampleTexture(const engine::Texture2D& texture, glm::vec2 uv) {
     const int w = texture.Width(), h = texture.Height();
     if (w <= 0 || h <= 0 || !std::isfinite(uv.x) || !std::isfinite(uv.y)) return engine::Color::Clear();
-    const float fx = uv.x * static_cast<float>(w) - 0.5f, fy = uv.y * static_cast<float>(h) - 0.5f;
+    const float fx = uv.x * static_cast<float>(w) - 0.5f, fy = (1 - uv.y) * static_cast<float>(h) - 0.5f;
     const float x0f = std::floor(fx), y0f = std::floor(fy);
     const float tx = fx - x0f, ty = fy - y0f;
     const int x0 = static_cast<int>(std::clamp(x0f, -1e6f, 1e6f)), y0 = static_cast<int>(std::clamp(y0f, -1e6f, 1e6f));
