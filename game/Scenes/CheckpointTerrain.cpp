@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/Scenes/BaseScene.h"
+#include "game/Scenes/CheckpointGroundLayers.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Scene/Template.h"
@@ -31,7 +32,6 @@ constexpr int SplatResolution = 128;
 constexpr int DetailResolution = 256;
 constexpr int Seed = 4711;
 
-enum Layer { GrassLayer, DirtLayer, RockLayer };
 enum FoliageIndex { MeadowGrass, DryGrass, Clover, Pine, Birch };
 
 struct Segment {
@@ -203,26 +203,15 @@ std::shared_ptr<engine::TerrainData> Ground() {
             const glm::vec2 p = WorldOf(static_cast<float>(x) / (HeightSamples - 1), static_cast<float>(y) / (HeightSamples - 1));
             data->SetHeight(x, y, CheckpointTerrain::GroundHeightAt(p) / CheckpointTerrain::HillHeight);
         }
-    const auto layer = [](const char* name, Color color) {
-        auto l = std::make_shared<engine::TerrainLayer>();
-        l->name = name;
-        l->color = color;
-        return l;
-    };
-    data->terrainLayers.resize(3);
-    data->terrainLayers[GrassLayer] = layer("Grass", Color{0.36f, 0.52f, 0.22f, 1});
-    data->terrainLayers[DirtLayer] = layer("Dirt", Color{0.52f, 0.44f, 0.32f, 1});
-    data->terrainLayers[RockLayer] = layer("Rock", Color{0.5f, 0.5f, 0.47f, 1});
+    // Dirt on the verges; elsewhere the auto layer, which the slope makes grass or rock.
+    data->terrainLayers = CheckpointGroundLayers::TerrainLayers();
     data->SetAlphamapResolution(SplatResolution);
     for (int y = 0; y < SplatResolution; ++y)
         for (int x = 0; x < SplatResolution; ++x) {
             const float u = static_cast<float>(x) / (SplatResolution - 1), v = static_cast<float>(y) / (SplatResolution - 1);
-            const float clearance = CheckpointTerrain::ClearanceAt(WorldOf(u, v));
-            const float dirt = 1 - Smooth(0, 2, clearance);
-            const float rock = Smooth(16, 28, data->GetSteepness(u, v)) * (1 - dirt);
-            data->SetAlphamap(x, y, GrassLayer, 1 - dirt - rock);
-            data->SetAlphamap(x, y, DirtLayer, dirt);
-            data->SetAlphamap(x, y, RockLayer, rock);
+            const float dirt = 1 - Smooth(0, 2, CheckpointTerrain::ClearanceAt(WorldOf(u, v)));
+            data->SetAlphamap(x, y, CheckpointGroundLayers::AutoLayer, 1 - dirt);
+            data->SetAlphamap(x, y, CheckpointGroundLayers::TerrainLayerOf(CheckpointGroundLayers::Dirt), dirt);
         }
     data->SetDetailResolution(DetailResolution, DetailResolution, 1);
     return data;
@@ -273,8 +262,7 @@ engine::SceneObject& CheckpointTerrain::Build(engine::SceneObject* parent) {
     object.transform().localPosition = {-Size * 0.5f, 0, -Size * 0.5f};
     auto& terrain = object.AddComponent<engine::Terrain>();
     terrain.terrainData = Ground();
-    terrain.materialTemplate = std::make_shared<engine::Material>(engine::ShaderName::Lit);
-    terrain.materialTemplate->name = "Ground";
+    CheckpointGroundLayers::AddTool(object);  // the ground's material, made at the first frame
     terrain.castShadows = false;  // the rolling hills are low; the frame stays cheap
     terrain.RebuildMesh(2);  // a vertex every 3.75 m: the hills are smooth and the frame stays cheap
 

@@ -201,7 +201,7 @@ TEST_F(GlRendererTest, LightAddsUpInLinearSpace) {
     };
     const Case cases[] = {
         {"sun head-on", {0, 0, -1}, Color::Black(), 255},
-        {"sun at 60 degrees: half the light", {-0.8660254f, 0, -0.5f}, Color::Black(), 186},  // not 128
+        {"sun at 60 degrees: half the light", {-0.8660254f, 0, -0.5f}, Color::Black(), 180},  // sqrt(0.5), not 128
         {"ambient only, as picked", {0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}, 128},
     };
     for (const Case& c : cases) EXPECT_NEAR(LitCentre(glm::mat4(1.0f), c.sunDirection, c.ambient), c.expected, 3) << c.name;
@@ -266,6 +266,32 @@ TEST_F(GlRendererTest, SeeThroughMeshesBlendOverWhatLiesBehindWhateverTheOrder) 
     const uint8_t* centre = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
     EXPECT_NEAR(centre[0], 128, 3);
     EXPECT_NEAR(centre[2], 128, 3);
+}
+
+TEST_F(GlRendererTest, TheNearestOpaqueMeshShowsWhateverTheOrderAndTheVariant) {
+    // The depth laid down first must match what each variant draws: the near face shows, in
+    // both list orders, when near and far use different shaders.
+    auto quad = ColouredQuad();
+    quad->SetColors({});
+    quad->RecalculateNormals();
+    auto nearMaterial = std::make_shared<Material>(ShaderName::Unlit);
+    nearMaterial->SetMainColor(Color::Red());
+    auto farMaterial = std::make_shared<Material>(ShaderName::Lit);
+    farMaterial->SetMainColor(Color::Blue());
+    const MeshDraw nearQuad{quad, glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 0.5f)), nearMaterial, -1};
+    const MeshDraw farQuad{quad, glm::mat4(1.0f), farMaterial, -1};
+    for (bool nearFirst : {true, false}) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        pass.meshes = nearFirst ? std::vector<MeshDraw>{nearQuad, farQuad} : std::vector<MeshDraw>{farQuad, nearQuad};
+        pass.sun.direction = {0, 0, -1};
+        renderer->Render(frame);
+        Image image = renderer->ReadPixels();
+        const uint8_t* centre = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+        EXPECT_EQ(centre[0], 255) << (nearFirst ? "near first" : "far first");
+        EXPECT_EQ(centre[2], 0) << (nearFirst ? "near first" : "far first");
+    }
 }
 
 TEST_F(GlRendererTest, DesktopCoreContextRunsTheSameShaders) {

@@ -10,6 +10,7 @@
 
 #include "engine/Backends/Sdl/DriverAllocationScope.h"
 #include "engine/Backends/Sdl/GlShaders.h"
+#include "engine/Backends/Sdl/GlSoftwareRasterizer.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Texture2D.h"
 
@@ -52,9 +53,9 @@ bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object
     return !cached.owner_before(object) && !object.owner_before(cached);
 }
 
-// Light colours are picked in sRGB; the lit shader adds light in linear space.
+// Light colours are picked in sRGB; the lit shader adds light in linear space (gamma 2, as it does).
 glm::vec3 Linear(const Color& c) {
-    auto channel = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+    auto channel = [](float v) { return v * v; };
     return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
@@ -91,42 +92,45 @@ GlRenderer::GlRenderer(std::string glslHeader) : header(std::move(glslHeader)) {
 
 GlRenderer::~GlRenderer() { Shutdown(); }
 
+void GlRenderer::FindMeshUniforms(MeshProgram& p) {
+    auto at = [&](const char* name) { return glGetUniformLocation(p.program.Id(), name); };
+    p.viewProjection = at("uViewProjection");
+    p.model = at("uModel");
+    p.normalMatrix = at("uNormalMatrix");
+    p.flipV = at("uFlipV");
+    p.color = at("uColor");
+    p.mainTex = at("uMainTex");
+    p.specular = at("uSpecular");
+    p.sunDirection = at("uSunDirection");
+    p.sunColor = at("uSunColor");
+    p.skyAmbient = at("uSkyAmbient");
+    p.groundAmbient = at("uGroundAmbient");
+    p.spotPosition = at("uSpotPosition");
+    p.spotDirection = at("uSpotDirection");
+    p.spotColor = at("uSpotColor");
+    p.spotRange = at("uSpotRange");
+    p.spotCosOuter = at("uSpotCosOuter");
+    p.spotCosInner = at("uSpotCosInner");
+    p.eye = at("uEye");
+    p.fogColor = at("uFogColor");
+    p.fog = at("uFog");
+    p.shadowMatrix = at("uShadowMatrix");
+    p.shadowNormalOffset = at("uShadowNormalOffset");
+    p.shadowMap = at("uShadowMap");
+    p.shadowEnabled = at("uShadowEnabled");
+    p.shadowFade = at("uShadowFade");
+    p.shadowStrength = at("uShadowStrength");
+}
+
 bool GlRenderer::BuildPrograms(std::string& error) {
     for (int v = 0; v < GlShaders::MeshVariantCount; ++v) {
         MeshProgram& p = meshPrograms[v];
         p.program = GlShaders::Build(header + GlShaders::Define(static_cast<MeshVariant>(v)), GlShaders::MeshVertex,
                                      GlShaders::MeshFragment, error);
         if (!p.program) return false;
-        auto at = [&](const char* name) { return glGetUniformLocation(p.program.Id(), name); };
-        p.viewProjection = at("uViewProjection");
-        p.model = at("uModel");
-        p.normalMatrix = at("uNormalMatrix");
-        p.flipV = at("uFlipV");
-        p.color = at("uColor");
-        p.mainTex = at("uMainTex");
-        p.specular = at("uSpecular");
-        p.sunDirection = at("uSunDirection");
-        p.sunColor = at("uSunColor");
-        p.skyAmbient = at("uSkyAmbient");
-        p.groundAmbient = at("uGroundAmbient");
-        p.spotEnabled = at("uSpotEnabled");
-        p.spotPosition = at("uSpotPosition");
-        p.spotDirection = at("uSpotDirection");
-        p.spotColor = at("uSpotColor");
-        p.spotRange = at("uSpotRange");
-        p.spotCosOuter = at("uSpotCosOuter");
-        p.spotCosInner = at("uSpotCosInner");
-        p.eye = at("uEye");
-        p.fogColor = at("uFogColor");
-        p.fog = at("uFog");
-        p.shadowMatrix = at("uShadowMatrix");
-        p.shadowNormalOffset = at("uShadowNormalOffset");
-        p.shadowMap = at("uShadowMap");
-        p.shadowEnabled = at("uShadowEnabled");
-        p.shadowTexel = at("uShadowTexel");
-        p.shadowFade = at("uShadowFade");
-        p.shadowStrength = at("uShadowStrength");
+        FindMeshUniforms(p);
     }
+    if (!BuildTerrainPrograms(error)) return false;
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
     depthProgram.viewProjection = glGetUniformLocation(depthProgram.program.Id(), "uViewProjection");
@@ -166,6 +170,7 @@ bool GlRenderer::Init() {
         Shutdown();
         return false;
     }
+    depthPrepass = GlSoftwareRasterizer();
     ready = true;
     return true;
 }
@@ -216,6 +221,7 @@ void GlRenderer::Shutdown() {
     shadowMap.Reset();
     shadowMapSize = 0;
     for (MeshProgram& p : meshPrograms) p = MeshProgram{};
+    for (TerrainProgram& p : terrainPrograms) p = TerrainProgram{};
     depthProgram = DepthProgram{};
     lineProgram = LineProgram{};
     uiProgram = UiProgram{};
@@ -323,7 +329,6 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     glUniform3fv(p.skyAmbient, 1, glm::value_ptr(ambient * SkyAmbient));
     glUniform3fv(p.groundAmbient, 1, glm::value_ptr(ambient * GroundAmbient));
     const SpotLight& spot = pass.spot;
-    glUniform1i(p.spotEnabled, spot.enabled ? 1 : 0);
     glUniform3fv(p.spotPosition, 1, glm::value_ptr(spot.position));
     glUniform3fv(p.spotDirection, 1, glm::value_ptr(spot.direction));
     glUniform3fv(p.spotColor, 1, glm::value_ptr(Linear(spot.color) * spot.intensity));
@@ -344,8 +349,6 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toTexture * frustum.viewProjection()));
     glUniform1f(p.shadowNormalOffset, shadowed ? frustum.texelSize() * ShadowNormalOffset : 0.0f);
-    const float texel = 1.0f / static_cast<float>(std::max(shadowMapSize, 1));
-    glUniform2f(p.shadowTexel, texel, texel);
     glUniform2f(p.shadowFade, frustum.distance() * ShadowFadeStart, frustum.distance());
     glUniform1f(p.shadowStrength, ShadowStrength);
 }
@@ -360,6 +363,9 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.draw = &draw;
         item.gpu = gpu;
         item.variant = VariantOf(material);
+        if (item.variant == MeshVariant::Lit && pass.spot.enabled) item.variant = MeshVariant::LitSpot;
+        const int terrainKind = material ? GlTerrainShader::KindOf(material->shader) : -1;
+        if (terrainKind >= 0) item.terrain = terrainKind * 2 + (item.variant == MeshVariant::LitSpot ? 1 : 0);
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
         item.blended = material && material->color().a < 1.0f;
@@ -372,6 +378,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         if (a.blended != b.blended) return !a.blended;
         if (a.blended) return a.depth > b.depth;
         if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.terrain != b.terrain) return a.terrain < b.terrain;
         if (a.texture != b.texture) return a.texture < b.texture;
         if (a.draw->material != b.draw->material) return a.draw->material.owner_before(b.draw->material);
         return a.depth < b.depth;
@@ -382,7 +389,9 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     SortMeshes(pass);
     if (items.empty()) return;
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
+    if (depthPrepass) DrawDepthPrepass(viewProjection);
     for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
+    for (TerrainProgram& p : terrainPrograms) SetPassUniforms(p.mesh, pass, viewProjection, shadowed);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap.Id());
     glActiveTexture(GL_TEXTURE0);
@@ -393,11 +402,13 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     GLuint boundTexture = 0;
     bool blending = false;
     for (const MeshItem& item : items) {
-        const MeshProgram& p = meshPrograms[static_cast<int>(item.variant)];
+        const MeshProgram& p = item.terrain >= 0 ? terrainPrograms[item.terrain].mesh : meshPrograms[static_cast<int>(item.variant)];
         if (&p != program) {
             program = &p;
             glUseProgram(p.program.Id());
         }
+        if (item.terrain >= 0 && item.draw->material)
+            BindTerrain(terrainPrograms[item.terrain], *item.draw->material, static_cast<GlTerrainShader::Kind>(item.terrain / 2));
         if (item.texture != boundTexture) {
             boundTexture = item.texture;
             glBindTexture(GL_TEXTURE_2D, item.texture);
@@ -418,6 +429,42 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         DrawSubMeshes(*item.gpu, draw.subMesh);
     }
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
+    glUseProgram(depthProgram.program.Id());
+    glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const MeshItem& item : items) {
+        if (item.blended) continue;
+        glUniformMatrix4fv(depthProgram.model, 1, GL_FALSE, glm::value_ptr(item.draw->model));
+        DrawSubMeshes(*item.gpu, item.draw->subMesh);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+bool GlRenderer::BuildTerrainPrograms(std::string& error) {
+    // Per kind, without and with the spot light, like the lit variants.
+    for (int i = 0; i < TerrainProgramCount; ++i) {
+        TerrainProgram& p = terrainPrograms[i];
+        const auto kind = static_cast<GlTerrainShader::Kind>(i / 2);
+        const std::string defines = header + GlShaders::Define(i % 2 ? MeshVariant::LitSpot : MeshVariant::Lit);
+        const std::string fragment = GlTerrainShader::Fragment(kind, GlShaders::MeshFragment);
+        p.mesh.program = GlShaders::Build(defines, GlShaders::MeshVertex, fragment.c_str(), error);
+        if (!p.mesh.program) return false;
+        FindMeshUniforms(p.mesh);
+        p.terrain.Find(p.mesh.program.Id());
+    }
+    return true;
+}
+
+void GlRenderer::BindTerrain(const TerrainProgram& p, const Material& material, GlTerrainShader::Kind kind) {
+    GlTerrainShader::Apply(p.terrain, material, kind, [this](int unit, const std::shared_ptr<const Texture>& texture) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        bool topFirst = true;
+        glBindTexture(GL_TEXTURE_2D, TextureFor(texture, topFirst));
+    });
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::DrawLines(const ScenePass& pass, const glm::mat4& viewProjection) {

@@ -1,7 +1,7 @@
 #pragma once
 // GlRenderer: the OpenGL ES 3.0 forward renderer behind the Renderer seam.
 //
-// Meshes draw lit (one sun, the spot light and an ambient brighter from the sky than from the
+// Meshes draw lit (one sun, the spot light when the pass has one, and an ambient brighter from the sky than from the
 // ground, equal to the sun's ambient on upright faces), unlit or with vertex colours by their material's
 // shader name, each a shader variant of its own. Opaque meshes draw first, sorted by variant,
 // texture and material, then near to far; see-through ones (colour alpha below 1) follow, far to
@@ -10,6 +10,8 @@
 // map (one depth texture, sized by the frustum), which the lit variant samples with filtered
 // taps; an upright face's lookup is moved off the surface by ShadowNormalOffset texels and the
 // casters' depth pushed back by a slope-scaled offset, so surfaces do not shadow themselves.
+// On a software rasterizer the opaque meshes first lay down their depth alone, so each pixel is
+// shaded once however the meshes overlap (shading is the whole cost there).
 // Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
 // texture and clip (UiBatch). GPU copies of meshes and textures are kept by resource id and
 // uploaded again when the version changes; copies of freed resources are dropped at the end of
@@ -21,6 +23,7 @@
 
 #include "engine/Backends/Sdl/GlObject.h"
 #include "engine/Backends/Sdl/GlShaders.h"
+#include "engine/Backends/Sdl/GlTerrainShader.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/UiBatch.h"
 
@@ -58,10 +61,10 @@ private:
         GlObject program;
         GLint viewProjection = -1, model = -1, normalMatrix = -1, flipV = -1, color = -1, mainTex = -1, specular = -1;
         GLint sunDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1;
-        GLint spotEnabled = -1, spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
+        GLint spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
         GLint spotCosOuter = -1, spotCosInner = -1;
         GLint eye = -1, fogColor = -1, fog = -1;
-        GLint shadowMatrix = -1, shadowNormalOffset = -1, shadowMap = -1, shadowEnabled = -1, shadowTexel = -1;
+        GLint shadowMatrix = -1, shadowNormalOffset = -1, shadowMap = -1, shadowEnabled = -1;
         GLint shadowFade = -1, shadowStrength = -1;
     };
     struct DepthProgram {
@@ -84,12 +87,25 @@ private:
         bool flipV = true;
         bool blended = false;
         GlShaders::MeshVariant variant = GlShaders::MeshVariant::Lit;
+        int terrain = -1;  // into terrainPrograms, or -1
         float depth = 0.0f;  // along the view direction
     };
 
+    // The terrain shaders: lit mesh programs with their own albedo (GlTerrainShader).
+    struct TerrainProgram {
+        MeshProgram mesh;
+        GlTerrainShader::Uniforms terrain;
+    };
+    bool BuildTerrainPrograms(std::string& error);
+    void BindTerrain(const TerrainProgram& p, const Material& material, GlTerrainShader::Kind kind);
+    static constexpr int TerrainProgramCount = GlTerrainShader::KindCount * 2;  // kind * 2 + spot
+    TerrainProgram terrainPrograms[TerrainProgramCount];
+
+    static void FindMeshUniforms(MeshProgram& p);
     bool BuildPrograms(std::string& error);
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);
     void DrawMeshes(const ScenePass& pass, bool shadowed);
+    void DrawDepthPrepass(const glm::mat4& viewProjection);  // opaque items' depth, no colour
     void DrawSubMeshes(const GpuMesh& gpu, int subMesh);  // -1: every sub-mesh
     bool DrawShadowMap(const ScenePass& pass);  // false when the pass has none
     bool ShadowTarget(int size);                // the map's texture and framebuffer at that size
@@ -104,6 +120,7 @@ private:
 
     std::string header;
     bool ready = false;
+    bool depthPrepass = false;  // on software rasterizers
     MeshProgram meshPrograms[GlShaders::MeshVariantCount];
     DepthProgram depthProgram;
     LineProgram lineProgram;

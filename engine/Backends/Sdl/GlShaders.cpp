@@ -21,6 +21,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out highp vec3 vShadow;
+invariant gl_Position;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -35,7 +36,8 @@ void main() {
 }
 )";
 
-// Built as three variants (see MeshVariant): LIT, UNLIT or VERTEX_COLOR is defined in front.
+// Built as variants (see MeshVariant): LIT (with SPOT for the spot light), UNLIT or VERTEX_COLOR
+// is defined in front. Variants, not branches on uniforms: a software renderer runs both sides.
 const char* const MeshFragment = R"(
 precision mediump float;
 in vec3 vWorld;
@@ -55,7 +57,6 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;  // light colours in linear space, times the intensity
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform int uSpotEnabled;
 uniform vec3 uSpotPosition;
 uniform vec3 uSpotDirection;
 uniform vec3 uSpotColor;
@@ -66,24 +67,31 @@ uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start and end distance in metres
 out vec4 fragColor;
-vec3 SrgbToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 LinearToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+// Gamma 2 rather than 2.2: a square and a square root, where pow() costs a software renderer
+// two transcendental calls per channel and pixel.
+vec3 SrgbToLinear(vec3 c) { return c * c; }
+vec3 LinearToSrgb(vec3 c) { return sqrt(max(c, vec3(0.0))); }
+// x^40 by squaring: x^32 * x^8.
+float Glint(float x) {
+    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
+    return x16 * x16 * x8;
+}
 #ifdef LIT
-// The share of the sun reaching the point: four filtered taps of the map (each compares 2 x 2
-// texels), a soft edge about two texels wide.
+// The share of the sun reaching the point: one filtered tap of the map, which compares 2 x 2
+// texels, so the edge is a texel wide and soft; more taps cost a software renderer dearly.
 float Sunlit(float eyeDistance) {
     if (uShadowEnabled == 0 || any(greaterThan(abs(vShadow - 0.5), vec3(0.5)))) return 1.0;
-    float lit = 0.0;
-    lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.6, -0.6) * uShadowTexel, vShadow.z));
-    lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, -0.6) * uShadowTexel, vShadow.z));
-    lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.6, 0.6) * uShadowTexel, vShadow.z));
-    lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, 0.6) * uShadowTexel, vShadow.z));
-    float shadow = (1.0 - lit * 0.25) * uShadowStrength;
+    float shadow = (1.0 - texture(uShadowMap, vShadow)) * uShadowStrength;
     return 1.0 - shadow * (1.0 - smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
 }
 #endif
+#ifdef TERRAIN
+vec4 TerrainAlbedo();  // GlTerrainShader appends it
+#endif
 void main() {
-#ifdef VERTEX_COLOR
+#if defined(TERRAIN)
+    vec4 albedo = TerrainAlbedo();
+#elif defined(VERTEX_COLOR)
     vec4 albedo = uColor * vColor;
 #else
     vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
@@ -97,7 +105,8 @@ void main() {
     float facing = max(dot(n, -normalize(uSunDirection)), 0.0);
     float sunlit = facing > 0.0 ? Sunlit(distance(vWorld, uEye)) : 1.0;
     vec3 light = ambient + uSunColor * facing * sunlit;
-    if (uSpotEnabled != 0) {
+#ifdef SPOT
+    {
         vec3 toPoint = vWorld - uSpotPosition;
         float distance = length(toPoint);
         vec3 dir = toPoint / max(distance, 0.0001);
@@ -105,8 +114,9 @@ void main() {
         float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
+#endif
     vec3 halfway = normalize(normalize(uEye - vWorld) - normalize(uSunDirection));
-    vec3 glint = uSunColor * uSpecular * sunlit * pow(max(dot(n, halfway), 0.0), 40.0);
+    vec3 glint = uSunColor * uSpecular * sunlit * Glint(max(dot(n, halfway), 0.0));
     fragColor = vec4(LinearToSrgb(base * light + glint), albedo.a);
 #else
     fragColor = albedo;
@@ -117,11 +127,12 @@ void main() {
 }
 )";
 
-// Depth only, from the sun: the shadow map.
+// Depth only: the shadow map from the sun, and the depth pre-pass.
 const char* const DepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+invariant gl_Position;  // the depth pre-pass must land on the very depths the mesh pass draws
 void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
 )";
 
@@ -197,6 +208,7 @@ GlObject Compile(GLenum type, const std::string& source, std::string& error) {
 const char* Define(MeshVariant variant) {
     switch (variant) {
         case MeshVariant::Lit: return "#define LIT 1\n";
+        case MeshVariant::LitSpot: return "#define LIT 1\n#define SPOT 1\n";
         case MeshVariant::Unlit: return "#define UNLIT 1\n";
         case MeshVariant::VertexColor: return "#define VERTEX_COLOR 1\n";
     }

@@ -8,8 +8,8 @@
 namespace engine::GlShaders {
 
 // The mesh shader's variants, chosen by the material's shader name.
-enum class MeshVariant { Lit, Unlit, VertexColor };
-inline constexpr int MeshVariantCount = 3;
+enum class MeshVariant { Lit, LitSpot, Unlit, VertexColor };  // LitSpot: lit, with the pass's spot light
+inline constexpr int MeshVariantCount = 4;
 
 extern const char* const MeshVertex;
 extern const char* const MeshFragment;

@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/Backends/Sdl/DriverAllocationScope.h"
+#include "engine/Backends/Sdl/GlSoftwareRasterizer.h"
 #include "engine/Core/Log.h"
 
 namespace engine {
@@ -24,14 +25,6 @@ void RequestContext(bool gles, int samples) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
-}
-
-// Mesa's CPU rasterizers, by the renderer string of the current context.
-bool SoftwareRasterizer() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer ? renderer : "";
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
-           name.find("swrast") != std::string::npos;
 }
 
 }  // namespace
@@ -65,7 +58,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
                 continue;
             }
             self->context = SDL_GL_CreateContext(self->window);
-            if (self->context && samples > 0 && !settings.multisampleInSoftware && SoftwareRasterizer()) {
+            if (self->context && samples > 0 && !settings.multisampleInSoftware && GlSoftwareRasterizer()) {
                 // A CPU rasterizer pays for every sample: the frame would cost over twice as much.
                 failures += attempt + "software rasterizer;";
                 SDL_GL_DeleteContext(self->context);

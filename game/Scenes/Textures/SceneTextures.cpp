@@ -9,8 +9,10 @@
 #include "game/Scenes/Textures/CarPaintTexture.h"
 #include "game/Scenes/Textures/ConcreteTexture.h"
 #include "game/Scenes/Textures/CorrugatedMetalTexture.h"
+#include "game/Scenes/Textures/DirtTexture.h"
 #include "game/Scenes/Textures/GlassTexture.h"
 #include "game/Scenes/Textures/GrassTexture.h"
+#include "game/Scenes/Textures/RockTexture.h"
 #include "game/Scenes/Textures/StripesTexture.h"
 #include "game/Scenes/Textures/TextureCache.h"
 #include "game/Scenes/Textures/WoodPlanksTexture.h"
@@ -30,6 +32,8 @@ std::unique_ptr<TextureGenerator> GeneratorOf(SurfaceTexture surface) {
         case SurfaceTexture::WoodPlanks: return std::make_unique<WoodPlanksTexture>();
         case SurfaceTexture::CarPaint: return std::make_unique<CarPaintTexture>();
         case SurfaceTexture::Glass: return std::make_unique<GlassTexture>();
+        case SurfaceTexture::Dirt: return std::make_unique<DirtTexture>();
+        case SurfaceTexture::Rock: return std::make_unique<RockTexture>();
         case SurfaceTexture::Stripes: default: return std::make_unique<StripesTexture>();
     }
 }

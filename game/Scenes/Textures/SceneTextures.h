@@ -5,7 +5,7 @@
 
 #include "engine/Render/Texture2D.h"
 
-enum class SurfaceTexture { Asphalt, Grass, Concrete, CorrugatedMetal, WoodPlanks, CarPaint, Glass, Stripes };
+enum class SurfaceTexture { Asphalt, Grass, Concrete, CorrugatedMetal, WoodPlanks, CarPaint, Glass, Stripes, Dirt, Rock };
 
 class SceneTextures {
 public:

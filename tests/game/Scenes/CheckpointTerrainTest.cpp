@@ -73,9 +73,9 @@ protected:
     PelmoBatchedFoliage* foliage = nullptr;
 };
 
-TEST_F(CheckpointFoliage, HasThreeGroundLayersThreeGrassesAndTwoTreesAndDrawsTheGround) {
+TEST_F(CheckpointFoliage, HasTheAutoAndThreeGroundLayersThreeGrassesAndTwoTreesAndDrawsTheGround) {
     const auto& data = *ground->GetComponent<engine::Terrain>()->terrainData;
-    EXPECT_EQ(data.terrainLayers.size(), 3u);
+    EXPECT_EQ(data.terrainLayers.size(), 4u);
     ASSERT_EQ(foliage->Types.size(), 5u);
     EXPECT_GE(ground->GetComponent<engine::Terrain>()->ChunkCount(), 1u);
 }

@@ -11,8 +11,10 @@
 #include "game/Scenes/Textures/CarPaintTexture.h"
 #include "game/Scenes/Textures/ConcreteTexture.h"
 #include "game/Scenes/Textures/CorrugatedMetalTexture.h"
+#include "game/Scenes/Textures/DirtTexture.h"
 #include "game/Scenes/Textures/GlassTexture.h"
 #include "game/Scenes/Textures/GrassTexture.h"
+#include "game/Scenes/Textures/RockTexture.h"
 #include "game/Scenes/Textures/StripesTexture.h"
 #include "game/Scenes/Textures/WoodPlanksTexture.h"
 
@@ -22,7 +24,8 @@ std::vector<std::shared_ptr<TextureGenerator>> AllGenerators() {
     return {std::make_shared<AsphaltTexture>(),   std::make_shared<GrassTexture>(),
             std::make_shared<ConcreteTexture>(),  std::make_shared<CorrugatedMetalTexture>(),
             std::make_shared<WoodPlanksTexture>(), std::make_shared<CarPaintTexture>(),
-            std::make_shared<GlassTexture>(),     std::make_shared<StripesTexture>()};
+            std::make_shared<GlassTexture>(),     std::make_shared<StripesTexture>(),
+            std::make_shared<DirtTexture>(),      std::make_shared<RockTexture>()};
 }
 
 float Brightness(const engine::Image& image, int x, int y) {
