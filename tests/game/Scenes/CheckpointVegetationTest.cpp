@@ -1,72 +1,42 @@
-// The checkpoint's vegetation painted by the shipped rules over a terrain laid out as the
-// checkpoint's (an auto layer and grass, dirt and rock slots): nothing near the roads, one grass
-// per cell elsewhere, trees only well away from the roads.
+// The checkpoint's vegetation painted by the shipped rules over the ground's layers: nothing near
+// the roads, one grass per patch elsewhere, trees only well away from the roads.
 #include "game/Scenes/CheckpointVegetation.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Render/Texture2D.h"
 #include "engine/Scene/World.h"
 #include "engine/Terrain/Terrain.h"
 #include "game/Scenes/CheckpointTerrain.h"
 #include "pelmo/PelmoBatchedFoliage.h"
 #include "pelmo/PelmoDetailsAutoPainter.h"
-#include "pelmo/PelmoFoliageDefinition.h"
-#include "pelmo/PelmoTerrainTool.h"
 
 namespace {
 
 using namespace Korvane::Pelmo;
 
-constexpr int Cells = 128;
+constexpr int Cells = 256;
 
+// The shipped ground, built as in the scene load.
 class CheckpointVegetationPaint : public testing::Test {
 protected:
     CheckpointVegetationPaint() {
-        auto data = std::make_shared<engine::TerrainData>();
-        data->size = {CheckpointTerrain::Size, CheckpointTerrain::HillHeight, CheckpointTerrain::Size};
-        data->SetHeightmapResolution(65);
-        for (int i = 0; i < 4; ++i) {
-            auto layer = std::make_shared<engine::TerrainLayer>();
-            layer->diffuseTexture = std::make_shared<engine::Texture2D>(1, 1);
-            data->terrainLayers.push_back(layer);
+        {
+            engine::World::BuildScope build;
+            object = &CheckpointTerrain::Build(nullptr);
         }
-        data->SetAlphamapResolution(64);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const bool road = CheckpointTerrain::ClearanceAt(World(x / 64.0f, y / 64.0f)) < 1;
-                data->SetAlphamap(x, y, 0, 0);
-                data->SetAlphamap(x, y, road ? 2 : 1, 1);
-            }
-        data->SetDetailResolution(Cells, Cells, 0);
-        object.AddComponent<engine::Terrain>().terrainData = data;
-        auto& tool = object.AddComponent<PelmoTerrainTool>();
-        for (int i = 1; i < 4; ++i) {
-            auto slot = std::make_shared<PelmoTerrainLayer>(data->terrainLayers[static_cast<size_t>(i)]);
-            slot->UseAuto = false;
-            tool.LayerSlots.emplace_back(slot);
-        }
-        foliage = &object.AddComponent<PelmoBatchedFoliage>();
-        for (const char* name : {"Meadow grass", "Dry grass", "Clover", "Pine", "Birch"}) {
-            FoliageType type;
-            type.Definition = std::make_shared<PelmoFoliageDefinition>();
-            type.Definition->name = name;
-            foliage->Types.push_back(type);
-        }
-        foliage->RecreateDataArrays(false);
+        foliage = object->GetComponent<PelmoBatchedFoliage>();
     }
     static glm::vec2 World(float u, float v) { return (glm::vec2(u, v) - 0.5f) * CheckpointTerrain::Size; }
     bool Allows(int x, int y, int type) const {
         return foliage->DataHolder->Allows(PelmoBatchedFoliage_TypeDataHolder::CellIndex(x, y, Cells), type);
     }
 
-    engine::World::BuildScope build;
-    engine::SceneObject& object = engine::SceneObject::Create("Terrain");
+    engine::SceneObject* object = nullptr;
     PelmoBatchedFoliage* foliage = nullptr;
 };
 
 TEST_F(CheckpointVegetationPaint, KeepsTheRoadsBareAndTreesOffTheVerges) {
-    ASSERT_TRUE(CheckpointVegetation::Paint(object));
+    ASSERT_EQ(object->GetComponent<engine::Terrain>()->terrainData->detailWidth(), Cells);
     int grassCells = 0, openCells = 0, treeCells = 0, farCells = 0;
     for (int y = 0; y < Cells; ++y)
         for (int x = 0; x < Cells; ++x) {
@@ -96,14 +66,14 @@ TEST_F(CheckpointVegetationPaint, KeepsTheRoadsBareAndTreesOffTheVerges) {
             for (int x = 0; x < Cells; ++x) cells += Allows(x, y, kind);
         EXPECT_GT(cells, 100) << foliage->GetTypeName(kind);
     }
-    const auto* painter = object.GetComponent<PelmoDetailsAutoPainter>();
+    const auto* painter = object->GetComponent<PelmoDetailsAutoPainter>();
     ASSERT_NE(painter, nullptr);
     EXPECT_EQ(painter->Layers.size(), 5u);
 }
 
 TEST_F(CheckpointVegetationPaint, WithoutTheTerrainToolTheGroundStaysBare) {
     auto& bare = engine::SceneObject::Create("Bare");
-    bare.AddComponent<engine::Terrain>().terrainData = object.GetComponent<engine::Terrain>()->terrainData;
+    bare.AddComponent<engine::Terrain>().terrainData = object->GetComponent<engine::Terrain>()->terrainData;
     EXPECT_FALSE(CheckpointVegetation::Paint(bare));
 }
 
