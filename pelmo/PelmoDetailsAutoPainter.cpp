@@ -153,24 +153,23 @@ void PelmoDetailsAutoPainter::CopyData(const PelmoDetailsAutoPainter_LayerDataHo
 
 // --- Splat reads -----------------------------------------------------------------------------
 
-float PelmoDetailsAutoPainter::GetSplatValue(int x, int z, int alphaIndex) const {
+const std::vector<float>* PelmoDetailsAutoPainter::CachedTexel(int x, int z) const {
     const int bs = dividedSplatsWidth, bh = dividedSplatsHeight, d = splatMapUpdateDivider;
-    if (cachedSplats.empty() || bs <= 0 || bh <= 0 || x < 0 || z < 0 || alphaIndex < 0) return 0.0f;
+    if (cachedSplats.empty() || bs <= 0 || bh <= 0 || x < 0 || z < 0) return nullptr;
     const int i = z / bs, j = x / bh;
-    if (i >= d || j >= d) return 0.0f;
-    const auto& texel = cachedSplats[static_cast<size_t>(i) * static_cast<size_t>(d) + static_cast<size_t>(j)]
-                            .splat[static_cast<size_t>(x % bh)][static_cast<size_t>(z % bs)];
-    return static_cast<size_t>(alphaIndex) < texel.size() ? texel[static_cast<size_t>(alphaIndex)] : 0.0f;
+    if (i >= d || j >= d) return nullptr;
+    return &cachedSplats[static_cast<size_t>(i) * static_cast<size_t>(d) + static_cast<size_t>(j)]
+                .splat[static_cast<size_t>(x % bh)][static_cast<size_t>(z % bs)];
+}
+
+float PelmoDetailsAutoPainter::GetSplatValue(int x, int z, int alphaIndex) const {
+    const auto* texel = CachedTexel(x, z);
+    return texel && alphaIndex >= 0 && static_cast<size_t>(alphaIndex) < texel->size() ? (*texel)[static_cast<size_t>(alphaIndex)] : 0.0f;
 }
 
 void PelmoDetailsAutoPainter::SetSplatValue(int x, int z, int alphaIndex, float value) {
-    const int bs = dividedSplatsWidth, bh = dividedSplatsHeight, d = splatMapUpdateDivider;
-    if (cachedSplats.empty() || bs <= 0 || bh <= 0 || x < 0 || z < 0 || alphaIndex < 0) return;
-    const int i = z / bs, j = x / bh;
-    if (i >= d || j >= d) return;
-    auto& texel = cachedSplats[static_cast<size_t>(i) * static_cast<size_t>(d) + static_cast<size_t>(j)]
-                      .splat[static_cast<size_t>(x % bh)][static_cast<size_t>(z % bs)];
-    if (static_cast<size_t>(alphaIndex) < texel.size()) texel[static_cast<size_t>(alphaIndex)] = value;
+    auto* texel = const_cast<std::vector<float>*>(CachedTexel(x, z));
+    if (texel && alphaIndex >= 0 && static_cast<size_t>(alphaIndex) < texel->size()) (*texel)[static_cast<size_t>(alphaIndex)] = value;
 }
 
 float PelmoDetailsAutoPainter::SampleFromDivided(int alphaIndex, glm::vec2 pos) const {

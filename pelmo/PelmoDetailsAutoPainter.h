@@ -140,6 +140,7 @@ private:
     using Texels = std::vector<std::vector<std::vector<float>>>;  // [row][column][layer]
 
     float AlphaMapValue(int row, int column, int layer) const;
+    const std::vector<float>* CachedTexel(int x, int z) const;  // row x, column z; null outside the cache
     void FlushTerrain();
 
     std::vector<PelmoMultiPaintLayer*> m_PaintLayers;  // the targets of the rules painted, in order

@@ -28,7 +28,7 @@ AuthorScene::AuthorScene(const TerrainFile& terrain, const PainterFile& painter)
             layer->Name = slot.texture;
             layer->ColorTexture = texture(slot.texture);
             slot.ApplyTo(*layer);
-            tool.LayerSlots.push_back({layer});
+            tool.LayerSlots.emplace_back(layer);
         }
         auto& foliage = object.AddComponent<PelmoBatchedFoliage>();
         for (const std::string& name : terrain.foliageTypes) {

@@ -35,7 +35,7 @@ struct Scene {
         for (int i = 1; i < 3; ++i) {
             auto slot = std::make_shared<PelmoTerrainLayer>(data.terrainLayers[static_cast<size_t>(i)]);
             slot->UseAuto = false;
-            tool->LayerSlots.push_back({slot});
+            tool->LayerSlots.emplace_back(slot);
         }
         painter = &base.terrainObject.AddComponent<Painter>();
         painter->splatMapUpdateDivider = divider;
