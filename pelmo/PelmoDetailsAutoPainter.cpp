@@ -46,14 +46,18 @@ engine::Color SampleTexture(const engine::Texture2D& texture, glm::vec2 uv) {
     const float x0f = std::floor(fx), y0f = std::floor(fy);
     const float tx = fx - x0f, ty = fy - y0f;
     const int x0 = static_cast<int>(std::clamp(x0f, -1e6f, 1e6f)), y0 = static_cast<int>(std::clamp(y0f, -1e6f, 1e6f));
+    const auto& bytes = texture.Pixels();  // read in place: this runs per cell and rule
     auto pixel = [&](int x, int y) {
-        return texture.GetPixel(WrapOrClamp(x, w, texture.wrapMode), WrapOrClamp(y, h, texture.wrapMode));
+        return &bytes[(static_cast<size_t>(WrapOrClamp(y, h, texture.wrapMode)) * static_cast<size_t>(w) +
+                       static_cast<size_t>(WrapOrClamp(x, w, texture.wrapMode))) * 4];
     };
-    const engine::Color a = pixel(x0, y0), b = pixel(x0 + 1, y0), c = pixel(x0, y0 + 1), d = pixel(x0 + 1, y0 + 1);
-    auto mix = [&](float pa, float pb, float pc, float pd) {
-        return (pa * (1 - tx) + pb * tx) * (1 - ty) + (pc * (1 - tx) + pd * tx) * ty;
+    const uint8_t *a = pixel(x0, y0), *b = pixel(x0 + 1, y0), *c = pixel(x0, y0 + 1), *d = pixel(x0 + 1, y0 + 1);
+    auto mix = [&](int k) {
+        const float top = static_cast<float>(a[k]) * (1 - tx) + static_cast<float>(b[k]) * tx;
+        const float bottom = static_cast<float>(c[k]) * (1 - tx) + static_cast<float>(d[k]) * tx;
+        return (top * (1 - ty) + bottom * ty) / 255.0f;
     };
-    return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+    return {mix(0), mix(1), mix(2), mix(3)};
 }
 
 }  // namespace
@@ -199,10 +203,12 @@ float PelmoDetailsAutoPainter::SampleBilinear(int alphaIndex, glm::vec2 pos) con
 // --- Rules -----------------------------------------------------------------------------------
 
 bool PelmoDetailsAutoPainter::IsSplatPaintable(float x, float z) const {
-    const engine::TerrainData* data = m_Terrain ? m_Terrain->terrainData.get() : nullptr;
-    if (!m_TerrainTool || !data) return true;
+    const engine::Terrain* terrain = m_Terrain.get();
+    const PelmoTerrainTool* tool = m_TerrainTool.get();
+    const engine::TerrainData* data = terrain ? terrain->terrainData.get() : nullptr;
+    if (!tool || !data) return true;
     const glm::vec2 pos(x * static_cast<float>(alphaMapWidth), z * static_cast<float>(alphaMapHeight));
-    for (const auto& slot : m_TerrainTool->LayerSlots) {
+    for (const auto& slot : tool->LayerSlots) {
         if (!slot.Layer || !slot.Layer->noDetailOnLayer) continue;
         const int k = PelmoTerrainTool::GetPelmoLayerIndex(*slot.Layer, *data);
         if (k >= 0 && SampleFromDivided(k, pos) > 0) return false;  // -1: the layer is not on this terrain
@@ -212,6 +218,7 @@ bool PelmoDetailsAutoPainter::IsSplatPaintable(float x, float z) const {
 
 void PelmoDetailsAutoPainter::SampleTerrainData(float x, float y, TerrainSample& result, bool useDividedData) const {
     const engine::TerrainData& data = *m_Terrain->terrainData;
+    const PelmoTerrainTool* tool = m_TerrainTool.get();  // looked up once: this runs per cell
     auto read = [&](int layer, glm::vec2 pos) {
         return useDividedData ? SampleBilinearFromDivided(layer, pos) : SampleBilinear(layer, pos);
     };
@@ -226,7 +233,7 @@ void PelmoDetailsAutoPainter::SampleTerrainData(float x, float y, TerrainSample&
     auto& weights = result.LayerWeights;
     for (size_t i = 0; i < weights.size(); ++i) {
         float w = read(static_cast<int>(i) + 1, pos);
-        const auto* slot = m_TerrainTool ? m_TerrainTool->GetLayerSlot(static_cast<int>(i)) : nullptr;
+        const auto* slot = tool ? tool->GetLayerSlot(static_cast<int>(i)) : nullptr;
         if (slot && slot->Layer) {
             const PelmoTerrainLayer& layer = *slot->Layer;
             const float automatic = layer.UseAuto ? layer.Angle.GetValue(result.SlopeAngle) * layer.Height.GetValue(result.Height) : 0.0f;
@@ -236,11 +243,11 @@ void PelmoDetailsAutoPainter::SampleTerrainData(float x, float y, TerrainSample&
         }
         weights[i] = w;
     }
-    if (!m_TerrainTool) return;
+    if (!tool) return;
     float sum = 0;
-    const size_t slots = std::min(weights.size(), m_TerrainTool->LayerSlots.size());
+    const size_t slots = std::min(weights.size(), tool->LayerSlots.size());
     for (size_t i = 0; i < slots; ++i) {
-        const auto& layer = m_TerrainTool->LayerSlots[i].Layer;
+        const auto& layer = tool->LayerSlots[i].Layer;
         float& entry = weights[i];
         if (layer && layer->TextureBleed > 0) {
             const float t = Clamp01(best - layer->TextureBleed);
@@ -257,11 +264,16 @@ void PelmoDetailsAutoPainter::SampleTerrainData(float x, float y, TerrainSample&
 bool PelmoDetailsAutoPainter::LayerIsValid(const LayerDefinition& layer) const {
     const int index = layer.PaintLayer.DetailIndex;
     if (index < 0) return false;
-    const engine::TerrainData* data = m_Terrain ? m_Terrain->terrainData.get() : nullptr;
+    if (layer.PaintLayer.Type == PelmoMultiPaintLayer::LayerType::BatchedFoliage) {
+        const PelmoBatchedFoliage* batched = Batched.get();
+        return batched && index < batched->TypeCount();
+    }
+    const engine::Terrain* terrain = m_Terrain.get();
+    const engine::TerrainData* data = terrain ? terrain->terrainData.get() : nullptr;
     switch (layer.PaintLayer.Type) {
     case PelmoMultiPaintLayer::LayerType::BuiltInDetail: return data && index < data->detailLayerCount();
     case PelmoMultiPaintLayer::LayerType::BuiltInTree: return data && index < static_cast<int>(data->treePrototypes.size());
-    case PelmoMultiPaintLayer::LayerType::BatchedFoliage: return Batched && index < Batched->TypeCount();
+    case PelmoMultiPaintLayer::LayerType::BatchedFoliage: break;
     }
     return false;
 }

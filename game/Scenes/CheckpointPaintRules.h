@@ -1,6 +1,6 @@
 #pragma once
 // CheckpointPaintRules: the painter file with the rules that paint the checkpoint's vegetation
-// over the terrain tool's layers (content/terrain/CheckpointVegetation.json). A rule may name one
+// over the terrain tool's layers (content/vegetation.json). A rule may name one
 // of the masks the bake computes
 // from the roads ("GrassKinds": meadow, dry grass and clover in red, green and blue;
 // "TreeGround": pines in red, birches in green, both well away from the roads).
@@ -11,7 +11,7 @@
 
 class CheckpointPaintRules {
 public:
-    static constexpr const char* File = "terrain/CheckpointVegetation.json";  // under the content folder
+    static constexpr const char* File = "vegetation.json";  // in the content folder, read directly
 
     struct Rule {
         Korvane::Pelmo::PelmoDetailsAutoPainter::LayerDefinition rule;

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/Core/Log.h"
+#include "engine/Platform/Application.h"
+
 #include "engine/Scene/World.h"
 #include "engine/Terrain/Terrain.h"
 #include "game/Scenes/CheckpointTerrain.h"
@@ -75,6 +82,22 @@ TEST_F(CheckpointVegetationPaint, WithoutTheTerrainToolTheGroundStaysBare) {
     auto& bare = engine::SceneObject::Create("Bare");
     bare.AddComponent<engine::Terrain>().terrainData = object->GetComponent<engine::Terrain>()->terrainData;
     EXPECT_FALSE(CheckpointVegetation::Paint(bare));
+}
+
+TEST_F(CheckpointVegetationPaint, ABrokenPainterFileIsNamedAndLeavesTheGroundBare) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vegetation-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "vegetation.json") << "{\"seed\": \"x\", \"rules\": []}";
+    engine::Application::SetContentPath(dir.string());
+    std::vector<std::string> errors;
+    auto sub = engine::Log::OnMessage().Subscribe([&](engine::LogType t, const std::string& line) {
+        if (t == engine::LogType::Error) errors.push_back(line);
+    });
+    EXPECT_FALSE(CheckpointVegetation::Paint(*object));
+    engine::Application::SetContentPath("");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("vegetation.json: seed"), std::string::npos) << errors[0];
 }
 
 }  // namespace
