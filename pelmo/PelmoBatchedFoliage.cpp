@@ -18,6 +18,7 @@
 #include "pelmo/PatchCulling.h"
 #include "pelmo/PelmoBatchedFoliage_FoliageHolder.h"
 #include "pelmo/PelmoBatchedFoliage_PatchesHolder.h"
+#include "pelmo/PelmoQualitySettings.h"
 
 namespace Korvane::Pelmo {
 
@@ -268,6 +269,7 @@ void PelmoBatchedFoliage::DoUpdate() {
         if (glm::dot(offset, offset) >= 1e-10f) m_GrassPatcher->transform().SetPosition(position);
     }
     RuntimeRebuildDistance = GrassRebuildDistance + 20;
+    PelmoQualitySettings::RefreshGrassSettings(GrassRebuildDistance);
     if (m_CurrentUpdateRoutineVersion > 0 || !isRebuild) return;
     // A resolution changed while playing starts again from a fresh grid.
     if (!GridMatches()) RunDestroy(true, false);

@@ -114,8 +114,15 @@ void PelmoBatchedFoliage_PatchesHolder::Cull(int objIndex, int distance) {
     } else if (!patch->GetComponent<PatchCulling>()) {
         return;
     }
+    // A type the quality level keeps without shadows casts none in any band.
     if (auto* culling = patch->GetComponent<PatchCulling>())
-        culling->ShadowCastingMode(distance == 0 ? engine::ShadowCastingMode::Off : m_DefaultShadowMode);
+        culling->ShadowCastingMode(distance == 0 || ShadowsForcedOff() ? engine::ShadowCastingMode::Off : m_DefaultShadowMode);
+}
+
+bool PelmoBatchedFoliage_PatchesHolder::ShadowsForcedOff() const {
+    const PelmoBatchedFoliage* foliage = m_BatchedFoliage.get();
+    if (!foliage || m_LayerIndex < 0 || m_LayerIndex >= foliage->TypeCount()) return false;
+    return foliage->Types[static_cast<size_t>(m_LayerIndex)].ForceDisableShadows;
 }
 
 void PelmoBatchedFoliage_PatchesHolder::UpdateCullDistances(float halfDistance, float maxDistance) {

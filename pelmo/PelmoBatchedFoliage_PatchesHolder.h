@@ -44,6 +44,7 @@ protected:
 private:
     void OnPatchCullingStateChanged(const engine::CullingGroupEvent& event) { Cull(event.index, event.currentDistance); }
     engine::SceneObject* PatchObject(int index) const;
+    bool ShadowsForcedOff() const;  // the type's quality level keeps its shadows off
 
     std::vector<PatchCullData> m_PatchCull;
     std::unique_ptr<engine::CullingGroup> m_Culling;

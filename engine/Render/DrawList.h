@@ -14,6 +14,7 @@
 
 #include "engine/Render/Color.h"
 #include "engine/Render/Material.h"
+#include "engine/Render/MaterialPropertyBlock.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderTexture.h"
 #include "engine/Render/ShadowFrustum.h"
@@ -51,6 +52,7 @@ struct MeshDraw {
     glm::mat4 model{1.0f};
     std::shared_ptr<const Material> material;  // null: the lit default
     int subMesh = -1;                          // -1: every sub-mesh
+    std::shared_ptr<const MaterialPropertyBlock> properties = nullptr;  // the renderer's block; read before the material
 };
 
 struct DebugLine {

@@ -19,6 +19,7 @@ public:
     float range = 10.0f;      // spot: metres
     float spotAngle = 30.0f;  // spot: full cone, degrees
     LightShadows shadows = LightShadows::None;
+    Color ambient{0.25f, 0.25f, 0.3f, 1.0f};  // directional: the sky's light on every surface, shaded or not
 };
 
 }  // namespace engine

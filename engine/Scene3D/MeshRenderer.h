@@ -6,6 +6,7 @@
 
 #include "engine/Render/Bounds.h"
 #include "engine/Render/Material.h"
+#include "engine/Render/MaterialPropertyBlock.h"
 #include "engine/Scene/Component.h"
 
 namespace engine {
@@ -21,6 +22,14 @@ public:
     std::shared_ptr<Material> material() const;  // the first; null when none
     void SetMaterial(std::shared_ptr<Material> material);  // the only one
     Bounds bounds() const;  // world-space box around the mesh; empty at the object without a mesh
+
+    // Values over the shared materials for this renderer alone; null clears them.
+    void SetPropertyBlock(std::shared_ptr<const MaterialPropertyBlock> block) { properties = std::move(block); }
+    const std::shared_ptr<const MaterialPropertyBlock>& propertyBlock() const { return properties; }
+    bool HasPropertyBlock() const { return properties != nullptr; }
+
+private:
+    std::shared_ptr<const MaterialPropertyBlock> properties;
 };
 
 }  // namespace engine

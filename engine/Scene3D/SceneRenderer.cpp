@@ -16,6 +16,7 @@
 #include "engine/Scene3D/MeshFilter.h"
 #include "engine/Scene3D/MeshRenderer.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/ImmediateGui.h"
 #include "engine/UI/UiMeshBuilder.h"
 
 namespace engine {
@@ -85,11 +86,11 @@ void TakeSnapshot(SceneSnapshot& snapshot) {
 void AddDrawable(std::vector<MeshDraw>& out, const Drawable& d) {
     const auto& materials = d.renderer->materials;
     if (materials.empty()) {
-        out.push_back(MeshDraw{d.mesh, d.model, nullptr, -1});
+        out.push_back(MeshDraw{d.mesh, d.model, nullptr, -1, d.renderer->propertyBlock()});
         return;
     }
     int count = std::min(d.mesh->SubMeshCount(), static_cast<int>(materials.size()));
-    for (int i = 0; i < count; ++i) out.push_back(MeshDraw{d.mesh, d.model, materials[static_cast<size_t>(i)], i});
+    for (int i = 0; i < count; ++i) out.push_back(MeshDraw{d.mesh, d.model, materials[static_cast<size_t>(i)], i, d.renderer->propertyBlock()});
 }
 
 // The sun's shadow in this pass, fitted to what the camera sees; a camera's own lamp casts none.
@@ -116,6 +117,7 @@ bool Illuminate(ScenePass& pass, const Camera& camera, const SceneSnapshot& scen
         pass.sun.direction = sun->transform().forward();
         pass.sun.color = sun->color;
         pass.sun.intensity = sun->intensity;
+        pass.sun.ambient = sun->ambient;
     }
     if (const Light* spot = scene.spot) {
         pass.spot.enabled = true;
@@ -186,6 +188,9 @@ void SceneRenderer::Build(DrawList& out) {
     if (Application::isDevelopmentBuild() && mainPass < out.passes.size()) out.passes[mainPass].lines = std::move(lines);
 
     AddUi(out);
+    // Debug panels drawn from code this frame go over the canvases.
+    std::vector<UiQuad> panels = ImmediateGui::TakeFrame();
+    out.ui.insert(out.ui.end(), panels.begin(), panels.end());
 }
 
 void SceneRenderer::AddCameraPass(DrawList& out, const Camera& camera) {

@@ -9,8 +9,9 @@
 #include <glm/geometric.hpp>
 
 #include "game/Scenes/BaseScene.h"
-#include "game/Scenes/CheckpointVegetation.h"
+#include "game/Scenes/CheckpointGrass.h"
 #include "game/Scenes/CheckpointGroundLayers.h"
+#include "game/Scenes/CheckpointVegetation.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Scene/Template.h"
@@ -80,6 +81,7 @@ glm::vec2 WorldOf(float u, float v) { return {(u - 0.5f) * CheckpointTerrain::Si
 struct MeshData {
     std::vector<glm::vec3> positions, normals;
     std::vector<Color> colors;
+    std::vector<glm::vec2> uvs;  // v: 0 at the root, 1 at the tip; u: the tip's height, for the grass wind
     std::vector<uint32_t> indices;
 
     void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, Color base, Color tip) {
@@ -87,6 +89,7 @@ struct MeshData {
         const uint32_t first = static_cast<uint32_t>(positions.size());
         positions.insert(positions.end(), {a, b, c});
         normals.insert(normals.end(), {n, n, n});
+        uvs.insert(uvs.end(), {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(c.y - a.y, 1.0f)});
         colors.insert(colors.end(), {base, base, tip});
         indices.insert(indices.end(), {first, first + 1, first + 2});
     }
@@ -96,6 +99,7 @@ struct MeshData {
         mesh->SetVertices(positions);
         mesh->SetNormals(normals);
         mesh->SetColors(colors);
+        mesh->SetUVs(0, uvs);
         mesh->SetTriangles(indices);
         mesh->RecalculateBounds();
         return mesh;
@@ -148,14 +152,15 @@ std::shared_ptr<engine::Mesh> Tree(const std::string& name, bool pine) {
 }
 
 std::shared_ptr<PelmoFoliageDefinition> Foliage(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                                                std::shared_ptr<engine::Material> material, bool castShadows) {
+                                                std::shared_ptr<engine::Material> material, bool castShadows, int layer = 0) {
     auto definition = std::make_shared<PelmoFoliageDefinition>();
     definition->name = name;
     definition->PatchType = PatchType::DynamicPatch;  // one merged mesh per patch and type
     definition->MergeGeometry = true;
     definition->RandomRotation = true;
-    definition->PatchPrefab = engine::Template(name, [mesh, material, castShadows](engine::SceneObject* parent) -> engine::SceneObject& {
+    definition->PatchPrefab = engine::Template(name, [mesh, material, castShadows, layer](engine::SceneObject* parent) -> engine::SceneObject& {
         auto& object = engine::SceneObject::Create("Patch", parent);
+        object.SetLayer(layer);
         object.AddComponent<engine::MeshFilter>().mesh = mesh;
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
         renderer.SetMaterial(material);
@@ -168,8 +173,11 @@ std::shared_ptr<PelmoFoliageDefinition> Foliage(const std::string& name, std::sh
 std::vector<std::shared_ptr<PelmoFoliageDefinition>> FoliageTypes() {
     auto material = std::make_shared<engine::Material>(engine::ShaderName::Lit);
     material->name = "Foliage";
+    auto grassMaterial = CheckpointGrass::Material();
     auto grass = [&](const std::string& name, std::shared_ptr<engine::Mesh> mesh, int perPatch, float minScale, float maxScale) {
-        auto d = Foliage(name, std::move(mesh), material, false);  // blades' shadows cost more than they show
+        // Blades' shadows cost more than they show; the quality level sets how far and how thick.
+        auto d = Foliage(name, std::move(mesh), grassMaterial, false, CheckpointGrass::GrassLayer);
+        d->UpdateAtRuntime = true;
         d->MaxPerPatch = perPatch;
         d->ScaleVariation = {minScale, maxScale};
         d->RotateToNormal = 0.6f;
@@ -261,5 +269,6 @@ engine::SceneObject& CheckpointTerrain::Build(engine::SceneObject* parent) {
     }
     foliage.RecreateDataArrays(false);
     PaintTypes(object);
+    CheckpointGrass::Build(&object);
     return object;
 }

@@ -119,9 +119,10 @@ void BuildLightAndCameras() {
     auto& sunLight = sun.AddComponent<engine::Light>();
     sunLight.intensity = 1.1f;
     sunLight.shadows = engine::LightShadows::Soft;
+    sunLight.ambient = Color{0.36f, 0.38f, 0.44f, 1};  // a bright day: shade and cabins stay readable
 
     auto& mainCamera = SceneObject::Create("Main Camera");
-    mainCamera.AddComponent<engine::Camera>();
+    mainCamera.AddComponent<engine::Camera>().backgroundColor = Color{0.56f, 0.7f, 0.86f, 1};  // a day sky, and the haze
     mainCamera.AddComponent<engine::CameraBrain>();
     mainCamera.AddComponent<engine::AudioListener>();
 

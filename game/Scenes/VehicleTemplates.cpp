@@ -116,10 +116,10 @@ const char* TypeName(ContrabandType type) {
 
 struct Materials {
     std::shared_ptr<engine::Material> paint = nullptr;
-    std::shared_ptr<engine::Material> trim = Shapes::Lit("Trim", Color{0.16f, 0.16f, 0.18f, 1});
-    std::shared_ptr<engine::Material> seat = Shapes::Lit("Seat", Color{0.35f, 0.3f, 0.26f, 1});
+    std::shared_ptr<engine::Material> trim = Shapes::Lit("Trim", Color{0.4f, 0.39f, 0.37f, 1});  // light enough to read in the cabin's shade
+    std::shared_ptr<engine::Material> seat = Shapes::Lit("Seat", Color{0.62f, 0.5f, 0.36f, 1});
     std::shared_ptr<engine::Material> cover = Shapes::Lit("Cover", Color{0.45f, 0.45f, 0.48f, 1});
-    std::shared_ptr<engine::Material> engine = Shapes::Lit("Engine", Color{0.25f, 0.27f, 0.3f, 1});
+    std::shared_ptr<engine::Material> engine = Shapes::Lit("Engine", Color{0.36f, 0.38f, 0.42f, 1});
     std::shared_ptr<engine::Material> chrome = Shapes::Lit("Bumper", Color{0.55f, 0.56f, 0.58f, 1});
     std::shared_ptr<engine::Material> lamp = Shapes::Lit("Lamp", Color{1.0f, 0.95f, 0.75f, 1});
     std::shared_ptr<engine::Material> tailLamp = Shapes::Lit("TailLamp", Color{0.85f, 0.08f, 0.06f, 1});
@@ -370,7 +370,7 @@ void AddEngineBay(Built& b) {
     for (float side : {-1.0f, 1.0f})
         Slab(side < 0 ? "FenderL" : "FenderR", b.root, {side * hw, floor, m.NoseBack()}, {side * (hw - Wall), top, m.Front()},
              b.mat.paint);
-    Slab("Grille", b.root, {-hw, floor, m.Front() - Wall}, {hw, top, m.Front()}, b.mat.trim);
+    Slab("Grille", b.root, {-hw, floor, m.Front() - Wall}, {hw, top, m.Front()}, b.mat.engine);
     for (float side : {-1.0f, 1.0f})
         Shapes::Box(side < 0 ? "HeadlightL" : "HeadlightR", b.root, {side * (hw - 0.25f), top - 0.15f, m.Front() + 0.01f},
                     {0.3f, 0.14f, 0.03f}, b.mat.lamp);

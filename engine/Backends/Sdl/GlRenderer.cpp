@@ -9,9 +9,11 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/Backends/Sdl/DriverAllocationScope.h"
+#include "engine/Backends/Sdl/GlGrassWindShader.h"
 #include "engine/Backends/Sdl/GlShaders.h"
 #include "engine/Backends/Sdl/GlSoftwareRasterizer.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
 #include "engine/Render/Texture2D.h"
 
 namespace engine {
@@ -92,7 +94,7 @@ GlRenderer::GlRenderer(std::string glslHeader) : header(std::move(glslHeader)) {
 
 GlRenderer::~GlRenderer() { Shutdown(); }
 
-void GlRenderer::FindMeshUniforms(MeshProgram& p) {
+void GlRenderer::LookUpUniforms(MeshProgram& p) {
     auto at = [&](const char* name) { return glGetUniformLocation(p.program.Id(), name); };
     p.viewProjection = at("uViewProjection");
     p.model = at("uModel");
@@ -128,9 +130,10 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         p.program = GlShaders::Build(header + GlShaders::Define(static_cast<MeshVariant>(v)), GlShaders::MeshVertex,
                                      GlShaders::MeshFragment, error);
         if (!p.program) return false;
-        FindMeshUniforms(p);
+        LookUpUniforms(p);
     }
     if (!BuildTerrainPrograms(error)) return false;
+    if (!BuildGrassWindProgram(error)) return false;
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
     depthProgram.viewProjection = glGetUniformLocation(depthProgram.program.Id(), "uViewProjection");
@@ -145,6 +148,36 @@ bool GlRenderer::BuildPrograms(std::string& error) {
     uiProgram.flipV = glGetUniformLocation(uiProgram.program.Id(), "uFlipV");
     return true;
 }
+
+// --- Grass wind ----------------------------------------------------------------------------------
+
+bool GlRenderer::BuildGrassWindProgram(std::string& error) {
+    GrassWindProgram& g = grassWindProgram;
+    g.mesh.program = GlShaders::Build(header + GlShaders::Define(MeshVariant::Lit), GlGrassWindShader::Vertex,
+                                      GlShaders::MeshFragment, error);
+    if (!g.mesh.program) return false;
+    LookUpUniforms(g.mesh);
+    auto at = [&](const char* name) { return glGetUniformLocation(g.mesh.program.Id(), name); };
+    g.wind = at("uWind");
+    g.flutterStrength = at("uFlutterStrength");
+    g.flutterSpeed = at("uFlutterSpeed");
+    g.time = at("uTime");
+    g.fade = at("uFade");
+    g.eye = at("uGrassEye");
+    return true;
+}
+
+void GlRenderer::SetGrassWindUniforms(const MeshDraw& draw) {
+    const GrassWindProgram& g = grassWindProgram;
+    const GlGrassWindShader::Values v = GlGrassWindShader::Resolve(draw.properties.get(), draw.material.get());
+    glUniform4fv(g.wind, 1, glm::value_ptr(v.wind));
+    glUniform1f(g.flutterStrength, v.flutterStrength);
+    glUniform1f(g.flutterSpeed, v.flutterSpeed);
+    glUniform1f(g.time, Time::time());
+    glUniform2fv(g.fade, 1, glm::value_ptr(v.fade));
+}
+
+// ------------------------------------------------------------------------------------------------
 
 bool GlRenderer::Init() {
     Shutdown();
@@ -222,6 +255,7 @@ void GlRenderer::Shutdown() {
     shadowMapSize = 0;
     for (MeshProgram& p : meshPrograms) p = MeshProgram{};
     for (TerrainProgram& p : terrainPrograms) p = TerrainProgram{};
+    grassWindProgram = GrassWindProgram{};
     depthProgram = DepthProgram{};
     lineProgram = LineProgram{};
     uiProgram = UiProgram{};
@@ -366,6 +400,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         if (item.variant == MeshVariant::Lit && pass.spot.enabled) item.variant = MeshVariant::LitSpot;
         const int terrainKind = material ? GlTerrainShader::KindOf(material->shader) : -1;
         if (terrainKind >= 0) item.terrain = terrainKind * 2 + (item.variant == MeshVariant::LitSpot ? 1 : 0);
+        item.grassWind = material && material->shader == GlGrassWindShader::ShaderName;
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
         item.blended = material && material->color().a < 1.0f;
@@ -379,6 +414,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         if (a.blended) return a.depth > b.depth;
         if (a.variant != b.variant) return a.variant < b.variant;
         if (a.terrain != b.terrain) return a.terrain < b.terrain;
+        if (a.grassWind != b.grassWind) return !a.grassWind;
         if (a.texture != b.texture) return a.texture < b.texture;
         if (a.draw->material != b.draw->material) return a.draw->material.owner_before(b.draw->material);
         return a.depth < b.depth;
@@ -392,6 +428,8 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     if (depthPrepass) DrawDepthPrepass(viewProjection);
     for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
     for (TerrainProgram& p : terrainPrograms) SetPassUniforms(p.mesh, pass, viewProjection, shadowed);
+    SetPassUniforms(grassWindProgram.mesh, pass, viewProjection, shadowed);
+    glUniform3fv(grassWindProgram.eye, 1, glm::value_ptr(glm::vec3(glm::inverse(pass.camera.view)[3])));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap.Id());
     glActiveTexture(GL_TEXTURE0);
@@ -402,7 +440,9 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     GLuint boundTexture = 0;
     bool blending = false;
     for (const MeshItem& item : items) {
-        const MeshProgram& p = item.terrain >= 0 ? terrainPrograms[item.terrain].mesh : meshPrograms[static_cast<int>(item.variant)];
+        const MeshProgram& p = item.terrain >= 0 ? terrainPrograms[item.terrain].mesh
+                               : item.grassWind  ? grassWindProgram.mesh
+                                                 : meshPrograms[static_cast<int>(item.variant)];
         if (&p != program) {
             program = &p;
             glUseProgram(p.program.Id());
@@ -426,6 +466,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(draw.model));
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
         glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if (item.grassWind) SetGrassWindUniforms(draw);
         DrawSubMeshes(*item.gpu, draw.subMesh);
     }
     glDisable(GL_BLEND);
@@ -436,7 +477,7 @@ void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
     glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     for (const MeshItem& item : items) {
-        if (item.blended) continue;
+        if (item.blended || item.grassWind) continue;  // swaying blades would leave their still depth behind
         glUniformMatrix4fv(depthProgram.model, 1, GL_FALSE, glm::value_ptr(item.draw->model));
         DrawSubMeshes(*item.gpu, item.draw->subMesh);
     }
@@ -452,7 +493,7 @@ bool GlRenderer::BuildTerrainPrograms(std::string& error) {
         const std::string fragment = GlTerrainShader::Fragment(kind, GlShaders::MeshFragment);
         p.mesh.program = GlShaders::Build(defines, GlShaders::MeshVertex, fragment.c_str(), error);
         if (!p.mesh.program) return false;
-        FindMeshUniforms(p.mesh);
+        LookUpUniforms(p.mesh);
         p.terrain.Find(p.mesh.program.Id());
     }
     return true;

@@ -3,7 +3,8 @@
 //
 // Meshes draw lit (one sun, the spot light when the pass has one, and an ambient brighter from the sky than from the
 // ground, equal to the sun's ambient on upright faces), unlit or with vertex colours by their material's
-// shader name, each a shader variant of its own. Opaque meshes draw first, sorted by variant,
+// shader name, each a shader variant of its own; grass-wind materials draw lit through the
+// swaying vertex shader of GlGrassWindShader.h. Opaque meshes draw first, sorted by variant,
 // texture and material, then near to far; see-through ones (colour alpha below 1) follow, far to
 // near. Surfaces fade into the pass's clear colour between FogStart and FogEnd metres from the
 // eye. A pass with a shadow frustum first draws its casters' depth from the sun into the shadow
@@ -67,6 +68,11 @@ private:
         GLint shadowMatrix = -1, shadowNormalOffset = -1, shadowMap = -1, shadowEnabled = -1;
         GLint shadowFade = -1, shadowStrength = -1;
     };
+    // The lit program with the grass-wind vertex shader (GlGrassWindShader.h).
+    struct GrassWindProgram {
+        MeshProgram mesh;
+        GLint wind = -1, flutterStrength = -1, flutterSpeed = -1, time = -1, fade = -1, eye = -1;
+    };
     struct DepthProgram {
         GlObject program;
         GLint viewProjection = -1, model = -1;
@@ -88,6 +94,7 @@ private:
         bool blended = false;
         GlShaders::MeshVariant variant = GlShaders::MeshVariant::Lit;
         int terrain = -1;  // into terrainPrograms, or -1
+        bool grassWind = false;  // drawn with grassWindProgram
         float depth = 0.0f;  // along the view direction
     };
 
@@ -101,8 +108,10 @@ private:
     static constexpr int TerrainProgramCount = GlTerrainShader::KindCount * 2;  // kind * 2 + spot
     TerrainProgram terrainPrograms[TerrainProgramCount];
 
-    static void FindMeshUniforms(MeshProgram& p);
+    static void LookUpUniforms(MeshProgram& p);
     bool BuildPrograms(std::string& error);
+    bool BuildGrassWindProgram(std::string& error);
+    void SetGrassWindUniforms(const MeshDraw& draw);
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);
     void DrawMeshes(const ScenePass& pass, bool shadowed);
     void DrawDepthPrepass(const glm::mat4& viewProjection);  // opaque items' depth, no colour
@@ -122,6 +131,7 @@ private:
     bool ready = false;
     bool depthPrepass = false;  // on software rasterizers
     MeshProgram meshPrograms[GlShaders::MeshVariantCount];
+    GrassWindProgram grassWindProgram;
     DepthProgram depthProgram;
     LineProgram lineProgram;
     UiProgram uiProgram;
