@@ -17,10 +17,12 @@
 #include "engine/Scene3D/Light.h"
 #include "engine/Scene3D/MeshFilter.h"
 #include "game/Scenes/CheckpointTerrain.h"
+#include "game/Scenes/CheckpointVegetation.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "pelmo/BatchUpdateJob.h"
 #include "pelmo/PelmoBatchedFoliage.h"
 #include "pelmo/PelmoBatchedFoliage_PatchesHolder.h"
+#include "pelmo/PelmoDetailsAutoPainter.h"
 
 namespace {
 
@@ -141,6 +143,25 @@ void BM_StreamingWholeTerrainWorstOverrun(benchmark::State& state) {
 BENCHMARK(BM_StreamingWholeTerrainWorstOverrun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The overview of the checkpoint once the foliage around it has streamed in.
+// The load-time bake: the vegetation rules painted over the whole ground in one call (the
+// painter's block cache, the exclusion bytes and the masks included).
+void BM_CheckpointVegetationBake(benchmark::State& state) {
+    engine::Context context;
+    engine::Log::SetEchoToStderr(false);
+    engine::SceneObject* ground = nullptr;
+    {
+        engine::World::BuildScope build;
+        ground = &CheckpointTerrain::Build(nullptr);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckpointVegetation::Paint(*ground));
+        state.PauseTiming();
+        engine::World::DestroyImmediate(ground->GetComponents<Korvane::Pelmo::PelmoDetailsAutoPainter>().back());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CheckpointVegetationBake)->Unit(benchmark::kMillisecond);
+
 void BM_CheckpointWorldWithFoliageFrame(benchmark::State& state) {
     FoliageWorld world;
     world.LookFrom({-17, 9, 6}, {0, 0, -7});

@@ -82,6 +82,7 @@ public:
     void EnsureLayerCount();         // rebuilds the terrain's layer list from the slots
     void FlushTerrain();             // applies pending terrain changes
     engine::Routine FlushTerrainNextFrame();  // waits a frame, then flushes if there is a terrain
+    void ClearSplatFoliage(const PelmoTerrainLayer& layer);  // details and trees off the layer's area
     void OnValidate();               // an editor changed a value: material and layer list
     void SetGrassShaderPropertiesGlobal();  // colouring texture, terrain position and size
     static bool TerrainLayersEquals(const std::vector<std::shared_ptr<engine::TerrainLayer>>& arrOne,

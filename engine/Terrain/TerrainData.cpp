@@ -70,6 +70,7 @@ void TerrainData::SetDetailResolution(int width, int height, int layers) {
     detailH = std::max(0, height);
     details.assign(static_cast<size_t>(std::max(0, layers)),
                    std::vector<int>(static_cast<size_t>(detailW) * static_cast<size_t>(detailH), 0));
+    detailPrototypes.resize(details.size());
 }
 
 std::vector<int> TerrainData::GetDetailLayer(int x, int y, int width, int height, int layer) const {

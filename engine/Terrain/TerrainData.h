@@ -32,6 +32,14 @@ public:
     float smoothness = 0;
 };
 
+// What a detail layer draws; its name shows in the painters' pick lists.
+class DetailPrototype {
+public:
+    Template prototype;
+    std::shared_ptr<Texture2D> prototypeTexture;
+    std::string prototypeTextureName;  // the texture's name, when it has one
+};
+
 class TreePrototype {
 public:
     Template prefab;
@@ -44,6 +52,7 @@ public:
     float heightScale = 1;
     float rotation = 0;  // radians about the up axis
     Color color = Color::White();
+    Color lightmapColor = Color::White();
     int prototypeIndex = 0;
 };
 
@@ -61,7 +70,8 @@ public:
     float GetSteepness(float u, float v) const;       // degrees between the normal and up
 
     // --- Detail map ------------------------------------------------------------------------
-    void SetDetailResolution(int width, int height, int layers);  // every count becomes 0
+    // Every count becomes 0; detailPrototypes gets one entry per layer.
+    void SetDetailResolution(int width, int height, int layers);
     int detailWidth() const { return detailW; }
     int detailHeight() const { return detailH; }
     int detailLayerCount() const { return static_cast<int>(details.size()); }
@@ -69,6 +79,7 @@ public:
     // read as 0.
     std::vector<int> GetDetailLayer(int x, int y, int width, int height, int layer) const;
     void SetDetailLayer(int x, int y, int width, int height, int layer, const std::vector<int>& counts);
+    std::vector<DetailPrototype> detailPrototypes;  // one per detail layer
 
     // --- Splat map (weights per terrain layer) ----------------------------------------------
     // A null entry is a slot without a layer: it keeps its weights and draws nothing.

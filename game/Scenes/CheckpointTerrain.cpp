@@ -9,8 +9,9 @@
 #include <glm/geometric.hpp>
 
 #include "game/Scenes/BaseScene.h"
-#include "game/Scenes/CheckpointGroundLayers.h"
 #include "game/Scenes/CheckpointGrass.h"
+#include "game/Scenes/CheckpointGroundLayers.h"
+#include "game/Scenes/CheckpointVegetation.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Scene/Template.h"
@@ -33,7 +34,6 @@ constexpr int SplatResolution = 128;
 constexpr int DetailResolution = 256;
 constexpr int Seed = 4711;
 
-enum FoliageIndex { MeadowGrass, DryGrass, Clover, Pine, Birch };
 
 struct Segment {
     glm::vec2 a, b;
@@ -225,26 +225,9 @@ std::shared_ptr<engine::TerrainData> Ground() {
     return data;
 }
 
-// Which foliage may grow in each detail cell: nothing on the roads or the yard, one grass type
-// per cell by a coarse noise, trees only well away from the roads and off the rocks.
-void PaintTypes(Korvane::Pelmo::PelmoBatchedFoliage& foliage, const engine::TerrainData& data) {
-    const LatticeNoise patches(Seed + 1);
-    for (int y = 0; y < DetailResolution; ++y)
-        for (int x = 0; x < DetailResolution; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / DetailResolution, v = (static_cast<float>(y) + 0.5f) / DetailResolution;
-            const glm::vec2 p = WorldOf(u, v);
-            const float clearance = CheckpointTerrain::ClearanceAt(p);
-            if (clearance < 2) continue;
-            const float steep = data.GetSteepness(u, v);
-            const float kind = ValueNoise(patches, p / 9.0f);
-            const int grass = kind < 0.42f ? MeadowGrass : kind < 0.62f ? DryGrass : Clover;
-            if (steep < 30) foliage.SetTypeData(x, y, grass, true);
-            if (clearance > 9 && steep < 22) {
-                foliage.SetTypeData(x, y, Pine, true);
-                if (kind > 0.45f) foliage.SetTypeData(x, y, Birch, true);
-            }
-        }
-}
+// Which foliage may grow in each detail cell, painted by the vegetation rules over the tool's
+// layers: nothing on the roads or the yard, one grass type per patch, trees well away from the roads.
+void PaintTypes(engine::SceneObject& object) { CheckpointVegetation::Paint(object); }
 
 }  // namespace
 
@@ -285,7 +268,7 @@ engine::SceneObject& CheckpointTerrain::Build(engine::SceneObject* parent) {
         foliage.Types.push_back(std::move(type));
     }
     foliage.RecreateDataArrays(false);
-    PaintTypes(foliage, *terrain.terrainData);
+    PaintTypes(object);
     CheckpointGrass::Build(&object);
     return object;
 }

@@ -132,8 +132,8 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         if (!p.program) return false;
         LookUpUniforms(p);
     }
-    if (!BuildGrassWindProgram(error)) return false;
     if (!BuildTerrainPrograms(error)) return false;
+    if (!BuildGrassWindProgram(error)) return false;
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
     depthProgram.viewProjection = glGetUniformLocation(depthProgram.program.Id(), "uViewProjection");

@@ -109,8 +109,8 @@ private:
     TerrainProgram terrainPrograms[TerrainProgramCount];
     GlTerrainShader::LayerAtlas terrainAtlas;
 
-    bool BuildPrograms(std::string& error);
     static void LookUpUniforms(MeshProgram& p);
+    bool BuildPrograms(std::string& error);
     bool BuildGrassWindProgram(std::string& error);
     void SetGrassWindUniforms(const MeshDraw& draw);
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);

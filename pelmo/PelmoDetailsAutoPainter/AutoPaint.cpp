@@ -1,0 +1,105 @@
+#include "pelmo/PelmoDetailsAutoPainter/AutoPaint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Terrain/Terrain.h"
+
+namespace Korvane::Pelmo {
+
+namespace {
+
+// [floor(from * size), ceil(to * size)) clamped to the map; empty for an empty rectangle or
+// one off the map.
+std::pair<int, int> CellRange(float from, float extent, int size) {
+    if (!std::isfinite(from) || !std::isfinite(extent) || !(extent > 0) || size <= 0) return {0, 0};
+    const double s = static_cast<double>(size);
+    const double lo = std::clamp(std::floor(static_cast<double>(from) * s), 0.0, s);
+    const double hi = std::clamp(std::ceil((static_cast<double>(from) + static_cast<double>(extent)) * s), 0.0, s);
+    return {static_cast<int>(lo), static_cast<int>(std::max(lo, hi))};
+}
+
+}  // namespace
+
+AutoPaint::AutoPaint(PelmoDetailsAutoPainter& painter, PatchRect rect, bool useDividedData)
+    : m_Painter(&painter), m_UseDivided(useDividedData) {
+    engine::Terrain* terrain = painter.terrain();
+    if (!terrain || !terrain->terrainData) return;
+    const engine::TerrainData& data = *terrain->terrainData;
+    const auto [xs, xe] = CellRange(rect.x, rect.width, data.detailWidth());
+    const auto [ys, ye] = CellRange(rect.y, rect.height, data.detailHeight());
+    m_XStart = xs;
+    m_YStart = ys;
+    m_Width = xe - xs;
+    m_Height = ye - ys;
+
+    painter.m_PaintLayers.clear();
+    painter.m_PaintRules.clear();
+    for (size_t r = 0; r < painter.Layers.size(); ++r) {
+        auto& rule = painter.Layers[r];
+        if (rule.SkipRepaint) continue;
+        rule.PaintLayer.InitData(std::max(0, m_Width), std::max(0, m_Height));
+        painter.m_PaintLayers.push_back(&rule.PaintLayer);
+        painter.m_PaintRules.push_back(static_cast<int>(r));
+    }
+    m_Sample.LayerWeights.assign(data.terrainLayers.empty() ? 0 : data.terrainLayers.size() - 1, 0.0f);
+}
+
+bool AutoPaint::MoveNext() {
+    PelmoDetailsAutoPainter* painter = m_Painter.get();
+    if (m_Done || !painter) return false;
+    const int cells = Empty() ? 0 : m_Width * m_Height;
+    while (m_Cell < cells) {
+        const int ii = m_Cell / m_Height, jj = m_Cell % m_Height;
+        ++m_Cell;
+        if (PaintCell(*painter, ii, jj)) {
+            m_Progress = static_cast<float>(jj + ii * m_Height) / static_cast<float>(cells);
+            return true;
+        }
+    }
+    m_Done = true;
+    if (!Empty()) Apply(*painter);
+    return false;
+}
+
+bool AutoPaint::PaintCell(PelmoDetailsAutoPainter& painter, int ii, int jj) {
+    const engine::TerrainData& data = *painter.terrain()->terrainData;
+    const int x = m_XStart + ii, y = m_YStart + jj;
+    const float u = static_cast<float>(x) / static_cast<float>(data.detailWidth());
+    const float v = static_cast<float>(y) / static_cast<float>(data.detailHeight());
+    if (!painter.IsSplatPaintable(u, v)) return false;  // the terrain keeps its values
+
+    auto& targets = painter.m_PaintLayers;
+    const auto cell = [&](size_t t) -> int& { return targets[t]->Data[static_cast<size_t>(jj)][static_cast<size_t>(ii)]; };
+    const auto* holder = painter.DataHolder.get();
+    const size_t flag = PelmoDetailsAutoPainter_LayerDataHolder::CellIndex(x, y, data.detailHeight());
+    if (holder && flag < holder->Data.size() && holder->Data[flag] != 0) {
+        for (size_t t = 0; t < targets.size(); ++t) cell(t) = 0;
+        return true;
+    }
+    painter.SampleTerrainData(u, v, m_Sample, m_UseDivided);
+    float sum = 0;
+    for (size_t t = 0; t < targets.size(); ++t) {
+        cell(t) = painter.PaintSample(painter.m_PaintRules[t], ii, jj, m_Sample, sum);
+        for (size_t e = t; e-- > 0;)  // rules sharing a target add up in its last one
+            if (targets[e]->IsSameAs(*targets[t])) {
+                cell(t) += cell(e);
+                break;
+            }
+    }
+    return true;
+}
+
+void AutoPaint::Apply(PelmoDetailsAutoPainter& painter) {
+    int64_t touched = 0;
+    const int seed = static_cast<int>(static_cast<uint32_t>(painter.RandomSeed) + 326457u);
+    PelmoMultiPaintLayer::ApplyLayers(painter.m_PaintLayers, m_XStart, m_YStart, *painter.terrain(), seed, touched);
+    painter.FlushTerrain();
+}
+
+engine::Routine AutoPaint::Run(std::unique_ptr<AutoPaint> paint) {
+    while (paint->MoveNext()) co_await engine::NextFrame{};
+}
+
+}  // namespace Korvane::Pelmo
