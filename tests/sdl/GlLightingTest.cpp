@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Backends/Sdl/GlRenderer.h"
+#include "sdl/GlWindowFixture.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
 #include "engine/Render/ShadowFrustum.h"
 
@@ -65,26 +66,9 @@ const View Views[] = {
     {"cabin", {1.0f, 1.2f, -1.8f}, {1.0f, 0.0f, 0.6f}, true, {2.4f, 0, 0.6f}, {2.4f, 0, 0.6f}, {-0.4f, 0, 0.6f}},
 };
 
-class GlLightingTest : public testing::Test {
+class GlLightingTest : public GlWindowFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under Xvfb to draw";
-        std::string error;
-        SdlWindowSettings settings;
-        settings.title = "gl lighting test";
-        settings.width = 320;
-        settings.height = 240;
-        settings.resizable = false;
-        settings.vsync = false;
-        window = SdlWindow::Create(settings, &error);
-        ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<GlRenderer>(window->GlslHeader());
-        ASSERT_TRUE(renderer->Init());
-    }
-    void TearDown() override {
-        renderer.reset();  // GL objects go before the context
-        window.reset();
-    }
+    void SetUp() override { Open("gl lighting test", 320, 240); }
 
     // Draws the view; with `shadows` false the pass has no shadow frustum.
     void Draw(const View& view, bool shadows) { Draw(view, shadows, SpotLight{}); }
@@ -131,8 +115,6 @@ protected:
         return sum / 9;
     }
 
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
     glm::mat4 viewProjection{1.0f};
     Image image;
 };

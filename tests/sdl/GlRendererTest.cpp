@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Backends/Sdl/GlRenderer.h"
+#include "sdl/GlWindowFixture.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
 #include "engine/Text/TextLayout.h"
 
@@ -18,28 +19,10 @@ std::shared_ptr<Mesh> ColouredQuad() {
     return mesh;
 }
 
-class GlRendererTest : public testing::Test {
+class GlRendererTest : public GlWindowFixture {
 protected:
     void SetUp() override { Open(true); }
-    void Open(bool allowGles) {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under Xvfb to draw";
-        std::string error;
-        SdlWindowSettings settings;
-        settings.title = "gl renderer test";
-        settings.width = 160;
-        settings.height = 120;
-        settings.resizable = false;
-        settings.vsync = false;
-        settings.allowGles = allowGles;
-        window = SdlWindow::Create(settings, &error);
-        ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<GlRenderer>(window->GlslHeader());
-        ASSERT_TRUE(renderer->Init());
-    }
-    void TearDown() override {
-        renderer.reset();  // GL objects go before the context
-        window.reset();
-    }
+    void Open(bool allowGles) { GlWindowFixture::Open("gl renderer test", 160, 120, allowGles); }
 
     DrawList Frame() {
         DrawList frame;
@@ -72,8 +55,6 @@ protected:
         return image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
     }
 
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
 };
 
 TEST_F(GlRendererTest, DrawsAColouredMeshAndTextIntoTheScreen) {

@@ -13,7 +13,7 @@ namespace engine {
 
 class GlWindowFixture : public testing::Test {
 protected:
-    void Open(const char* title, int width, int height) {
+    void Open(const char* title, int width, int height, bool allowGles = true) {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under Xvfb to draw";
         std::string error;
         SdlWindowSettings settings;
@@ -22,6 +22,7 @@ protected:
         settings.height = height;
         settings.resizable = false;
         settings.vsync = false;
+        settings.allowGles = allowGles;
         window = SdlWindow::Create(settings, &error);
         ASSERT_TRUE(window) << error;
         renderer = std::make_unique<GlRenderer>(window->GlslHeader());
