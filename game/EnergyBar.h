@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/Audio/SFXLibrary.h"
-#include "game/Inspection/CurrentTraveller.h"
+#include "game/Screening/CurrentTraveller.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

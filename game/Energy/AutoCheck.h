@@ -2,7 +2,7 @@
 // AutoCheck: the energy purchase that sets every checklist mark of the current traveller to the
 // truth. One purchase per traveller (NPCData::documentAutoChecked, saved); it decides nothing.
 #include "game/Documents/NPCData.h"
-#include "game/Inspection/ReportChecklist.h"
+#include "game/Screening/ReportChecklist.h"
 
 class AutoCheck {
 public:

@@ -11,7 +11,7 @@
 #include "game/Documents/CountryDataList.h"
 #include "game/Documents/DocumentDefinition.h"
 #include "game/Documents/DocumentsList.h"
-#include "game/Inspection/CurrentTraveller.h"
+#include "game/Screening/CurrentTraveller.h"
 #include "game/UI/SubView.h"
 #include "engine/Render/Texture.h"
 #include "engine/Scene/Ref.h"

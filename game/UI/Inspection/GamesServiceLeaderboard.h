@@ -1,6 +1,6 @@
 #pragma once
 // GamesServiceLeaderboard: the inspection's ranking reports go to the platform's games service.
-#include "game/Inspection/ILeaderboardReporter.h"
+#include "game/Screening/ILeaderboardReporter.h"
 
 class GamesServiceLeaderboard final : public ILeaderboardReporter {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// InspectionMainView: the inspection screen. It runs one inspection through InspectionController
+// InspectionMainView: the inspection screen. It runs one inspection through ScreeningController
 // (start-up over two frames, or the resume of a saved one), hosts the documents, vehicle search
 // and cargo search tabs, the checklist with the energy bar, and the decision panel whose three
 // buttons end the inspection.
@@ -18,9 +18,9 @@
 #include "game/Audio/SFXLibrary.h"
 #include "game/Cargo/CargoTypesList.h"
 #include "game/ContrabandSearcher.h"
-#include "game/Inspection/IDecisionScreen.h"
-#include "game/Inspection/CurrentTraveller.h"
-#include "game/Inspection/InspectionController.h"
+#include "game/Screening/IDecisionScreen.h"
+#include "game/Screening/CurrentTraveller.h"
+#include "game/Screening/ScreeningController.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/UI/BaseView.h"
 #include "game/UI/Documents/DocumentsView.h"
@@ -80,7 +80,7 @@ public:
 
     const std::shared_ptr<InspectionResult>& Record() const;
     const CurrentTraveller& Traveller() const { return traveller; }  // read from the save when the screen wakes
-    InspectionController& Controller() { return *controller; }
+    ScreeningController& Controller() { return *controller; }
     bool IsStarted() const { return startStep == StartStep::Done; }
 
     // --- IDecisionScreen --------------------------------------------------------------------
@@ -104,7 +104,7 @@ private:
 
     GamesServiceLeaderboard gamesService;
     CurrentTraveller traveller;
-    std::optional<InspectionController> controller;
+    std::optional<ScreeningController> controller;
     StartStep startStep = StartStep::First;
     int64_t startFrame = 0;
     engine::Ref<SubView> closedBelow;  // a tab closed in place under the shown one

@@ -4,7 +4,7 @@
 // (1..m again). The numbering and mark rules are ReportChecklist's; this draws them.
 #include <optional>
 
-#include "game/Inspection/ReportChecklist.h"
+#include "game/Screening/ReportChecklist.h"
 #include "game/UI/Inspection/ReportPanelField.h"
 #include "game/Utility/PrefabsPool.h"
 #include "game/Utility/Save/InspectionResult.h"

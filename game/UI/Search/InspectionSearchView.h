@@ -10,7 +10,7 @@
 #include "game/Cargo/CargoInteraction.h"
 #include "game/ContrabandSearcher.h"
 #include "game/EnergyBar.h"
-#include "game/Inspection/CurrentTraveller.h"
+#include "game/Screening/CurrentTraveller.h"
 #include "game/UI/Search/CameraFlashlightIntensity.h"
 #include "game/UI/Search/VehicleStashButton.h"
 #include "game/UI/SubView.h"

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Inspection/InspectionFixture.h"
+#include "game/Screening/ScreeningFixture.h"
 
 namespace {
 
-class AutoChecking : public InspectionFixture {
+class AutoChecking : public ScreeningFixture {
 protected:
     void SetUp() override {
-        InspectionFixture::SetUp();
+        ScreeningFixture::SetUp();
         config->maxEnergy = 20;
         config->autoCheckEnergyCost = 1;
         // Five rows: three wrong as marked.

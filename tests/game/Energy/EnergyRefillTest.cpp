@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "game/Energy/EnergyMeter.h"
-#include "game/Inspection/InspectionFixture.h"
+#include "game/Screening/ScreeningFixture.h"
 
 namespace {
 
-class Energy : public InspectionFixture {
+class Energy : public ScreeningFixture {
 protected:
     void SetUp() override {
-        InspectionFixture::SetUp();
+        ScreeningFixture::SetUp();
         config->maxEnergy = 20;
         config->energyReplenishCost = 3;
         config->adReplenishEnergyAmount = 6;

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the inspection screen tests: the inspection statics of InspectionFixture, the English
+// Shared by the inspection screen tests: the inspection statics of ScreeningFixture, the English
 // texts, a headless frame loop, and a traveller standing at the inspection point.
 #include <memory>
 #include <vector>
@@ -10,18 +10,18 @@
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"
-#include "game/Inspection/InspectionFixture.h"
+#include "game/Screening/ScreeningFixture.h"
 
-class InspectionViewFixture : public InspectionFixture {
+class InspectionViewFixture : public ScreeningFixture {
 protected:
     void SetUp() override {
-        InspectionFixture::SetUp();
+        ScreeningFixture::SetUp();
         engine::Log::SetEchoToStderr(false);
         LanguageController::Init(CHECKPOINT_SOURCE_DIR "/content/localization", "en");
     }
     void TearDown() override {
         LanguageController::Shutdown();
-        InspectionFixture::TearDown();
+        ScreeningFixture::TearDown();
     }
 
     // The traveller goes to the inspection point.

@@ -1,4 +1,4 @@
-#include "game/Inspection/InspectionRecordBuilder.h"
+#include "game/Screening/ScreeningRecordBuilder.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "game/GameState/GameState.h"
 #include "engine/Core/Log.h"
 
-std::shared_ptr<InspectionResult> InspectionRecordBuilder::BuildChecklist(const NPCData& npc,
+std::shared_ptr<InspectionResult> ScreeningRecordBuilder::BuildChecklist(const NPCData& npc,
                                                                           const CargoTypesList& cargoList,
                                                                           RegulationsList* regulations) {
     auto result = std::make_shared<InspectionResult>();
@@ -17,7 +17,7 @@ std::shared_ptr<InspectionResult> InspectionRecordBuilder::BuildChecklist(const 
     return result;
 }
 
-std::shared_ptr<FieldComparison> InspectionRecordBuilder::Row(std::string fieldName, bool isCorrect) {
+std::shared_ptr<FieldComparison> ScreeningRecordBuilder::Row(std::string fieldName, bool isCorrect) {
     auto row = std::make_shared<FieldComparison>();
     row->fieldName = std::move(fieldName);
     row->isCorrect = isCorrect;
@@ -25,7 +25,7 @@ std::shared_ptr<FieldComparison> InspectionRecordBuilder::Row(std::string fieldN
     return row;
 }
 
-void InspectionRecordBuilder::AddDocumentRows(InspectionResult& result, const NPCData& npc) {
+void ScreeningRecordBuilder::AddDocumentRows(InspectionResult& result, const NPCData& npc) {
     result.documentFields = npc.GetUniqueFieldsToCheck();
     for (const DocumentField& field : result.documentFields) {
         result.documentComparison.push_back(Row("Ins_" + DocumentFieldTypeNames::Name(field.type), !field.isMismatched));
@@ -33,7 +33,7 @@ void InspectionRecordBuilder::AddDocumentRows(InspectionResult& result, const NP
     }
 }
 
-void InspectionRecordBuilder::AddRegulationRow(InspectionResult& result, const NPCData& npc, RegulationsList* regulations) {
+void ScreeningRecordBuilder::AddRegulationRow(InspectionResult& result, const NPCData& npc, RegulationsList* regulations) {
     // The tutorial teaches documents first: no regulation row, and a breach does not count.
     if (!regulations || !GameState::tutorialFinished()) return;
     const auto regulation = regulations->GetCurrent();
@@ -42,7 +42,7 @@ void InspectionRecordBuilder::AddRegulationRow(InspectionResult& result, const N
     result.regulationComparison = Row("Ins_Regulation", !result.incompliantWithRegulation);
 }
 
-void InspectionRecordBuilder::AddCargoRows(InspectionResult& result, const NPCData& npc, const CargoTypesList& cargoList) {
+void ScreeningRecordBuilder::AddCargoRows(InspectionResult& result, const NPCData& npc, const CargoTypesList& cargoList) {
     const DocumentField declared = npc.FindField(DocumentFieldType::CargoList);
     for (size_t line = 0; line < npc.cargoData.size(); ++line) {
         const CargoData& cargo = npc.cargoData[line];
@@ -55,7 +55,7 @@ void InspectionRecordBuilder::AddCargoRows(InspectionResult& result, const NPCDa
     }
 }
 
-void InspectionRecordBuilder::Complete(InspectionResult& result, const NPCData& npc,
+void ScreeningRecordBuilder::Complete(InspectionResult& result, const NPCData& npc,
                                        const std::vector<std::string>& vehicleContrabands,
                                        const std::vector<std::string>& cargoContrabands) {
     result.foundContraband.clear();
@@ -66,13 +66,13 @@ void InspectionRecordBuilder::Complete(InspectionResult& result, const NPCData& 
     result.correctDecision = CorrectDecision(result.hasContraband, result.hadDocumentErrors, result.incompliantWithRegulation);
 }
 
-InspectionDecision InspectionRecordBuilder::CorrectDecision(bool hasContraband, bool hadDocumentErrors,
+InspectionDecision ScreeningRecordBuilder::CorrectDecision(bool hasContraband, bool hadDocumentErrors,
                                                             bool incompliantWithRegulation) {
     if (hasContraband) return InspectionDecision::Arrest;
     if (hadDocumentErrors || incompliantWithRegulation) return InspectionDecision::TurnBack;
     return InspectionDecision::LetIn;
 }
 
-bool InspectionRecordBuilder::IsComplete(const InspectionResult& result) {
+bool ScreeningRecordBuilder::IsComplete(const InspectionResult& result) {
     return result.isInit && result.correctDecision != InspectionDecision::None;
 }

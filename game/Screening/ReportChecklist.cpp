@@ -1,4 +1,4 @@
-#include "game/Inspection/ReportChecklist.h"
+#include "game/Screening/ReportChecklist.h"
 
 #include "game/Localization/LanguageController.h"
 

@@ -1,5 +1,5 @@
 // The report panel's rows: numbering, backgrounds, marks and their count at the decision.
-#include "game/Inspection/ReportChecklist.h"
+#include "game/Screening/ReportChecklist.h"
 
 #include <gtest/gtest.h>
 

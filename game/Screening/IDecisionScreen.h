@@ -1,5 +1,5 @@
 #pragma once
-// IDecisionScreen: what InspectionController needs from the screen that shows an inspection.
+// IDecisionScreen: what ScreeningController needs from the screen that shows an inspection.
 // The inspection screen implements it; tests record the calls.
 #include <memory>
 

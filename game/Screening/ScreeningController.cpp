@@ -1,21 +1,21 @@
-#include "game/Inspection/InspectionController.h"
+#include "game/Screening/ScreeningController.h"
 
 #include <utility>
 
 #include "game/GameState/Events.h"
 #include "game/GameState/GameConfig.h"
 #include "game/GameState/GameState.h"
-#include "game/Inspection/InspectionRecordBuilder.h"
-#include "game/Inspection/InspectionScoring.h"
+#include "game/Screening/ScreeningRecordBuilder.h"
+#include "game/Screening/ScreeningScoring.h"
 #include "game/Localization/LanguageController.h"
 #include "game/ProgressionHooks.h"
 #include "game/analytics/EventAnalytics.h"
 #include "engine/Core/Log.h"
 
-InspectionController::InspectionController(IDecisionScreen& screen, ILeaderboardReporter* leaderboard)
+ScreeningController::ScreeningController(IDecisionScreen& screen, ILeaderboardReporter* leaderboard)
     : screen(screen), leaderboard(leaderboard) {}
 
-bool InspectionController::Begin(std::shared_ptr<NPCData> traveller, const CargoTypesList& cargoList,
+bool ScreeningController::Begin(std::shared_ptr<NPCData> traveller, const CargoTypesList& cargoList,
                                  RegulationsList* regulations) {
     npc = std::move(traveller);
     record = nullptr;
@@ -27,7 +27,7 @@ bool InspectionController::Begin(std::shared_ptr<NPCData> traveller, const Cargo
     }
 
     auto& saved = GameState::saveData().inspectionResult;
-    if (saved && InspectionRecordBuilder::IsComplete(*saved)) {
+    if (saved && ScreeningRecordBuilder::IsComplete(*saved)) {
         // Resume exactly as interrupted: marks, found pieces and decision stay, no start event.
         record = saved;
         checklist.Init(*record);
@@ -39,34 +39,34 @@ bool InspectionController::Begin(std::shared_ptr<NPCData> traveller, const Cargo
         saved = nullptr;
     }
 
-    record = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, regulations);
+    record = ScreeningRecordBuilder::BuildChecklist(*npc, cargoList, regulations);
     checklist.Init(*record);
     return false;
 }
 
-void InspectionController::CompleteStart(const std::vector<std::string>& vehicleContrabands,
+void ScreeningController::CompleteStart(const std::vector<std::string>& vehicleContrabands,
                                          const std::vector<std::string>& cargoContrabands) {
-    if (!record || !npc || InspectionRecordBuilder::IsComplete(*record)) return;
-    InspectionRecordBuilder::Complete(*record, *npc, vehicleContrabands, cargoContrabands);
+    if (!record || !npc || ScreeningRecordBuilder::IsComplete(*record)) return;
+    ScreeningRecordBuilder::Complete(*record, *npc, vehicleContrabands, cargoContrabands);
     GameState::saveData().inspectionResult = record;
     EventAnalytics::InspectionStarter();
 }
 
-bool InspectionController::IsReady() const {
-    return record && InspectionRecordBuilder::IsComplete(*record) && !decided;
+bool ScreeningController::IsReady() const {
+    return record && ScreeningRecordBuilder::IsComplete(*record) && !decided;
 }
 
-bool InspectionController::CanArrest() const {
+bool ScreeningController::CanArrest() const {
     return record && !record->foundContraband.empty() && GameState::PrisonSpaceLeft() > 0;
 }
 
-std::string InspectionController::PrisonStateText() const {
+std::string ScreeningController::PrisonStateText() const {
     return LanguageController::GetStringFormat("cmn_prisonState", static_cast<int>(GameState::saveData().prisonStorage.size()),
                                                GameState::PrisonCapacity());
 }
 
-void InspectionController::FinishInspection(InspectionDecision playerDecision) {
-    if (!record || !InspectionRecordBuilder::IsComplete(*record) || decided) {
+void ScreeningController::FinishInspection(InspectionDecision playerDecision) {
+    if (!record || !ScreeningRecordBuilder::IsComplete(*record) || decided) {
         // Scoring an unfinished record, or this inspection a second time, would pay for nothing or pay twice.
         engine::Log::Warning("INSPECTION: no inspection waits for a decision");
         return;
@@ -79,7 +79,7 @@ void InspectionController::FinishInspection(InspectionDecision playerDecision) {
     GameState::saveData().finishedInspectionsCount += 1;
     checklist.FillComparisonResult(*result);
     result->playerDecision = playerDecision;
-    const auto [reward, score] = InspectionScoring::CalculateReward(*result);
+    const auto [reward, score] = ScreeningScoring::CalculateReward(*result);
     result->rewardData = reward;
     EventAnalytics::InspectionFinished(score);
     Pay();
@@ -92,13 +92,13 @@ void InspectionController::FinishInspection(InspectionDecision playerDecision) {
     Events::OnInspectionFinished(result);
 }
 
-void InspectionController::Pay() {
-    InspectionScoring::CalculatePayout(*record, InspectionScoring::RewardMultiplier());
+void ScreeningController::Pay() {
+    ScreeningScoring::CalculatePayout(*record, ScreeningScoring::RewardMultiplier());
     GameState::AddMoney(record->moneyReward);
     GameState::AddExp(record->expReward);
 }
 
-void InspectionController::TakePrisoner() {
+void ScreeningController::TakePrisoner() {
     const auto& prison = GameState::saveData().prisonStorage;
     if (static_cast<int>(prison.size()) >= GameState::PrisonCapacity() || GameState::PrisonSpaceLeft() <= 0) return;
     StorageSlot inmate;
@@ -106,14 +106,14 @@ void InspectionController::TakePrisoner() {
     GameState::saveData().prisonStorage.push_back(inmate);
 }
 
-void InspectionController::AddRankingScore() {
+void ScreeningController::AddRankingScore() {
     SaveData& save = GameState::saveData();
     save.rankingScore += record->rewardData.rankingScore;
     if (leaderboard && leaderboard->IsSignedIn())
         leaderboard->ReportScore(static_cast<int64_t>(save.rankingScore), GameConfig::Instance().leaderboardID);
 }
 
-void InspectionController::NotifyFullStorage() {
+void ScreeningController::NotifyFullStorage() {
     if (GameState::PrisonSpaceLeft() <= 0) ProgressionHooks::ShowMessage(LanguageController::GetString("notif_prisonFull"), false);
     if (static_cast<int>(GameState::saveData().contrabandStorage.size()) >= GameState::StorageCapacity())
         ProgressionHooks::ShowMessage(LanguageController::GetString("notif_warehouseFull"), false);

@@ -1,12 +1,12 @@
 #pragma once
-// InspectionScoring: the score of a decided inspection, its reward tier and what it pays.
+// ScreeningScoring: the score of a decided inspection, its reward tier and what it pays.
 // All money and experience round to the nearest integer with halves to the even one.
 #include <utility>
 
 #include "game/GameState/InspectionReward.h"
 #include "game/Utility/Save/InspectionResult.h"
 
-class InspectionScoring {
+class ScreeningScoring {
 public:
     // 0 for a wrong decision; 100 for a right let-in; 100 less the row penalty per wrong mark for
     // a right turn-back; 100 less the contraband penalty per missed piece for a right arrest.

@@ -1,11 +1,11 @@
 // Score, reward tier and payout of a decided inspection, with the shipped tuning: 20 per right
 // mark, 10 per wrong one, 100 per found piece, 50 per missed one, -200 for a wrong decision;
 // tiers Bad up to 50 (5 exp), Good up to 90 (15 exp), Perfect up to 100 (30 exp).
-#include "game/Inspection/InspectionScoring.h"
+#include "game/Screening/ScreeningScoring.h"
 
 #include <gtest/gtest.h>
 
-#include "game/Inspection/InspectionFixture.h"
+#include "game/Screening/ScreeningFixture.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ InspectionResult Record(const Decided& d) {
     return result;
 }
 
-class Scoring : public InspectionFixture {
+class Scoring : public ScreeningFixture {
 protected:
     // The record scored and paid as the decision does it.
     InspectionResult Paid(const Decided& d, float m) {
         InspectionResult result = Record(d);
-        result.rewardData = InspectionScoring::CalculateReward(result).first;
-        InspectionScoring::CalculatePayout(result, m);
+        result.rewardData = ScreeningScoring::CalculateReward(result).first;
+        ScreeningScoring::CalculatePayout(result, m);
         return result;
     }
 };
@@ -62,7 +62,7 @@ TEST_F(Scoring, ScoreAndTierByDecision) {
         {"arrested a forger", {Decision::Arrest, Decision::TurnBack, 5, 0}, 0, RewardTier::Bad},
     };
     for (const Case& c : cases) {
-        const auto [reward, score] = InspectionScoring::CalculateReward(Record(c.decided));
+        const auto [reward, score] = ScreeningScoring::CalculateReward(Record(c.decided));
         EXPECT_EQ(score, c.score) << c.name;
         EXPECT_EQ(reward.tier, c.tier) << c.name;
     }
@@ -70,7 +70,7 @@ TEST_F(Scoring, ScoreAndTierByDecision) {
 
 TEST_F(Scoring, AScoreAboveEveryThresholdGetsTheAllZeroTier) {
     config->inspectionRewards.pop_back();  // nothing reaches 100 any more
-    const auto [reward, score] = InspectionScoring::CalculateReward(Record({Decision::LetIn, Decision::LetIn}));
+    const auto [reward, score] = ScreeningScoring::CalculateReward(Record({Decision::LetIn, Decision::LetIn}));
     EXPECT_EQ(score, 100);
     EXPECT_EQ(reward.exp, 0);
     EXPECT_EQ(reward.rankingScore, 0);
@@ -112,12 +112,12 @@ TEST_F(Scoring, ExperienceHalvesGoToTheEvenInteger) {
 TEST_F(Scoring, RewardPerCheckKeepsItsValueOutsideLetInAndTurnBack) {
     InspectionResult result = Record({Decision::Arrest, Decision::Arrest, 0, 0, 1, 1});
     result.rewardPerCheck = 17;
-    InspectionScoring::CalculatePayout(result, 1.0f);
+    ScreeningScoring::CalculatePayout(result, 1.0f);
     EXPECT_EQ(result.rewardPerCheck, 17);
 }
 
 TEST_F(Scoring, MultiplierAddsTheRewardBuildingsBonus) {
-    EXPECT_FLOAT_EQ(InspectionScoring::RewardMultiplier(), 1.0f);
+    EXPECT_FLOAT_EQ(ScreeningScoring::RewardMultiplier(), 1.0f);
     auto definition = std::make_shared<BuildingDefinition>();
     definition->bonusType = BuildingBonusType::Reward;
     definition->levels = {BuildingLevel{}, BuildingLevel{}};
@@ -127,5 +127,5 @@ TEST_F(Scoring, MultiplierAddsTheRewardBuildingsBonus) {
     building->definition = definition;
     building->currentLevel = 1;
     GameState::saveData().buildings.push_back(building);
-    EXPECT_FLOAT_EQ(InspectionScoring::RewardMultiplier(), 1.25f);
+    EXPECT_FLOAT_EQ(ScreeningScoring::RewardMultiplier(), 1.25f);
 }

@@ -1,10 +1,10 @@
-#include "game/Inspection/InspectionScoring.h"
+#include "game/Screening/ScreeningScoring.h"
 
 #include "game/GameState/GameConfig.h"
 #include "game/GameState/GameState.h"
 #include "game/Utility/MathUtility.h"
 
-int InspectionScoring::CalculateScore(const InspectionResult& result) {
+int ScreeningScoring::CalculateScore(const InspectionResult& result) {
     if (!IsCorrect(result)) return 0;
     const GameConfig& config = GameConfig::Instance();
     switch (result.playerDecision) {
@@ -17,14 +17,14 @@ int InspectionScoring::CalculateScore(const InspectionResult& result) {
     }
 }
 
-std::pair<InspectionReward, int> InspectionScoring::CalculateReward(const InspectionResult& result) {
+std::pair<InspectionReward, int> ScreeningScoring::CalculateReward(const InspectionResult& result) {
     const int score = CalculateScore(result);
     return {GameConfig::Instance().GetReward(score), score};
 }
 
-float InspectionScoring::RewardMultiplier() { return 1.0f + GameState::GetBuildingBonus(BuildingBonusType::Reward); }
+float ScreeningScoring::RewardMultiplier() { return 1.0f + GameState::GetBuildingBonus(BuildingBonusType::Reward); }
 
-void InspectionScoring::CalculatePayout(InspectionResult& result, float m) {
+void ScreeningScoring::CalculatePayout(InspectionResult& result, float m) {
     const GameConfig& config = GameConfig::Instance();
     result.expReward = MathUtility::RoundToInt(m * static_cast<float>(result.rewardData.exp));
     if (!IsCorrect(result)) {

@@ -1,17 +1,17 @@
 // Building a new inspection's record: the checklist rows, the contraband on board and the
 // decision the rules require.
-#include "game/Inspection/InspectionRecordBuilder.h"
+#include "game/Screening/ScreeningRecordBuilder.h"
 
 #include <gtest/gtest.h>
 
-#include "game/Inspection/InspectionFixture.h"
+#include "game/Screening/ScreeningFixture.h"
 
 namespace {
 
 using Decision = InspectionDecision;
 using Type = DocumentFieldType;
 
-class RecordBuilding : public InspectionFixture {};
+class RecordBuilding : public ScreeningFixture {};
 
 }  // namespace
 
@@ -26,13 +26,13 @@ TEST(CorrectDecision, FirstRuleThatAppliesWins) {
         {true, true, false, Decision::Arrest},     {true, true, true, Decision::Arrest},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(InspectionRecordBuilder::CorrectDecision(c.contraband, c.documentErrors, c.regulationBreach), c.expected)
+        EXPECT_EQ(ScreeningRecordBuilder::CorrectDecision(c.contraband, c.documentErrors, c.regulationBreach), c.expected)
             << c.contraband << c.documentErrors << c.regulationBreach;
 }
 
 TEST_F(RecordBuilding, DocumentRowsFollowTheUniqueFieldsWithEveryMarkSet) {
     auto npc = Traveller({Field(Type::Name), Field(Type::PassportNumber, true), Field(Type::Proffesion)});
-    auto result = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, nullptr);
+    auto result = ScreeningRecordBuilder::BuildChecklist(*npc, cargoList, nullptr);
 
     EXPECT_TRUE(result->isInit);
     ASSERT_EQ(result->documentFields.size(), 3u);
@@ -61,7 +61,7 @@ TEST_F(RecordBuilding, RegulationRowOnlyAfterTheTutorial) {
     auto npc = Traveller({Field(Type::Name)});
     for (const Case& c : cases) {
         GameState::tutorialFinished() = c.tutorialFinished;
-        auto result = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, &Regulation(c.compliant));
+        auto result = ScreeningRecordBuilder::BuildChecklist(*npc, cargoList, &Regulation(c.compliant));
         ASSERT_EQ(result->regulationComparison != nullptr, c.hasRow) << c.tutorialFinished << c.compliant;
         EXPECT_EQ(result->incompliantWithRegulation, c.incompliant);
         if (!c.hasRow) continue;
@@ -72,13 +72,13 @@ TEST_F(RecordBuilding, RegulationRowOnlyAfterTheTutorial) {
 }
 
 TEST_F(RecordBuilding, NoRegulationListMeansNoRegulationRow) {
-    auto result = InspectionRecordBuilder::BuildChecklist(*Traveller({Field(Type::Name)}), cargoList, nullptr);
+    auto result = ScreeningRecordBuilder::BuildChecklist(*Traveller({Field(Type::Name)}), cargoList, nullptr);
     EXPECT_EQ(result->regulationComparison, nullptr);
 }
 
 TEST_F(RecordBuilding, CargoRowsCompareTheDeclaredQuantityWithTheCarriedCount) {
     auto npc = Traveller({Field(Type::Name)}, {Line(1, 4), Line(2, 6)}, {4, 5});
-    auto result = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, nullptr);
+    auto result = ScreeningRecordBuilder::BuildChecklist(*npc, cargoList, nullptr);
     ASSERT_EQ(result->cargoComparison.size(), 2u);
     EXPECT_EQ(result->cargoComparison[0]->fieldName, "cargo_1");
     EXPECT_TRUE(result->cargoComparison[0]->isCorrect);
@@ -91,21 +91,21 @@ TEST_F(RecordBuilding, CargoRowsCompareTheDeclaredQuantityWithTheCarriedCount) {
 TEST_F(RecordBuilding, ACargoLineWithoutDeclaredQuantityIsNotCorrect) {
     // Two lines, one quantity declared; and a traveller with cargo but no cargo list at all.
     auto shortList = Traveller({}, {Line(1, 4), Line(2, 0)}, {4});
-    auto result = InspectionRecordBuilder::BuildChecklist(*shortList, cargoList, nullptr);
+    auto result = ScreeningRecordBuilder::BuildChecklist(*shortList, cargoList, nullptr);
     ASSERT_EQ(result->cargoComparison.size(), 2u);
     EXPECT_TRUE(result->cargoComparison[0]->isCorrect);
     EXPECT_FALSE(result->cargoComparison[1]->isCorrect);
 
     auto noList = Traveller({}, {Line(1, 0)}, {});
     noList->documents[3] = nullptr;
-    result = InspectionRecordBuilder::BuildChecklist(*noList, cargoList, nullptr);
+    result = ScreeningRecordBuilder::BuildChecklist(*noList, cargoList, nullptr);
     ASSERT_EQ(result->cargoComparison.size(), 1u);
     EXPECT_FALSE(result->cargoComparison[0]->isCorrect);
 }
 
 TEST_F(RecordBuilding, AnUnknownCargoTypeGivesAnUnnamedRowAndAWarning) {
     LogCapture log;
-    auto result = InspectionRecordBuilder::BuildChecklist(*Traveller({}, {Line(99, 1)}, {1}), cargoList, nullptr);
+    auto result = ScreeningRecordBuilder::BuildChecklist(*Traveller({}, {Line(99, 1)}, {1}), cargoList, nullptr);
     ASSERT_EQ(result->cargoComparison.size(), 1u);
     EXPECT_EQ(result->cargoComparison[0]->fieldName, "");
     EXPECT_TRUE(log.Contains("cargo type 99"));
@@ -114,9 +114,9 @@ TEST_F(RecordBuilding, AnUnknownCargoTypeGivesAnUnnamedRowAndAWarning) {
 TEST_F(RecordBuilding, ContrabandListsVehicleFirstThenCargo) {
     auto npc = Traveller({Field(Type::Name)});
     npc->isSmuggler = true;
-    auto result = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, nullptr);
+    auto result = ScreeningRecordBuilder::BuildChecklist(*npc, cargoList, nullptr);
     result->foundContraband = {"stale"};
-    InspectionRecordBuilder::Complete(*result, *npc, {"Door_L", "Trunk"}, {"Crate_2"});
+    ScreeningRecordBuilder::Complete(*result, *npc, {"Door_L", "Trunk"}, {"Crate_2"});
     EXPECT_EQ(result->allContraband, (std::vector<std::string>{"Door_L", "Trunk", "Crate_2"}));
     EXPECT_TRUE(result->foundContraband.empty());
     EXPECT_TRUE(result->hasContraband);
@@ -141,9 +141,9 @@ TEST_F(RecordBuilding, DecisionOfWholeTravellers) {
     for (const Case& c : cases) {
         GameState::tutorialFinished() = c.tutorialFinished;
         auto npc = Traveller({Field(Type::Name, c.mismatchedField)}, {Line(1, 3)}, {c.wrongCargo ? 2 : 3});
-        auto result = InspectionRecordBuilder::BuildChecklist(*npc, cargoList, &Regulation(c.compliant));
-        InspectionRecordBuilder::Complete(*result, *npc, c.contraband, {});
+        auto result = ScreeningRecordBuilder::BuildChecklist(*npc, cargoList, &Regulation(c.compliant));
+        ScreeningRecordBuilder::Complete(*result, *npc, c.contraband, {});
         EXPECT_EQ(result->correctDecision, c.expected) << c.name;
-        EXPECT_TRUE(InspectionRecordBuilder::IsComplete(*result)) << c.name;
+        EXPECT_TRUE(ScreeningRecordBuilder::IsComplete(*result)) << c.name;
     }
 }

@@ -12,8 +12,8 @@
 #include "game/Documents/NPCData.h"
 #include "game/GameState/Events.h"
 #include "game/GameState/GameState.h"
-#include "game/Inspection/IDecisionScreen.h"
-#include "game/Inspection/ILeaderboardReporter.h"
+#include "game/Screening/IDecisionScreen.h"
+#include "game/Screening/ILeaderboardReporter.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/analytics/EventAnalytics.h"
 #include "game/analytics/RecordingAnalyticsService.h"
@@ -61,7 +61,7 @@ public:
     bool compliant;
 };
 
-class InspectionFixture : public GameStateFixture {
+class ScreeningFixture : public GameStateFixture {
 protected:
     void SetUp() override {
         GameStateFixture::SetUp();

@@ -1,4 +1,4 @@
-#include "game/Inspection/CurrentTraveller.h"
+#include "game/Screening/CurrentTraveller.h"
 
 #include "game/Contraband/Contraband.h"
 #include "game/GameState/GameState.h"

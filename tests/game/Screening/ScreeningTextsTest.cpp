@@ -9,7 +9,7 @@
 #include "game/Documents/DocumentFieldTypeNames.h"
 #include "engine/Json/Json.h"
 
-TEST(InspectionTexts, EveryRowLabelAndMessageIsTranslated) {
+TEST(ScreeningTexts, EveryRowLabelAndMessageIsTranslated) {
     std::vector<std::string> keys = {"Ins_Regulation", "cmn_prisonState", "notif_prisonFull", "notif_warehouseFull"};
     for (int type = 0; type <= static_cast<int>(DocumentFieldType::Proffesion); ++type)
         keys.push_back("Ins_" + DocumentFieldTypeNames::Name(static_cast<DocumentFieldType>(type)));

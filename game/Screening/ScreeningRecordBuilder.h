@@ -1,5 +1,5 @@
 #pragma once
-// InspectionRecordBuilder: builds the record of a new inspection in the two steps of the
+// ScreeningRecordBuilder: builds the record of a new inspection in the two steps of the
 // inspection screen's start-up: the checklist rows on the first frame, then the contraband on
 // board and the decision the rules require.
 #include <memory>
@@ -11,7 +11,7 @@
 #include "game/Regulations/RegulationsList.h"
 #include "game/Utility/Save/InspectionResult.h"
 
-class InspectionRecordBuilder {
+class ScreeningRecordBuilder {
 public:
     // A new record with its document, regulation (only after the tutorial) and cargo rows, every
     // mark set. `regulations` may be null: then no regulation is checked.

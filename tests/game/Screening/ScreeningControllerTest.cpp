@@ -1,6 +1,6 @@
 // One inspection through the controller: the two-frame start, resuming a saved inspection, and
 // the decision with its payout, prisoner, ranking score, result screen and finish event.
-#include "game/Inspection/InspectionController.h"
+#include "game/Screening/ScreeningController.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +15,17 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Template.h"
 #include "engine/Scene/World.h"
-#include "game/Inspection/InspectionFixture.h"
+#include "game/Screening/ScreeningFixture.h"
 
 namespace {
 
 using Decision = InspectionDecision;
 using Type = DocumentFieldType;
 
-class Inspection : public InspectionFixture {
+class Inspection : public ScreeningFixture {
 protected:
     void SetUp() override {
-        InspectionFixture::SetUp();
+        ScreeningFixture::SetUp();
         // A forged passport number, a wrong cargo quantity, a regulation everybody meets.
         npc = Traveller({Field(Type::Name), Field(Type::PassportNumber, true)}, {Line(1, 3)}, {2});
         auto entry = std::make_shared<QueueEntry>();
@@ -36,7 +36,7 @@ protected:
     }
 
     // Both start-up frames of a new inspection.
-    void Start(InspectionController& controller, std::vector<std::string> vehicle = {},
+    void Start(ScreeningController& controller, std::vector<std::string> vehicle = {},
                std::vector<std::string> cargo = {}) {
         ASSERT_FALSE(controller.Begin(npc, cargoList, &regulations));
         controller.CompleteStart(vehicle, cargo);
@@ -67,7 +67,7 @@ protected:
 }  // namespace
 
 TEST_F(Inspection, TheRecordEntersTheSaveOnlyWhenComplete) {
-    InspectionController controller(screen, &leaderboard);
+    ScreeningController controller(screen, &leaderboard);
     ASSERT_FALSE(controller.Begin(npc, cargoList, &regulations));
     EXPECT_EQ(controller.Checklist().GetFieldsCount(), 4);  // two fields, the regulation, one cargo line
     EXPECT_EQ(GameState::saveData().inspectionResult, nullptr);
@@ -85,7 +85,7 @@ TEST_F(Inspection, TheRecordEntersTheSaveOnlyWhenComplete) {
 
 TEST_F(Inspection, AnInterruptedInspectionResumesUnchangedThroughTheSaveFile) {
     {
-        InspectionController controller(screen, &leaderboard);
+        ScreeningController controller(screen, &leaderboard);
         Start(controller, {"Door_L", "Trunk"}, {"Crate_1"});
         controller.Checklist().SetMark(1, false);
         controller.Checklist().SetMark(3, false);
@@ -95,7 +95,7 @@ TEST_F(Inspection, AnInterruptedInspectionResumesUnchangedThroughTheSaveFile) {
     GameState::saveData() = ThroughJson(GameState::saveData());
     analytics->events.clear();
 
-    InspectionController resumed(screen, &leaderboard);
+    ScreeningController resumed(screen, &leaderboard);
     ASSERT_TRUE(resumed.Begin(GameState::saveData().inspectedNpc->npcData, cargoList, &regulations));
     resumed.CompleteStart({"Other"}, {});  // nothing more to build for a resumed record
     EXPECT_EQ(engine::Serialize(*resumed.Record()), before);
@@ -115,7 +115,7 @@ TEST_F(Inspection, AHalfBuiltRecordFromAnOlderSaveIsBuiltAgain) {
     stale->isInit = true;  // rows perhaps, but never decided
     GameState::saveData().inspectionResult = stale;
     LogCapture log;
-    InspectionController controller(screen, &leaderboard);
+    ScreeningController controller(screen, &leaderboard);
     EXPECT_FALSE(controller.Begin(npc, cargoList, &regulations));
     EXPECT_NE(controller.Record(), stale);
     EXPECT_EQ(GameState::saveData().inspectionResult, nullptr);
@@ -125,7 +125,7 @@ TEST_F(Inspection, AHalfBuiltRecordFromAnOlderSaveIsBuiltAgain) {
 }
 
 TEST_F(Inspection, NoTravellerNoRecord) {
-    InspectionController controller(screen, &leaderboard);
+    ScreeningController controller(screen, &leaderboard);
     EXPECT_FALSE(controller.Begin(nullptr, cargoList, &regulations));
     EXPECT_EQ(controller.Record(), nullptr);
     controller.FinishInspection(Decision::LetIn);  // nothing to score
@@ -135,7 +135,7 @@ TEST_F(Inspection, NoTravellerNoRecord) {
 
 TEST_F(Inspection, TheResultScreenIsFilledBeforeTheFinishEvent) {
     auto subscription = QueueClearsTheInspection();
-    InspectionController controller(screen, &leaderboard);
+    ScreeningController controller(screen, &leaderboard);
     Start(controller);
     controller.FinishInspection(Decision::TurnBack);
 
@@ -150,7 +150,7 @@ TEST_F(Inspection, TheResultScreenIsFilledBeforeTheFinishEvent) {
 
 TEST_F(Inspection, ADecisionPaysOnceAndCountsTheInspection) {
     GameState::saveData().money = 1000;
-    InspectionController controller(screen, &leaderboard);
+    ScreeningController controller(screen, &leaderboard);
     Start(controller);
     controller.Checklist().SetMark(1, false);  // found the forged field, missed the cargo line
     controller.FinishInspection(Decision::TurnBack);
@@ -173,7 +173,7 @@ TEST_F(Inspection, ADecisionPaysOnceAndCountsTheInspection) {
 TEST_F(Inspection, AWrongDecisionCanTakeTheBalanceBelowZeroAndStillEarnsTheLowestTier) {
     GameState::saveData().money = 50;
     GameState::bonusMultipliers().expMultiplier = 2.0f;
-    InspectionController controller(screen, &leaderboard);
+    ScreeningController controller(screen, &leaderboard);
     Start(controller);
     controller.FinishInspection(Decision::LetIn);
     EXPECT_EQ(GameState::saveData().money, -150);
@@ -191,7 +191,7 @@ TEST_F(Inspection, RankingScoreAccumulatesAndIsReportedWhenSignedIn) {
         GameState::saveData().inspectionResult = nullptr;
         leaderboard.signedIn = c.signedIn;
         leaderboard.reports.clear();
-        InspectionController controller(screen, &leaderboard);
+        ScreeningController controller(screen, &leaderboard);
         Start(controller, {"Seat"});
         controller.Record()->foundContraband = {"Seat"};
         controller.FinishInspection(Decision::Arrest);  // perfect: 10 ranking points
@@ -204,7 +204,7 @@ TEST_F(Inspection, RankingScoreAccumulatesAndIsReportedWhenSignedIn) {
 }
 
 TEST_F(Inspection, WithoutAGamesServiceTheScoreOnlyAccumulates) {
-    InspectionController controller(screen, nullptr);
+    ScreeningController controller(screen, nullptr);
     Start(controller);
     controller.FinishInspection(Decision::TurnBack);
     EXPECT_EQ(GameState::saveData().rankingScore, 5);
@@ -222,7 +222,7 @@ TEST_F(Inspection, AnArrestTakesAPrisonerOnlyWhileThePrisonHasRoom) {
     for (const Case& c : cases) {
         GameState::saveData().inspectionResult = nullptr;
         GameState::saveData().prisonStorage.assign(static_cast<size_t>(c.held), StorageSlot{SlotOccupation::Inmate});
-        InspectionController controller(screen, &leaderboard);
+        ScreeningController controller(screen, &leaderboard);
         Start(controller, {"Seat"});
         controller.Record()->foundContraband = {"Seat"};
         controller.FinishInspection(c.decision);
@@ -240,7 +240,7 @@ TEST_F(Inspection, ArrestIsOfferedOnlyWithAFoundPieceAndPrisonRoom) {
     for (const Case& c : cases) {
         GameState::saveData().inspectionResult = nullptr;
         GameState::saveData().prisonStorage.assign(static_cast<size_t>(c.held), StorageSlot{SlotOccupation::Inmate});
-        InspectionController controller(screen, &leaderboard);
+        ScreeningController controller(screen, &leaderboard);
         Start(controller, {"Seat"});
         if (c.found) controller.Record()->foundContraband = {"Seat"};
         EXPECT_EQ(controller.CanArrest(), c.canArrest) << c.found << c.held;
@@ -269,7 +269,7 @@ TEST_F(Inspection, LabelsPrisonStateAndFullStorageMessages) {
         GameState::saveData().inspectionResult = nullptr;
         GameState::saveData().prisonStorage.assign(static_cast<size_t>(c.prisoners), StorageSlot{SlotOccupation::Inmate});
         GameState::saveData().contrabandStorage.assign(static_cast<size_t>(c.stored), StorageSlot{SlotOccupation::Contraband});
-        InspectionController controller(screen, &leaderboard);
+        ScreeningController controller(screen, &leaderboard);
         Start(controller, {"Seat"});
         EXPECT_EQ(controller.Checklist().Rows()[1].Label(), "Passport number");
         EXPECT_EQ(controller.PrisonStateText(), "Prison: " + std::to_string(c.prisoners) + "/2") << c.name;

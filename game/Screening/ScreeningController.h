@@ -1,5 +1,5 @@
 #pragma once
-// InspectionController: one inspection from the screen's start-up to the decision. The
+// ScreeningController: one inspection from the screen's start-up to the decision. The
 // inspection screen owns one and forwards its buttons to it; it needs no window, so tests drive it
 // directly.
 //
@@ -12,16 +12,16 @@
 
 #include "game/Cargo/CargoTypesList.h"
 #include "game/Documents/NPCData.h"
-#include "game/Inspection/IDecisionScreen.h"
-#include "game/Inspection/ILeaderboardReporter.h"
-#include "game/Inspection/ReportChecklist.h"
+#include "game/Screening/IDecisionScreen.h"
+#include "game/Screening/ILeaderboardReporter.h"
+#include "game/Screening/ReportChecklist.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/Utility/Save/InspectionResult.h"
 
-class InspectionController {
+class ScreeningController {
 public:
     // `leaderboard` may be null: the ranking score then only accumulates locally.
-    InspectionController(IDecisionScreen& screen, ILeaderboardReporter* leaderboard);
+    ScreeningController(IDecisionScreen& screen, ILeaderboardReporter* leaderboard);
 
     // First frame. Adopts a complete saved record unchanged (true: resumed, nothing more to do),
     // else builds a new one's checklist. False with no record when `npc` is null.
