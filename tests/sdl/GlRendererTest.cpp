@@ -25,15 +25,8 @@ protected:
     void Open(bool allowGles) { GlWindowFixture::Open("gl renderer test", 160, 120, allowGles); }
 
     DrawList Frame() {
-        DrawList frame;
-        glm::ivec2 size = window->DrawableSize();
-        frame.screenWidth = size.x;
-        frame.screenHeight = size.y;
-        CameraView camera;
-        camera.clearColor = Color::Black();
-        camera.view = glm::lookAt(glm::vec3(0, 0, 3), glm::vec3(0), glm::vec3(0, 1, 0));
-        camera.projection = glm::perspective(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
-        ScenePass& pass = frame.AddPass(camera);
+        DrawList frame = FacingFrame();
+        ScenePass& pass = frame.passes[0];
         pass.meshes.push_back({ColouredQuad(), glm::mat4(1.0f), std::make_shared<Material>(ShaderName::VertexColor), -1});
         pass.lines.push_back({{-1, 0, 0}, {1, 0, 0}, Color::White()});
         return frame;

@@ -21,15 +21,8 @@ protected:
         mesh->SetUVs(0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         mesh->SetTriangles({0, 1, 2, 0, 2, 3});
         mesh->RecalculateNormals();
-        DrawList frame;
-        const glm::ivec2 size = window->DrawableSize();
-        frame.screenWidth = size.x;
-        frame.screenHeight = size.y;
-        CameraView camera;
-        camera.clearColor = Color::Black();
-        camera.view = glm::lookAt(glm::vec3(0, 0, 3), glm::vec3(0), glm::vec3(0, 1, 0));
-        camera.projection = glm::perspective(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
-        ScenePass& pass = frame.AddPass(camera);
+        DrawList frame = FacingFrame();
+        ScenePass& pass = frame.passes[0];
         pass.sun.direction = {0, 0, -1};
         pass.sun.ambient = Color{0.3f, 0.3f, 0.3f, 1};
         pass.meshes.push_back({mesh, glm::mat4(1.0f), material, -1});

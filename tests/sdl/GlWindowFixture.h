@@ -6,8 +6,11 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Backends/Sdl/GlRenderer.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
+#include "engine/Render/DrawList.h"
 
 namespace engine {
 
@@ -27,6 +30,19 @@ protected:
         ASSERT_TRUE(window) << error;
         renderer = std::make_unique<GlRenderer>(window->GlslHeader());
         ASSERT_TRUE(renderer->Init());
+    }
+    // A frame of one pass, cleared to black, whose camera looks at the origin from 3 m along +z.
+    DrawList FacingFrame() const {
+        DrawList frame;
+        const glm::ivec2 size = window->DrawableSize();
+        frame.screenWidth = size.x;
+        frame.screenHeight = size.y;
+        CameraView camera;
+        camera.clearColor = Color::Black();
+        camera.view = glm::lookAt(glm::vec3(0, 0, 3), glm::vec3(0), glm::vec3(0, 1, 0));
+        camera.projection = glm::perspective(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
+        frame.AddPass(camera);
+        return frame;
     }
     void TearDown() override {
         renderer.reset();  // GL objects go before the context

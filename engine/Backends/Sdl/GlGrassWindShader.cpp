@@ -1,35 +1,20 @@
 #include "engine/Backends/Sdl/GlGrassWindShader.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Render/MaterialPropertyBlock.h"
 
 namespace engine::GlGrassWindShader {
 
-const char* const Vertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform float uFlipV;
-uniform highp mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;
+const char* const VertexFunctions = R"(
 uniform vec4 uWind;             // direction times strength
 uniform float uFlutterStrength;
 uniform float uFlutterSpeed;    // cycles per second
 uniform float uTime;            // seconds
 uniform vec2 uFade;             // start and end distance from the eye; end 0: no fade
 uniform vec3 uGrassEye;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out highp vec3 vShadow;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+vec4 GrassWindWorld(vec4 world) {
     // The tip moves most, the root stays; neighbouring tufts move out of step.
     float weight = clamp(aUv.y, 0.0, 1.0);
     weight *= weight;
@@ -40,15 +25,11 @@ void main() {
     float keep = uFade.y > 0.0 ? 1.0 - smoothstep(uFade.x, uFade.y, distance(world.xyz, uGrassEye)) : 1.0;
     world.xyz += sway * weight * keep;
     world.y -= (1.0 - keep) * clamp(aUv.y, 0.0, 1.0) * aUv.x;
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
-    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
-    vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
+    return world;
 }
 )";
+
+std::string Vertex(const char* meshVertex) { return std::string("#define GRASS_WIND 1\n") + meshVertex + VertexFunctions; }
 
 Values Resolve(const MaterialPropertyBlock* block, const Material* material) {
     Values v;

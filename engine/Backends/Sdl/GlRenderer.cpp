@@ -153,8 +153,8 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 
 bool GlRenderer::BuildGrassWindProgram(std::string& error) {
     GrassWindProgram& g = grassWindProgram;
-    g.mesh.program = GlShaders::Build(header + GlShaders::Define(MeshVariant::Lit), GlGrassWindShader::Vertex,
-                                      GlShaders::MeshFragment, error);
+    const std::string vertex = GlGrassWindShader::Vertex(GlShaders::MeshVertex);
+    g.mesh.program = GlShaders::Build(header + GlShaders::Define(MeshVariant::Lit), vertex.c_str(), GlShaders::MeshFragment, error);
     if (!g.mesh.program) return false;
     LookUpUniforms(g.mesh);
     auto at = [&](const char* name) { return glGetUniformLocation(g.mesh.program.Id(), name); };

@@ -25,8 +25,14 @@ invariant gl_Position;
 #ifdef TERRAIN_VERTEX
 void TerrainVertex(vec3 world, vec3 normal);  // GlTerrainShader appends it
 #endif
+#ifdef GRASS_WIND
+vec4 GrassWindWorld(vec4 world);  // GlGrassWindShader appends it
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef GRASS_WIND
+    world = GrassWindWorld(world);
+#endif
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     // Looked up a little off the surface, so a face does not shadow itself (acne).
