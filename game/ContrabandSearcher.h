@@ -16,7 +16,7 @@
 #include "game/Contraband/Contraband.h"
 #include "game/Contraband/ContrabandIndicator.h"
 #include "game/Contraband/ContrabandTypesList.h"
-#include "game/Equipment/EquipmentItem_UI.h"
+#include "game/UI/Tools/EquipmentItem_UI.h"
 #include "game/Equipment/ItemType.h"
 #include "game/InputSystem.h"
 #include "game/UI/Controls/MyLayout.h"

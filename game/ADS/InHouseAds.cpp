@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ADS/InHouseAdPanel.h"
+#include "game/UI/Promotion/InHouseAdPanel.h"
 #include "game/GameState/GameState.h"
 #include "game/Utility/Utility.h"
 #include "engine/Core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/ADS/AdvertView.h"
+#include "game/UI/Advert/AdvertView.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/SceneObject.h"

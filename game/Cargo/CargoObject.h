@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/Contraband/Contraband.h"
-#include "game/UI/Tween/SimpleTween2.h"
+#include "game/Tween/SimpleTween2.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 

@@ -5,7 +5,7 @@
 #include "game/Cheats/Cheats.h"
 #include "game/Cheats/CheatsNPCList.h"
 #include "game/Cheats/DevConsole/DevConsole.h"
-#include "game/Cheats/DevConsole/DevConsoleTemplate.h"
+#include "game/UI/Console/DevConsoleTemplate.h"
 #include "game/NPC/NPCDataGenerator.h"
 #include "game/Regulations/RegulationsList.h"
 #include "engine/Platform/Application.h"

@@ -3,7 +3,7 @@
 #include "game/LoadingController.h"
 #include "game/UI/LocalizedTMP.h"
 #include "game/Scenes/GameWideContent.h"
-#include "game/Scenes/ScreenStyle.h"
+#include "game/UI/ScreenStyle.h"
 #include "game/Social/GamesServicePump.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"

@@ -8,7 +8,7 @@
 #include "game/Cargo/CargoStack.h"
 #include "game/Cargo/CargoType.h"
 #include "game/Contraband/Contraband.h"
-#include "game/Scenes/SearchTemplates.h"
+#include "game/UI/Search/SearchTemplates.h"
 #include "game/Scenes/Shapes.h"
 #include "game/UI/BaseView.h"
 #include "engine/Physics/BoxCollider.h"

@@ -8,7 +8,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/Scenes/BaseScene.h"
+#include "game/Scenes/BaseBuildings.h"
 #include "game/Scenes/CheckpointGrass.h"
 #include "game/Scenes/CheckpointGroundLayers.h"
 #include "game/Scenes/CheckpointVegetation.h"
@@ -234,7 +234,7 @@ void PaintTypes(engine::SceneObject& object) { CheckpointVegetation::Paint(objec
 float CheckpointTerrain::ClearanceAt(glm::vec2 p) {
     float d = std::numeric_limits<float>::max();
     for (const Segment& s : Roads) d = std::min(d, DistanceToSegment(p, s));
-    for (const auto& [low, high] : {std::pair{YardMin, YardMax}, std::pair{BaseScene::AreaMin, BaseScene::AreaMax}}) {
+    for (const auto& [low, high] : {std::pair{YardMin, YardMax}, std::pair{BaseBuildings::AreaMin, BaseBuildings::AreaMax}}) {
         const glm::vec2 outside = glm::max(glm::max(low - p, p - high), glm::vec2(0.0f));
         d = std::min(d, glm::length(outside));
     }

@@ -1,7 +1,7 @@
 #include "game/Social/LeaderboardOpener.h"
 
 #include "game/Social/GamesService.h"
-#include "game/Social/LeaderboardView.h"
+#include "game/UI/Leaderboard/LeaderboardView.h"
 
 void LeaderboardOpener::OnEnable() {
     subscription = GamesService::OnShowLeaderboard().Subscribe([this](const std::string& id) {

@@ -12,7 +12,7 @@
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
 #include "game/SerializationController.h"
-#include "game/Tutorial/TutorialButtonCopy.h"
+#include "game/UI/Tutorial/TutorialButtonCopy.h"
 #include "game/UI/Controls/TwoImageToggle.h"
 #include "game/VehicleQueueControler.h"
 #include "game/Vehicles/Vehicle.h"

@@ -4,7 +4,7 @@
 
 #include "game/GameState/GameState.h"
 #include "game/Tutorial/TutorialsList.h"
-#include "game/UI/TutorialPanelView.h"
+#include "game/UI/Tutorial/TutorialPanelView.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
 #include "engine/Platform/Screen.h"

@@ -4,8 +4,8 @@
 #include <exception>
 #include <unordered_map>
 
-#include "game/Cheats/DevConsole/ConsoleCommandButton.h"
-#include "game/Cheats/DevConsole/ConsoleParamUI.h"
+#include "game/UI/Console/ConsoleCommandButton.h"
+#include "game/UI/Console/ConsoleParamUI.h"
 #include "game/UI/Controls/MyLayout.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Time.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Cheats/DevConsole/ConsoleCommandButton.h"
+#include "game/UI/Console/ConsoleCommandButton.h"
 #include "game/Cheats/DevConsole/ConsoleCommandTable.h"
-#include "game/Cheats/DevConsole/ConsoleParamUI.h"
+#include "game/UI/Console/ConsoleParamUI.h"
 #include "game/Utility/PrefabsPool.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Signal.h"

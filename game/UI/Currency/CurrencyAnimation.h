@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/UI/Currency/CurrencyType.h"
-#include "game/UI/Tween/SimpleTween2.h"
+#include "game/Tween/SimpleTween2.h"
 #include "engine/Core/Signal.h"
 #include "engine/Render/Color.h"
 #include "engine/Scene/Component.h"

@@ -24,7 +24,7 @@
 #include "game/Regulations/RegulationsList.h"
 #include "game/UI/BaseView.h"
 #include "game/UI/Documents/DocumentsView.h"
-#include "game/UI/Inspection/GamesServiceLeaderboard.h"
+#include "game/Social/GamesServiceLeaderboard.h"
 #include "game/UI/Inspection/ReportPanel.h"
 #include "game/UI/SubView.h"
 #include "engine/Scene/Ref.h"

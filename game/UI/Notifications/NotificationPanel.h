@@ -4,7 +4,7 @@
 // stays active for the life of the scene and only moves in and out of view.
 #include <string>
 
-#include "game/UI/Tween/SimpleTween2.h"
+#include "game/Tween/SimpleTween2.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"

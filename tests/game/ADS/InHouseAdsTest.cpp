@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/ADS/InHouseAdPanel.h"
+#include "game/UI/Promotion/InHouseAdPanel.h"
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
-#include "game/Scenes/PromotionTemplate.h"
+#include "game/UI/Promotion/PromotionTemplate.h"
 #include "game/UI/BaseView.h"
 #include "game/Utility/Utility.h"
 #include "engine/Core/Log.h"

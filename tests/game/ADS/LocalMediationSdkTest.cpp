@@ -10,9 +10,9 @@
 
 #include "game/ADS/AdsController.h"
 #include "game/ADS/AdsRig.h"
-#include "game/ADS/AdvertView.h"
+#include "game/UI/Advert/AdvertView.h"
 #include "game/Localization/LanguageController.h"
-#include "game/Scenes/AdsTemplate.h"
+#include "game/UI/Advert/AdsTemplate.h"
 #include "game/UI/BaseView.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/World.h"

@@ -14,7 +14,7 @@
 #include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/Scenes/MainScene.h"
-#include "game/UI/VehiclesQueueView.h"
+#include "game/UI/Hud/VehiclesQueueView.h"
 #include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"

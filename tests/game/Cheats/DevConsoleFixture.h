@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/Cheats/DevConsole/DevConsole.h"
-#include "game/Cheats/DevConsole/DevConsoleTemplate.h"
+#include "game/UI/Console/DevConsoleTemplate.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/Input.h"
 #include "engine/Loop/Frame.h"

@@ -1,7 +1,7 @@
 // The checkpoint's ground: flat where vehicles drive, rolling around, and foliage kept off the
 // roads once it has streamed in around the camera.
 #include "game/Scenes/CheckpointTerrain.h"
-#include "game/Scenes/BaseScene.h"
+#include "game/Scenes/BaseBuildings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ TEST(CheckpointTerrain, IsFlatUnderTheRoadsAndTheYardAndRollsAwayFromThem) {
 
 // The base's buildings and cameras stand on level, bare ground, so no hill or tree hides them.
 TEST(CheckpointTerrain, IsFlatAndBareOverTheWholeBase) {
-    for (float x = BaseScene::AreaMin.x; x <= BaseScene::AreaMax.x; x += 2)
-        for (float z = BaseScene::AreaMin.y; z <= BaseScene::AreaMax.y; z += 2) {
+    for (float x = BaseBuildings::AreaMin.x; x <= BaseBuildings::AreaMax.x; x += 2)
+        for (float z = BaseBuildings::AreaMin.y; z <= BaseBuildings::AreaMax.y; z += 2) {
             EXPECT_EQ(CheckpointTerrain::ClearanceAt({x, z}), 0.0f) << x << "," << z;
             EXPECT_EQ(CheckpointTerrain::GroundHeightAt({x, z}), 0.0f) << x << "," << z;
         }

@@ -8,7 +8,7 @@
 
 #include "game/Localization/LanguageController.h"
 #include "game/ProgressionHooks.h"
-#include "game/Scenes/NotificationsTemplate.h"
+#include "game/UI/Notifications/NotificationsTemplate.h"
 #include "game/UI/Notifications/InGameNotifications.h"
 #include "game/UI/Notifications/NotificationPanel.h"
 #include "engine/Json/Json.h"

@@ -122,7 +122,7 @@ TEST_F(GamesServiceTest, CorruptLeaderboardFileStartsAnew) {
 
 }  // namespace
 
-#include "game/Social/LeaderboardView.h"
+#include "game/UI/Leaderboard/LeaderboardView.h"
 
 namespace {
 

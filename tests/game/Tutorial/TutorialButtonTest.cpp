@@ -2,7 +2,7 @@
 // player presses instead of the control, and the arrow at its corner.
 #include <gtest/gtest.h>
 
-#include "game/Scenes/ScreenStyle.h"
+#include "game/UI/ScreenStyle.h"
 #include "game/Tutorial/TutorialButton.h"
 #include "game/Tutorial/TutorialFixture.h"
 #include "game/UI/Controls/TwoImageToggle.h"

@@ -11,7 +11,7 @@
 
 #include "game/Localization/LanguageController.h"
 #include "game/Queue/QueueSceneFixture.h"
-#include "game/Scenes/TutorialTemplate.h"
+#include "game/UI/Tutorial/TutorialTemplate.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialsList.h"
 #include "game/Utility/Save/SaveUtility.h"

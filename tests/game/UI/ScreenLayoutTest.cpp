@@ -13,36 +13,38 @@
 #include "game/ContrabandSearcher.h"
 #include "game/Documents/DocumentDefinition.h"
 #include "game/GameState/GameAssets.h"
-#include "game/Buildings/BuildingView.h"
+#include "game/UI/Building/BuildingView.h"
 #include "game/Buildings/BuildingsList.h"
-#include "game/Buildings/InfrastructureView.h"
-#include "game/Equipment/ItemView.h"
+#include "game/UI/Infrastructure/InfrastructureView.h"
+#include "game/UI/Tools/ItemView.h"
 #include "game/Equipment/ItemsList.h"
-#include "game/Scenes/BaseTemplates.h"
-#include "game/ADS/AdvertView.h"
-#include "game/ADS/InHouseAdPanel.h"
-#include "game/Scenes/AdsTemplate.h"
-#include "game/Scenes/HudTemplate.h"
-#include "game/Scenes/InspectionTemplates.h"
-#include "game/Scenes/JournalTemplate.h"
-#include "game/Scenes/LeaderboardScreen.h"
-#include "game/Scenes/LevelUpTemplate.h"
-#include "game/Scenes/QuestBoardTemplate.h"
+#include "game/UI/Building/BuildingTemplate.h"
+#include "game/UI/Infrastructure/InfrastructureTemplate.h"
+#include "game/UI/Tools/ItemTemplate.h"
+#include "game/UI/Advert/AdvertView.h"
+#include "game/UI/Promotion/InHouseAdPanel.h"
+#include "game/UI/Advert/AdsTemplate.h"
+#include "game/UI/Hud/HudTemplate.h"
+#include "game/UI/Inspection/InspectionTemplates.h"
+#include "game/UI/Journal/JournalTemplate.h"
+#include "game/UI/Leaderboard/LeaderboardScreen.h"
+#include "game/UI/Level/LevelUpTemplate.h"
+#include "game/UI/Quests/QuestBoardTemplate.h"
 #include "game/Buildings/BuildingsList.h"
 #include "game/Equipment/ItemsList.h"
 #include "game/PlayerLevelData.h"
 #include "game/Quests/CareerOrder.h"
 #include "game/Quests/QuestsList.h"
 #include "game/Smugglers/SmugglersList.h"
-#include "game/Scenes/NotificationsTemplate.h"
-#include "game/Scenes/PromotionTemplate.h"
-#include "game/Scenes/ResultTemplates.h"
-#include "game/Scenes/SearchTemplates.h"
-#include "game/Scenes/TutorialTemplate.h"
-#include "game/Scenes/SettingsScreen.h"
-#include "game/Scenes/WarehouseTemplate.h"
-#include "game/Scenes/ShopTemplate.h"
-#include "game/Social/LeaderboardView.h"
+#include "game/UI/Notifications/NotificationsTemplate.h"
+#include "game/UI/Promotion/PromotionTemplate.h"
+#include "game/UI/Result/ResultTemplates.h"
+#include "game/UI/Search/SearchTemplates.h"
+#include "game/UI/Tutorial/TutorialTemplate.h"
+#include "game/UI/Settings/SettingsScreen.h"
+#include "game/UI/Warehouse/WarehouseTemplate.h"
+#include "game/UI/Shop/ShopTemplate.h"
+#include "game/UI/Leaderboard/LeaderboardView.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialsList.h"
 #include "game/UI/Documents/DocumentsView.h"
@@ -50,7 +52,7 @@
 #include "game/UI/Inspection/ReportPanel.h"
 #include "game/UI/Journal/JournalView.h"
 #include "game/UI/Notifications/InGameNotifications.h"
-#include "game/UI/VehiclesQueueView.h"
+#include "game/UI/Hud/VehiclesQueueView.h"
 #include "game/UI/Quests/DailysView.h"
 #include "game/UI/Warehouse/WarehouseView.h"
 #include "game/Utility/TimeUtility.h"
@@ -405,7 +407,7 @@ TEST_P(ScreenLayout, BaseBuildingAndToolScreens) {
     GameState::saveData().money = 123456;
     GameState::saveData().premiumMoney = 9999;
 
-    auto* base = engine::Instantiate<InfrastructureView>(BaseTemplates::InfrastructureScreen(buildings));
+    auto* base = engine::Instantiate<InfrastructureView>(InfrastructureTemplate::Screen(buildings));
     base->warehouseViewPrefab = engine::Template("Warehouse", [](SceneObject* parent) -> SceneObject& {
         return SceneObject::Create<engine::UI::RectTransform>("Warehouse", parent);
     });
@@ -424,7 +426,7 @@ TEST_P(ScreenLayout, BaseBuildingAndToolScreens) {
         office->isUpgrading = state == 1;
         office->upgradeStartTimestamp = TimeUtility::Now();
         office->upgradeEndTimestamp = TimeUtility::AddSecondsToNow(43199.0f);
-        auto* screen = engine::Instantiate<BuildingView>(BaseTemplates::BuildingScreen());
+        auto* screen = engine::Instantiate<BuildingView>(BuildingTemplate::Screen());
         screen->Init(office);
         Frames(2);
         ExpectReadable(screen->sceneObject(), "building screen, state " + std::to_string(state));
@@ -440,7 +442,7 @@ TEST_P(ScreenLayout, BaseBuildingAndToolScreens) {
         axe->isRepairing = state == 1;
         axe->repairStartTimestamp = TimeUtility::Now();
         axe->repairEndTimestamp = TimeUtility::AddSecondsToNow(3599.0f);
-        auto* screen = engine::Instantiate<ItemView>(BaseTemplates::ItemScreen());
+        auto* screen = engine::Instantiate<ItemView>(ItemTemplate::Screen());
         Frames(2);
         ExpectReadable(screen->sceneObject(), "tool screen, state " + std::to_string(state));
         screen->CloseView(false);

@@ -7,7 +7,7 @@
 #include "game/GameState/GameState.h"
 #include "game/Tutorial/TutorialsList.h"
 #include "game/UI/BaseView.h"
-#include "game/UI/TutorialPanelView.h"
+#include "game/UI/Tutorial/TutorialPanelView.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"

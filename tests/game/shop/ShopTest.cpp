@@ -1,6 +1,6 @@
 // The currency shop: the exchange, the offer buttons the screen shows, the free premium currency
 // for an ad with its cooldown, and the catalogue's multipliers as the game applies them.
-#include "game/shop/ShopView.h"
+#include "game/UI/Shop/ShopView.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include "game/ADS/AdsRig.h"
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
-#include "game/Scenes/ShopTemplate.h"
+#include "game/UI/Shop/ShopTemplate.h"
 #include "game/Utility/TimeUtility.h"
 #include "game/analytics/EventAnalytics.h"
 #include "game/analytics/RecordingAnalyticsService.h"
-#include "game/shop/AdButton.h"
+#include "game/UI/Shop/AdButton.h"
 #include "game/shop/CurrencyExchange.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"

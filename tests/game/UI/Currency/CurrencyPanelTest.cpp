@@ -10,8 +10,8 @@
 
 #include "game/GameState/Events.h"
 #include "game/GameState/GameState.h"
-#include "game/Scenes/CurrencyTemplate.h"
-#include "game/Scenes/ScreenStyle.h"
+#include "game/UI/Currency/CurrencyTemplate.h"
+#include "game/UI/ScreenStyle.h"
 #include "game/UI/Currency/CurrencyAnimation.h"
 #include "game/UI/Currency/CurrencyPanel.h"
 #include "engine/Core/Log.h"

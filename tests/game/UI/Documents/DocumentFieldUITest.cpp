@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/UI/Documents/DocumentSprites.h"
-#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/Inspection/InspectionTemplates.h"
 #include "engine/Render/Texture2D.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"

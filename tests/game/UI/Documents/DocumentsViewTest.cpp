@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/Inspection/InspectionTemplates.h"
 #include "game/UI/Documents/DocumentPanel.h"
 #include "game/UI/Documents/DocumentFieldUI.h"
 #include "engine/Scene/SceneObject.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameState/GameConfig.h"
-#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/Inspection/InspectionTemplates.h"
 #include "game/UI/BaseView.h"
 #include "game/UI/Inspection/AutoCheckResultView.h"
 #include "game/UI/Inspection/EnergyReplenishView.h"

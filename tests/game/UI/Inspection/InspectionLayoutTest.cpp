@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/Inspection/InspectionTemplates.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "engine/Json/Json.h"
 #include "engine/Platform/Screen.h"

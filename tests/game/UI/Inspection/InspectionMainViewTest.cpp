@@ -6,9 +6,9 @@
 
 #include "game/Contraband/Contraband.h"
 #include "game/EnergyBar.h"
-#include "game/Equipment/ItemView.h"
-#include "game/Scenes/InspectionTemplates.h"
-#include "game/Scenes/SearchTemplates.h"
+#include "game/UI/Tools/ItemView.h"
+#include "game/UI/Inspection/InspectionTemplates.h"
+#include "game/UI/Search/SearchTemplates.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/Vehicles/Vehicle.h"
 #include "engine/Scene/SceneObject.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Scenes/InspectionTemplates.h"
+#include "game/UI/Inspection/InspectionTemplates.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/RectTransform.h"
 #include "game/UI/Inspection/InspectionViewFixture.h"

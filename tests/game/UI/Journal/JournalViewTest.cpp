@@ -11,7 +11,7 @@
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
-#include "game/Scenes/JournalTemplate.h"
+#include "game/UI/Journal/JournalTemplate.h"
 #include "game/UI/Controls/MyLayout.h"
 #include "game/UI/Journal/CountryJournalPanel.h"
 #include "game/UI/Journal/JournalView.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/Scenes/LevelUpTemplate.h"
+#include "game/UI/Level/LevelUpTemplate.h"
 #include "game/UI/Level/LevelPanel.h"
 #include "game/UI/Level/LevelUpView.h"
 #include "game/GameState/GameStateFixture.h"
-#include "game/UI/HudFixture.h"
+#include "game/UI/Hud/HudFixture.h"
 
 namespace {
 

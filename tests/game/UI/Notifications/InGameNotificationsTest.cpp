@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Scenes/NotificationsTemplate.h"
+#include "game/UI/Notifications/NotificationsTemplate.h"
 #include "game/UI/Notifications/NotificationPanel.h"
 #include "engine/Backends/Backend.h"
 #include "engine/Core/Time.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/GameState/GameAssets.h"
-#include "game/Scenes/QuestBoardTemplate.h"
+#include "game/UI/Quests/QuestBoardTemplate.h"
 #include "game/UI/Quests/DailysView.h"
 #include "engine/Resources/Resources.h"
-#include "game/UI/HudFixture.h"
+#include "game/UI/Hud/HudFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/Cargo/CargoPlace.h"
 #include "game/Contraband/Contraband.h"
 #include "game/Localization/LanguageController.h"
-#include "game/Scenes/ResultTemplates.h"
+#include "game/UI/Result/ResultTemplates.h"
 #include "game/Vehicles/QueueEntry.h"
 #include "game/Vehicles/Vehicle.h"
 #include "engine/Backends/Backend.h"

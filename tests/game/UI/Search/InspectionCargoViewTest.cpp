@@ -10,7 +10,7 @@
 #include "game/Cargo/CargoObject.h"
 #include "game/Cargo/CargoPlace.h"
 #include "game/Cargo/CargoStack.h"
-#include "game/Scenes/SearchTemplates.h"
+#include "game/UI/Search/SearchTemplates.h"
 #include "engine/UI/UiBuilder.h"
 #include "game/Search/SearchScene.h"
 

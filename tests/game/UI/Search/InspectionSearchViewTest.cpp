@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/Cargo/CargoInteraction.h"
-#include "game/Scenes/SearchTemplates.h"
+#include "game/UI/Search/SearchTemplates.h"
 #include "game/UI/Search/CargoInteractionView.h"
 #include "game/Vehicles/QueueEntry.h"
 #include "game/Vehicles/Vehicle.h"

@@ -14,7 +14,7 @@
 #include "game/GameState/GameConfig.h"
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
-#include "game/Scenes/WarehouseTemplate.h"
+#include "game/UI/Warehouse/WarehouseTemplate.h"
 #include "game/UI/Warehouse/WarehouseSlotUI.h"
 #include "game/UI/Warehouse/WarehouseView.h"
 #include "game/Utility/TimeUtility.h"

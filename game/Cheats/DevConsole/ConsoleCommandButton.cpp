@@ -1,7 +1,0 @@
-#include "game/Cheats/DevConsole/ConsoleCommandButton.h"
-
-#include "game/Cheats/DevConsole/DevConsole.h"
-
-void ConsoleCommandButton::Clicked() {
-    if (console) console->SelectCommand(commandIndex);
-}
