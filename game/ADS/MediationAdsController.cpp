@@ -44,8 +44,9 @@ void MediationAdsController::ShowRewardedAd() {
 bool MediationAdsController::IsRewardedLoaded() { return sdk && sdk->IsRewardedAdReady(RewardedAdUnitId); }
 
 void MediationAdsController::RequestRewardedAd() {
-    // The reward and the hidden ad both ask for the next one; one load at a time is enough.
-    if (!sdk || sdk->IsRewardedAdLoading(RewardedAdUnitId) || sdk->IsRewardedAdReady(RewardedAdUnitId)) return;
+    // Every request reaches the SDK, even while one is loading: a watched ad asks twice (the
+    // reward and the hidden ad), and the SDK keeps one load per ad unit.
+    if (!sdk) return;
     AdsController::Log("Rewarded Ad Requested");
     sdk->LoadRewardedAd(RewardedAdUnitId);
 }

@@ -102,16 +102,14 @@ TEST_F(Ads, EachAnswerRunsOnlyItsOwnShowsCallbackOnce) {
     EXPECT_TRUE(sdk->loading);  // a display failure asks for the next ad
 }
 
-TEST_F(Ads, TheRewardAndTheHiddenAdAskForOneLoadOnly) {
+TEST_F(Ads, TheRewardAndTheHiddenAdEachAskTheSdkForALoad) {
     BuildLoadedAds(sdk);
     EXPECT_EQ(sdk->Loads(), 1);
     AdsController::ShowRewardedAd(onWatched, nullptr);
     sdk->Watched();
-    EXPECT_EQ(sdk->Loads(), 2);
-    AdsController::instance()->RequestRewardedAd();  // while loading
-    sdk->Loaded();
-    AdsController::instance()->RequestRewardedAd();  // while loaded
-    EXPECT_EQ(sdk->Loads(), 2);
+    EXPECT_EQ(sdk->Loads(), 3);  // the facade's reward handler, then the hidden ad
+    AdsController::instance()->RequestRewardedAd();  // while loading: the SDK decides
+    EXPECT_EQ(sdk->Loads(), 4);
 }
 
 TEST_F(Ads, FailedLoadsAreRetriedAfterADoublingPauseThatARewardResets) {
@@ -200,6 +198,7 @@ TEST_F(Ads, BackEndLogLinesAndTheirOrder) {
                        "[ADS] - Rewarded Ad Requested",
                        "[ADS] - Rewarded Ad Loaded",
                        "[ADS] - RewardedVideoAdWatched",
+                       "[ADS] - Rewarded Ad Requested",
                        "[ADS] - Rewarded Ad Requested",
                    }));
 }
