@@ -143,6 +143,15 @@ void VehicleQueueControler::FinishInspection(const std::shared_ptr<InspectionRes
     save.dailyCheckedCount += 1;
 }
 
+void VehicleQueueControler::AbandonInspection() {
+    SaveData& save = GameState::saveData();
+    if (!save.inspectedNpc) return;
+    if (cargoPlace.DestroySpawnedCargo) cargoPlace.DestroySpawnedCargo();
+    if (VehicleObject* vehicle = save.inspectedNpc->vehicleInstance.get()) engine::World::Destroy(&vehicle->sceneObject());
+    save.inspectedNpc = nullptr;
+    save.inspectionResult = nullptr;
+}
+
 void VehicleQueueControler::AddNPCToQueue(const NPCData& npc) {
     auto entry = std::make_shared<QueueEntry>();
     entry->isInit = true;

@@ -47,6 +47,8 @@ public:
     void SpawnNext();             // gives the head a vehicle when it has none
     void MoveCarToInspection();   // the open-gate action; nothing while a vehicle is inspected
     void FinishInspection(const std::shared_ptr<InspectionResult>& result);  // OnInspectionFinished
+    // The inspected vehicle and its unloaded cargo leave the scene undecided; no check is counted.
+    void AbandonInspection();
     void AddNPCToQueue(const NPCData& npc);  // outside the timer, the count and the capacity
     void SpeedUp();               // the next frame may spawn
 

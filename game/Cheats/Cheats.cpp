@@ -1,5 +1,9 @@
 #include "game/Cheats/Cheats.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "game/Cheats/CheatsNPCList.h"
 #include "game/Cheats/DevConsole/ConsoleCommandTable.h"
 #include "game/Cheats/DevConsole/DevConsole.h"
@@ -7,9 +11,12 @@
 #include "game/GameState/GameState.h"
 #include "game/NPC/NPCDataGenerator.h"
 #include "game/Regulations/RegulationsList.h"
+#include "game/UI/BaseView.h"
+#include "game/UI/Hud/VehiclesQueueView.h"
 #include "game/UI/Warehouse/WarehouseTemplate.h"
 #include "game/UI/Warehouse/WarehouseView.h"
-#include "game/UI/Hud/VehiclesQueueView.h"
+#include "game/Utility/MathUtility.h"
+#include "game/Utility/Save/SaveData.h"
 #include "game/Utility/TimeUtility.h"
 #include "game/VehicleQueueControler.h"
 #include "engine/Core/Log.h"
@@ -65,17 +72,13 @@ void Cheats::RestoreNPC(const std::string& name) {
             break;
         }
     if (!found || !found->data) return;
-    // Replacing a running inspection would leave its screen and vehicle without a record.
-    const auto& inspected = GameState::saveData().inspectedNpc;
-    if (inspected && inspected->isInit) {
-        Refuse("RestoreNPC: finish the running inspection first");
-        return;
-    }
     auto* queue = engine::World::FindObjectOfType<VehicleQueueControler>();
     if (!queue) {
         Refuse("RestoreNPC: there is no vehicle queue in this scene");
         return;
     }
+    const auto& inspected = GameState::saveData().inspectedNpc;
+    if (inspected && inspected->isInit) ReplaceRunningInspection(*queue);
     auto entry = std::make_shared<QueueEntry>();
     entry->isInit = true;
     entry->npcData = found->data;
@@ -89,6 +92,20 @@ void Cheats::RestoreNPC(const std::string& name) {
     }
 }
 
+// The running inspection's screens close first, so none of them keeps the record or the
+// camera of a vehicle that is about to go.
+void Cheats::ReplaceRunningInspection(VehicleQueueControler& queue) {
+    // The checkpoint screen is found on the stack: a view opened over it hides it, and a hidden
+    // object is not found in the scene.
+    const auto& views = GameState::activeViews();
+    auto checkpoint = std::find_if(views.begin(), views.end(),
+                                   [](const auto& view) { return dynamic_cast<VehiclesQueueView*>(view.get()) != nullptr; });
+    std::vector<engine::Ref<BaseView>> above(checkpoint == views.end() ? views.begin() : std::next(checkpoint), views.end());
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        if (*it) (*it)->CloseView(true);
+    queue.AbandonInspection();
+}
+
 void Cheats::ListRecordedNPC() {
     if (!cheatNPC) return;
     for (const auto& npc : cheatNPC->npcs) DevConsole::Log(npc.key);
@@ -96,32 +113,35 @@ void Cheats::ListRecordedNPC() {
 
 void Cheats::AddMoney(int amount) { GameState::AddMoney(amount); }
 void Cheats::AddPremium(int amount) { GameState::AddPremiumMoney(amount); }
-// Experience and energy only grow in the game; taking them away would break the level and
-// energy rules that assume so.
+// Experience stops at 0: the first level starts there and its progress is measured from it.
 void Cheats::AddExp(int amount) {
-    if (amount < 0) return Refuse("AddExp: the amount must be 0 or more");
-    GameState::AddExp(amount);
+    SaveData& save = GameState::saveData();
+    const int gain = MathUtility::RoundToInt(GameState::bonusMultipliers().expMultiplier * static_cast<float>(amount));
+    if (MathUtility::SaturatingAdd(save.experience, gain) >= 0) {
+        GameState::AddExp(amount);
+        return;
+    }
+    const int old = save.experience;
+    save.experience = 0;
+    Events::ExpChanged(old, 0);
 }
 
-void Cheats::AddEnergy(int amount) {
-    if (amount < 0) return Refuse("AddEnergy: the amount must be 0 or more");
-    GameState::AddEnergy(static_cast<float>(amount));
-}
+void Cheats::AddEnergy(int amount) { GameState::AddEnergy(static_cast<float>(amount)); }
 
 void Cheats::ResetQueue() {
     GameState::saveData().dailySpawnedCount = 0;
     Events::OnQueueStateChanged.Raise();
 }
 
+// Until the base screen opens it: the warehouse (or the prison) with the transport.
+void Cheats::ShowWarehouse(bool showPrison) {
+    if (auto* view = engine::Instantiate<WarehouseView>(WarehouseTemplate::View())) view->showPrison = showPrison;
+}
+
 void Cheats::TEST(int a, int b, int c) {
     std::string line = std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c);
     engine::Log::Info(line);
     DevConsole::Log(line);
-}
-
-// Until the base screen opens it: the warehouse (or the prison) with the transport.
-void Cheats::ShowWarehouse(bool showPrison) {
-    if (auto* view = engine::Instantiate<WarehouseView>(WarehouseTemplate::View())) view->showPrison = showPrison;
 }
 
 void Cheats::RegisterConsoleCommands(ConsoleCommandRegistry& registry) {

@@ -11,6 +11,7 @@ class CheatsNPCList;
 class ConsoleCommandRegistry;
 class NPCDataGenerator;
 class RegulationsList;
+class VehicleQueueControler;
 
 class Cheats : public engine::Component {
 public:
@@ -32,4 +33,7 @@ public:
     void TEST(int a, int b, int c);
 
     static void RegisterConsoleCommands(ConsoleCommandRegistry& registry);
+
+private:
+    static void ReplaceRunningInspection(VehicleQueueControler& queue);
 };

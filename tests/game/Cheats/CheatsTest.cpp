@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/Cheats/Cheats.h"
 #include "game/Cheats/CheatsNPCList.h"
@@ -14,7 +16,10 @@
 #include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/Scenes/MainScene.h"
+#include "game/UI/BaseView.h"
 #include "game/UI/Hud/VehiclesQueueView.h"
+#include "game/UI/Inspection/InspectionMainView.h"
+#include "game/Vehicles/VehicleObject.h"
 #include "game/Utility/TimeUtility.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
@@ -69,7 +74,7 @@ protected:
     Cheats* cheats = nullptr;
 };
 
-TEST_F(CheatsTest, MoneyAndPremiumFallWithoutAFloorButExperienceAndEnergyOnlyGrow) {
+TEST_F(CheatsTest, AmountsMayBeNegativeAndOnlyExperienceStopsAtZero) {
     GameState::saveData().money = 100;
     cheats->AddMoney(-500);
     EXPECT_EQ(GameState::saveData().money, -400);
@@ -77,15 +82,21 @@ TEST_F(CheatsTest, MoneyAndPremiumFallWithoutAFloorButExperienceAndEnergyOnlyGro
     cheats->AddPremium(-5);
     EXPECT_EQ(GameState::saveData().premiumMoney, -2);
 
-    int experience = GameState::saveData().experience;
+    GameState::saveData().experience = 30;
+    std::vector<std::pair<int, int>> changes;
+    auto heard = Events::ExpChanged.Subscribe([&](int before, int after) { changes.emplace_back(before, after); });
     cheats->AddExp(-10);
-    EXPECT_EQ(GameState::saveData().experience, experience);
-    EXPECT_EQ(LastLine(), "[ERROR] AddExp: the amount must be 0 or more");
+    EXPECT_EQ(GameState::saveData().experience, 20);
+    cheats->AddExp(-50);  // the first level starts at 0
+    EXPECT_EQ(GameState::saveData().experience, 0);
     cheats->AddExp(10);
-    EXPECT_GT(GameState::saveData().experience, experience);
-    float energy = GameState::saveData().energy;
-    cheats->AddEnergy(-1);
-    EXPECT_EQ(GameState::saveData().energy, energy);
+    EXPECT_GT(GameState::saveData().experience, 0);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[1], std::make_pair(20, 0));
+
+    GameState::saveData().energy = 5;
+    cheats->AddEnergy(-8);  // energy has no lower bound
+    EXPECT_FLOAT_EQ(GameState::saveData().energy, 5 - 8 * GameState::bonusMultipliers().energyMultiplier);
 }
 
 TEST_F(CheatsTest, SetRegulationTakesAnIndexInTheListAndStartsAFullDay) {
@@ -137,19 +148,13 @@ TEST_F(CheatsTest, RecordedTravellersAreKeyedByNameOrCountAndListed) {
     EXPECT_EQ(LastLine(), "2");
 }
 
-TEST_F(CheatsTest, RestoreBringsTheTravellerToTheInspectionPointButNotDuringOne) {
+TEST_F(CheatsTest, RestoreBringsTheTravellerToTheInspectionPointAndReplacesARunningInspection) {
     cheats->AddNpcToQueue(0);
     auto npc = std::make_shared<NPCData>(*GameState::saveData().npcQueue.back()->npcData);
     cheats->cheatNPC->npcs.push_back({"case", npc});
 
-    Inspect(std::make_shared<NPCData>());
-    auto running = GameState::saveData().inspectedNpc;
-    cheats->RestoreNPC("case");
-    EXPECT_EQ(GameState::saveData().inspectedNpc, running);
-    EXPECT_EQ(LastLine(), "[ERROR] RestoreNPC: finish the running inspection first");
-
-    GameState::saveData().inspectedNpc = nullptr;
     size_t daily = static_cast<size_t>(GameState::saveData().dailySpawnedCount);
+    int checked = GameState::saveData().dailyCheckedCount;
     cheats->RestoreNPC("case");
     ASSERT_TRUE(GameState::saveData().inspectedNpc);
     EXPECT_EQ(GameState::saveData().inspectedNpc->npcData, npc);
@@ -158,6 +163,35 @@ TEST_F(CheatsTest, RestoreBringsTheTravellerToTheInspectionPointButNotDuringOne)
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->startInspectionBtn->sceneObject().activeSelf());
     EXPECT_FALSE(screen->openGateBtn->sceneObject().activeSelf());
+
+    // A running inspection with its screen open: the screen closes, its vehicle goes, and the
+    // restored traveller takes the inspection point without a check being counted.
+    Frames(600);
+    while (BaseView::Top() && BaseView::Top() != screen) BaseView::Top()->CloseView(true);  // the promotion panel
+    Frames(1);
+    screen->StartInspection();
+    Frames(3);
+    ASSERT_NE(engine::World::FindObjectOfType<InspectionMainView>(), nullptr);
+    EXPECT_FALSE(screen->sceneObject().activeSelf());  // hidden under the inspection
+    const auto running = GameState::saveData().inspectedNpc;
+    engine::Ref<VehicleObject> oldVehicle = running->vehicleInstance;
+    ASSERT_TRUE(oldVehicle);
+    cheats->RestoreNPC("case");
+    Frames(1);
+    EXPECT_EQ(engine::World::FindObjectOfType<InspectionMainView>(), nullptr);
+    EXPECT_EQ(BaseView::Top(), screen);
+    EXPECT_TRUE(screen->sceneObject().activeSelf());
+    EXPECT_FALSE(oldVehicle);
+    ASSERT_TRUE(GameState::saveData().inspectedNpc);
+    EXPECT_NE(GameState::saveData().inspectedNpc, running);
+    EXPECT_EQ(GameState::saveData().inspectedNpc->npcData, npc);
+    EXPECT_TRUE(GameState::saveData().inspectedNpc->vehicleInstance);
+    EXPECT_EQ(GameState::saveData().dailyCheckedCount, checked);
+    EXPECT_TRUE(screen->startInspectionBtn->sceneObject().activeSelf());
+    Frames(600);
+    screen->StartInspection();  // the restored traveller can be inspected
+    Frames(3);
+    EXPECT_NE(engine::World::FindObjectOfType<InspectionMainView>(), nullptr);
 }
 
 TEST_F(CheatsTest, ResetQueueLetsTheTimerSpawnAgainToday) {
