@@ -13,8 +13,6 @@
 #include "game/Regulations/RegulationsList.h"
 #include "game/UI/BaseView.h"
 #include "game/UI/Hud/VehiclesQueueView.h"
-#include "game/UI/Warehouse/WarehouseTemplate.h"
-#include "game/UI/Warehouse/WarehouseView.h"
 #include "game/Utility/MathUtility.h"
 #include "game/Utility/Save/SaveData.h"
 #include "game/Utility/TimeUtility.h"
@@ -133,11 +131,6 @@ void Cheats::ResetQueue() {
     Events::OnQueueStateChanged.Raise();
 }
 
-// Until the base screen opens it: the warehouse (or the prison) with the transport.
-void Cheats::ShowWarehouse(bool showPrison) {
-    if (auto* view = engine::Instantiate<WarehouseView>(WarehouseTemplate::View())) view->showPrison = showPrison;
-}
-
 void Cheats::TEST(int a, int b, int c) {
     std::string line = std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c);
     engine::Log::Info(line);
@@ -160,7 +153,6 @@ void Cheats::RegisterConsoleCommands(ConsoleCommandRegistry& registry) {
     each("AddExp", {P::Int("amount")}, [](Cheats& c, const ConsoleArgs& a) { c.AddExp(a.Int(0)); });
     each("AddEnergy", {P::Int("amount")}, [](Cheats& c, const ConsoleArgs& a) { c.AddEnergy(a.Int(0)); });
     each("ResetQueue", {}, [](Cheats& c, const ConsoleArgs&) { c.ResetQueue(); });
-    each("ShowWarehouse", {P::Bool("showPrison")}, [](Cheats& c, const ConsoleArgs& a) { c.ShowWarehouse(a.Bool(0)); });
     each("TEST", {P::Int("a"), P::Int("b"), P::Int("c")},
          [](Cheats& c, const ConsoleArgs& a) { c.TEST(a.Int(0), a.Int(1), a.Int(2)); });
 }

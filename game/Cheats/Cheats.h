@@ -29,7 +29,6 @@ public:
     void AddExp(int amount);
     void AddEnergy(int amount);
     void ResetQueue();
-    void ShowWarehouse(bool showPrison);
     void TEST(int a, int b, int c);
 
     static void RegisterConsoleCommands(ConsoleCommandRegistry& registry);

@@ -1,7 +1,7 @@
 // The real program sells seized goods and a prisoner by transport, headless by script: the
 // warehouse's fill button loads the goods, a drag carries the prisoner from the prison's half of
 // the screen to the transport's, the transport leaves, arrives, and pays every slot. The screens
-// are opened from the developer console until the base screen opens them.
+// are reached as a player reaches them: the base screen, its camera turned to the building.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,10 +33,15 @@ protected:
         std::ofstream(file) << config.dump(2);
         return content;
     }
-    static std::string Open(bool prison) {
-        return std::string("key `\nwait 2\nclick ConsoleCommand_ShowWarehouse\ntype ConsoleParam0 ") +
-               (prison ? "true" : "false") + "\nclick ConsoleRunButton\nwait 2\nkey `\nwait 5\n";
+    // The base screen's cameras follow the shipped building list: the warehouse is the fifth
+    // building, the prison the sixth.
+    static std::string TurnBase(int steps) {
+        std::string lines;
+        for (int i = 0; i < steps; ++i) lines += "click NextCameraButton\nwait 2\n";
+        return lines;
     }
+    static std::string OpenWarehouse() { return "click BaseButton\nwait 30\n" + TurnBase(4) + "click WarehouseButton\nwait 5\n"; }
+    static std::string OpenPrisonFromTheBase() { return TurnBase(1) + "click PrisonButton\nwait 5\n"; }
 };
 
 TEST_F(TransportRun, GoodsAndAPrisonerAreLoadedSentAndPaidOnArrival) {
@@ -56,10 +61,10 @@ TEST_F(TransportRun, GoodsAndAPrisonerAreLoadedSentAndPaidOnArrival) {
 
     // On the headless 1080x1920 screen the prison's first place is at (110, 1075); the drop is
     // right of the middle.
-    const std::string script = "wait 10\n" + Open(false) +
+    const std::string script = "wait 10\n" + OpenWarehouse() +
                                "click LoadAllButton\nwait 5\n"
                                "click WarehouseCloseButton\nwait 5\n" +
-                               Open(true) +
+                               OpenPrisonFromTheBase() +
                                "drag 110 1075 800 1075 20\nwait 5\n"
                                "dump " + D("loaded.json") + "\n"
                                "click SendTransportButton\nwait 10\n"

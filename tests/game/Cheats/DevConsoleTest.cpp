@@ -44,7 +44,7 @@ TEST_F(DevConsoleTest, ListsTheGameCommandsInDeclarationOrderAndHelpShowsThemAll
     for (const auto& c : console.Commands()) names.push_back(c.name);
     EXPECT_EQ(names, (std::vector<std::string>{"SetRegulation", "AddNpcToQueue", "RecordNPC", "RestoreNPC",
                                                 "ListRecordedNPC", "AddMoney", "AddPremium", "AddExp", "AddEnergy",
-                                                "ResetQueue", "ShowWarehouse", "TEST", "Help", "Debug", "time",
+                                                "ResetQueue", "TEST", "Help", "Debug", "time",
                                                 "togglelogs"}));
     EXPECT_EQ(engine::World::FindObject("ConsoleCommand_AddMoney"), nullptr);  // the panel starts hidden
     console.ToggleConsole();
@@ -55,7 +55,7 @@ TEST_F(DevConsoleTest, ListsTheGameCommandsInDeclarationOrderAndHelpShowsThemAll
     EXPECT_EQ(LastLine(console),
               "\n> SetRegulation[index]\n> AddNpcToQueue[carIndex]\n> RecordNPC[name]\n> RestoreNPC[name]"
               "\n> ListRecordedNPC\n> AddMoney[amount]\n> AddPremium[amount]\n> AddExp[amount]\n> AddEnergy[amount]"
-              "\n> ResetQueue\n> ShowWarehouse[showPrison]\n> TEST[a, b, c]\n> Help[commandName]\n> Debug\n> time[scale]\n> togglelogs");
+              "\n> ResetQueue\n> TEST[a, b, c]\n> Help[commandName]\n> Debug\n> time[scale]\n> togglelogs");
 }
 
 TEST_F(DevConsoleTest, HelpOnOneCommand) {
