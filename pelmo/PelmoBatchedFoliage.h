@@ -42,7 +42,7 @@ public:
     // --- Settings --------------------------------------------------------------------------
     int PatchesResolution = 16;       // patches per side
     int RandomSeed = 0;               // 0: a random seed at creation
-    float RuntimeFrameBudget = 3;     // milliseconds of building per frame
+    float RuntimeFrameBudget = 16;    // milliseconds of building per frame
     float GrassRebuildDistance = 80;  // world units
     float RuntimeRebuildDistance = 80;  // GrassRebuildDistance + 20, every frame
     float MeshScaleMultiplier = 1;

@@ -85,8 +85,7 @@ TEST(BatchUpdateJob, ReportsItsTimeWithTheFraction) {
     EXPECT_TRUE(job.JobComplete());
     EXPECT_GT(spent, 0.0f);  // whole milliseconds would make a short build cost nothing
     EXPECT_LT(spent, 1000.0f);
-    EXPECT_GE(PelmoBatchedFoliage().RuntimeFrameBudget, 2.0f);
-    EXPECT_LE(PelmoBatchedFoliage().RuntimeFrameBudget, 4.0f);
+    EXPECT_EQ(PelmoBatchedFoliage().RuntimeFrameBudget, 16.0f);
 }
 
 struct CountCase {
