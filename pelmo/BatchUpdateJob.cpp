@@ -1,7 +1,9 @@
 #include "pelmo/BatchUpdateJob.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -52,7 +54,9 @@ bool Singular(glm::vec3 scale) {
 }  // namespace
 
 BatchUpdateJob::BatchUpdateJob(PelmoBatchedFoliage& foliage)
-    : m_Foliage(foliage), m_TerrainData(foliage.terrainData()), m_Stopwatch(std::chrono::steady_clock::now()) {}
+    : m_Foliage(foliage), m_TerrainData(foliage.terrainData()), m_Clock([] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      }) {}
 
 void BatchUpdateJob::Start(int patchIndex, int64_t mask, PatchType type) {
     m_PatchIndex = patchIndex;
@@ -64,25 +68,23 @@ void BatchUpdateJob::Start(int patchIndex, int64_t mask, PatchType type) {
 }
 
 float BatchUpdateJob::Update(float maxMs) {
-    m_Stopwatch = std::chrono::steady_clock::now();
+    m_Stopwatch = m_Clock();
     m_TerrainData = m_Foliage.terrainData();
     if (!m_TerrainData) return 0.0f;
-    // The first step is not timed, so a budget smaller than one step still progresses.
-    m_FirstStep = true;
-    while (DoUpdate(maxMs)) m_FirstStep = false;
+    while (DoUpdate(maxMs)) {
+    }
     return static_cast<float>(ElapsedMs());
 }
 
-double BatchUpdateJob::ElapsedMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Stopwatch).count();
-}
+// Whole milliseconds: work that ends within the millisecond it began in costs nothing.
+int64_t BatchUpdateJob::ElapsedMs() const { return m_Clock() - m_Stopwatch; }
 
 bool BatchUpdateJob::Matches(const FoliageType& type) const {
     return patchType == PatchType::All || type.PatchType() == patchType;
 }
 
 bool BatchUpdateJob::DoUpdate(float maxMs) {
-    if (m_Complete || (!m_FirstStep && ElapsedMs() >= maxMs)) return false;
+    if (m_Complete || static_cast<float>(ElapsedMs()) >= maxMs) return false;
     if (!m_TypeInProgress) {
         const int count = m_Foliage.TypeCount();
         while (m_TypeIndex < count && ((m_Mask & PelmoBatchedFoliage_TypeDataHolder::TypeBit(m_TypeIndex)) == 0 ||
@@ -117,6 +119,19 @@ void BatchUpdateJob::PrepareType(int t) {
     const int dh = m_TerrainData->detailHeight();
     const glm::vec3 size = m_TerrainData->size;
 
+    // Cap: a merged patch must stay addressable by 16-bit indices. Warned at every preparation.
+    int max = type.MaxPerPatch();
+    std::optional<int> vertexCap;
+    if (mesh && mesh->VertexCount() > 0) {
+        vertexCap = static_cast<int>(engine::Mesh::MaxVertices16 / mesh->VertexCount());
+        if (*vertexCap < max) {
+            max = *vertexCap;
+            engine::Log::Warning("PELMO: Type " + m_Foliage.GetTypeName(t) +
+                                 " MaxPerPatch too high: not enough vertices to batch that many instances. Max supported is " +
+                                 std::to_string(max));
+        }
+    }
+
     // Range: one integer partition of the detail cells, so neighbouring patches share none.
     const int px = m_PatchIndex / res;
     const int py = m_PatchIndex % res;
@@ -149,22 +164,13 @@ void BatchUpdateJob::PrepareType(int t) {
     m_XCell = m_XStart;
     m_YCell = m_YStart;
     m_PlacesLeft = count;
-    m_PlacesToFill = std::min(count, type.MaxPerPatch());
+    m_PlacesToFill = std::min(count, max);
     if (engine::Application::isPlaying()) {
         const float scaled = m_Foliage.RuntimeDensityMultiplier * type.DensityAdjustment * static_cast<float>(m_PlacesToFill);
         m_PlacesToFill = std::isfinite(scaled) ? static_cast<int>(std::nearbyint(std::clamp(scaled, 0.0f, 1e9f))) : 0;
     }
-    // The vertex cap comes after the density factors: a merged patch stays addressable by 16-bit indices.
-    if (mesh) {
-        const int vertices = static_cast<int>(mesh->VertexCount());
-        const int cap = vertices > 0 ? static_cast<int>(engine::Mesh::MaxVertices16) / vertices : 0;
-        if (m_PlacesToFill > cap) {
-            m_PlacesToFill = cap;
-            engine::Log::Warning("PELMO: Type " + m_Foliage.GetTypeName(t) +
-                                 " MaxPerPatch too high: not enough vertices to batch that many instances. Max supported is " +
-                                 std::to_string(cap));
-        }
-    }
+    // A density factor above 1 must not lift a merged patch past 16-bit indices either.
+    if (vertexCap) m_PlacesToFill = std::min(m_PlacesToFill, *vertexCap);
     if (m_PlacesToFill <= 0) return;
 
     m_PatchRootObject = m_Foliage.ResetPatchObject(m_PatchIndex, t);
@@ -209,7 +215,7 @@ bool BatchUpdateJob::BuildSomeMeshes(float maxMs) {
                 m_XCell = m_XEnd;
                 m_YCell = m_YEnd;
             }
-            if (ElapsedMs() >= maxMs) return false;
+            if (static_cast<float>(ElapsedMs()) >= maxMs) return false;
         }
         if (m_XCell >= m_XEnd) break;
         m_XCell += m_Stepx;

@@ -3,8 +3,8 @@
 // is spent; the next Update resumes at the cell where it stopped. The instances of a type come
 // from the lattice noise of the cell coordinates and the component's seed, so the same seed,
 // terrain and type data always give the same patch.
-#include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -24,9 +24,12 @@ public:
 
     bool JobComplete() const { return m_Complete; }
     void Start(int patchIndex, int64_t mask, PatchType type);  // does no work
-    // Works for up to maxMs milliseconds (at least one step, so a tiny budget still moves on);
-    // returns the milliseconds spent, with their fraction.
+    // Works while fewer than maxMs whole milliseconds have passed (a budget of 0 does nothing);
+    // returns the whole milliseconds spent.
     float Update(float maxMs);
+    // Milliseconds of a steady clock; replaceable, so a test can step time.
+    using MillisecondClock = std::function<int64_t()>;
+    void SetClock(MillisecondClock clock) { m_Clock = std::move(clock); }
     void CancelJob();  // drops the unfinished type's partial instances; its bit stays set
 
     int PatchIndex() const { return m_PatchIndex; }
@@ -40,18 +43,18 @@ private:
     void FinishType();
     engine::SceneObject* InstantiatePrefab(glm::vec3 pos, glm::quat rotation, glm::vec3 scale);
     bool Matches(const FoliageType& type) const;
-    double ElapsedMs() const;
+    int64_t ElapsedMs() const;
     bool CellAllows(int x, int y, int typeIndex) const;
 
     PelmoBatchedFoliage& m_Foliage;
     engine::TerrainData* m_TerrainData;
-    std::chrono::steady_clock::time_point m_Stopwatch;
+    MillisecondClock m_Clock;
+    int64_t m_Stopwatch = 0;  // the clock's reading when the current Update began
     int m_PatchIndex = 0;
     int64_t m_Mask = 0;
     int m_TypeIndex = 0;
     bool m_TypeInProgress = false;
     bool m_Complete = true;
-    bool m_FirstStep = false;  // the first step of an Update call is not timed
     int m_PlacesLeft = 0;
     int m_XStart = 0, m_XEnd = 0, m_YStart = 0, m_YEnd = 0;
     int m_Stepx = 1, m_Stepy = 1;

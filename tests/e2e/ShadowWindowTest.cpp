@@ -64,10 +64,11 @@ struct Scenery {
     }
 };
 
-// Grass, trees and the ground's own chunks live under the terrain; they are not traced as boxes.
+// Grass, trees and the ground's own chunks live under the terrain or the foliage's run-time root;
+// they are not traced as boxes (a patch's bounds are no solid block).
 bool UnderTheTerrain(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->parent())
-        if (o->name() == "Terrain") return true;
+        if (o->name() == "Terrain" || o->name() == "GrassPatcher") return true;
     return false;
 }
 

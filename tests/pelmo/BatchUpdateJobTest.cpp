@@ -1,6 +1,7 @@
 // The patch build job: which cells a patch owns, how many instances it places, and resuming.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "FoliageFixture.h"
@@ -39,10 +40,16 @@ TEST_P(CellPartition, EveryCellFallsInExactlyOnePatch) {
 INSTANTIATE_TEST_SUITE_P(Grids, CellPartition,
                          testing::Values(PartitionCase{50, 3}, PartitionCase{64, 4}, PartitionCase{37, 5}, PartitionCase{100, 7}));
 
+// A clock that moves one millisecond at every reading: a budget of 2 ms then allows one step.
+void TickEveryReading(BatchUpdateJob& job) {
+    job.SetClock([now = int64_t{0}]() mutable { return ++now; });
+}
+
 TEST(BatchUpdateJob, ResumingUnderATinyBudgetPlacesWhatOneLongRunPlaces) {
     auto place = [](PatchType kind, float budget, int& calls) {
         Scene scene(64, 64, 4, {Definition("Tuft", kind, 40)});
         BatchUpdateJob& job = scene.foliage->Job();
+        TickEveryReading(job);
         job.Start(5, -1, PatchType::All);
         for (calls = 0; !job.JobComplete() && calls < 10000; ++calls) job.Update(budget);
         std::vector<glm::vec3> placed;
@@ -58,7 +65,7 @@ TEST(BatchUpdateJob, ResumingUnderATinyBudgetPlacesWhatOneLongRunPlaces) {
     for (PatchType kind : {PatchType::DynamicPatch, PatchType::GrassPatch}) {
         int longCalls = 0, shortCalls = 0;
         const auto once = place(kind, 1e9f, longCalls);
-        const auto sliced = place(kind, 1e-6f, shortCalls);
+        const auto sliced = place(kind, 2, shortCalls);
         EXPECT_EQ(longCalls, 1);
         EXPECT_GT(shortCalls, 10);  // it did stop and resume
         EXPECT_EQ(once.size(), kind == PatchType::GrassPatch ? 40u : 160u);
@@ -77,13 +84,16 @@ TEST(BatchUpdateJob, TheSameSeedRebuildsThePatchAndAnotherSeedMovesIt) {
     EXPECT_NE(vertices(3), vertices(4));
 }
 
-TEST(BatchUpdateJob, ReportsItsTimeWithTheFraction) {
+TEST(BatchUpdateJob, CountsWholeMillisecondsAndDoesNothingWithoutABudget) {
     Scene scene(64, 64, 4, {Definition("Tuft", PatchType::DynamicPatch, 2)});
     BatchUpdateJob& job = scene.foliage->Job();
     job.Start(0, -1, PatchType::All);
+    EXPECT_EQ(job.Update(0), 0.0f);
+    EXPECT_FALSE(job.JobComplete());
+    EXPECT_EQ(scene.Patch(0, 0), nullptr);
     const float spent = job.Update(1000);
     EXPECT_TRUE(job.JobComplete());
-    EXPECT_GT(spent, 0.0f);  // whole milliseconds would make a short build cost nothing
+    EXPECT_EQ(spent, std::floor(spent));
     EXPECT_LT(spent, 1000.0f);
     EXPECT_EQ(PelmoBatchedFoliage().RuntimeFrameBudget, 16.0f);
 }
@@ -125,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{200, 100, 4, 1000, 65},    // the vertex cap comes after the density factor
                     CountCase{10, 10, 1, 0, 0}));        // a mesh without vertices places nothing
 
-TEST(BatchUpdateJob, WarnsOnceAPatchWouldOverflowSixteenBitIndices) {
+TEST(BatchUpdateJob, WarnsAtEveryPreparationWhenAPatchCouldOverflowSixteenBitIndices) {
     Scene scene(64, 64, 4, {Definition("Bush", PatchType::DynamicPatch, 200, Blade(500))});
     std::vector<std::string> warnings;
     auto subscription = engine::Log::OnMessage().Subscribe([&](engine::LogType type, const std::string& line) {
@@ -136,6 +146,11 @@ TEST(BatchUpdateJob, WarnsOnceAPatchWouldOverflowSixteenBitIndices) {
     EXPECT_NE(warnings[0].find("Type Bush(#0) MaxPerPatch too high"), std::string::npos);
     EXPECT_EQ(warnings[0].substr(warnings[0].size() - 3), "131");
     EXPECT_EQ(scene.MergedInstances(0, 0, 500), 131);
+    // Warned again on the next preparation, and also where the patch has fewer candidates.
+    for (int64_t& mask : scene.foliage->DataHolder->Data) mask = 0;
+    scene.foliage->SetTypeData(0, 0, 0, true);
+    scene.foliage->UpdateTypesSync(1, {0, 0, 0.25f, 0.25f}, PatchType::All);
+    EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST(BatchUpdateJob, ScaleZeroPlacesNoInstanceAndLeavesNoNaN) {
@@ -152,8 +167,9 @@ TEST(BatchUpdateJob, ACancelledBuildLeavesNoPartialInstancesAndIsBuiltAgainWhole
     Scene scene(64, 64, 4, {Definition("Blade", PatchType::GrassPatch, 30)});
     BatchUpdateJob& job = scene.foliage->Job();
     scene.foliage->MarkValidity(0, 0, false);
+    TickEveryReading(job);
     job.Start(0, -1, PatchType::All);
-    job.Update(1e-6f);
+    job.Update(2);
     engine::SceneObject* patch = scene.Patch(0, 0);
     ASSERT_NE(patch, nullptr);
     ASSERT_GT(patch->childCount(), 0u);
