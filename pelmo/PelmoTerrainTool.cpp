@@ -249,7 +249,12 @@ void PelmoTerrainTool::EnsureLayerCount() {
     const int slots = static_cast<int>(LayerSlots.size());
     const int count = std::min(slots, meta.MaxLayers);
     const auto& current = data.terrainLayers;
-    // An empty terrain gets its slot layers at once too, so the first application can fill them.
+    if (current.empty()) {
+        // A bare terrain gets the auto layer first; the slots join at the next rebuild.
+        data.SetTerrainLayers({AutoLayer});
+        FlushTerrain();
+        return;
+    }
     int n = count + 1;
     if (meta.HasAdditiveLayers) n = std::max(n, static_cast<int>(current.size()));
     std::vector<std::shared_ptr<engine::TerrainLayer>> list(static_cast<size_t>(n));

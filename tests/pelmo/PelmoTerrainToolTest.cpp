@@ -68,7 +68,8 @@ TEST_F(TerrainToolFixture, BuildsTheLayerListAndWritesEachIndexPerShaderAndSlots
         {"additive, five slots on seven layers", ShaderType::AdditiveWith3AutoLayers, 5, 7, 7, 5, 7, {}},
         {"fourth slot beyond a three-layer shader", ShaderType::DisplacementWith3Layers, 4, 4, 4, 3, 3,
          {"Cannot apply layer 4: only 4 layers in terrain"}},
-        {"empty terrain gets its slots at once", ShaderType::DisplacementWith3Layers, 2, 0, 3, 2, 3, {}},
+        {"empty terrain gets only the auto layer", ShaderType::DisplacementWith3Layers, 2, 0, 1, 0, 0,
+         {"Cannot apply layer 1: only 1 layers in terrain"}},
     };
     for (const SlotCase& c : cases) {
         SCOPED_TRACE(c.name);
