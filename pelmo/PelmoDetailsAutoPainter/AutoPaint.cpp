@@ -10,10 +10,10 @@ namespace Korvane::Pelmo {
 
 namespace {
 
-// [floor(from * size), ceil(to * size)) clamped to the map; empty for an empty rectangle or
-// one off the map.
+// [floor(from * size), ceil(to * size)) clamped to the map: a rectangle of no width still holds
+// the column it starts inside. Empty for a negative extent or one off the map.
 std::pair<int, int> CellRange(float from, float extent, int size) {
-    if (!std::isfinite(from) || !std::isfinite(extent) || !(extent > 0) || size <= 0) return {0, 0};
+    if (!std::isfinite(from) || !std::isfinite(extent) || !(extent >= 0) || size <= 0) return {0, 0};
     const double s = static_cast<double>(size);
     const double lo = std::clamp(std::floor(static_cast<double>(from) * s), 0.0, s);
     const double hi = std::clamp(std::ceil((static_cast<double>(from) + static_cast<double>(extent)) * s), 0.0, s);

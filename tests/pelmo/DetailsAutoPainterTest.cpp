@@ -199,7 +199,7 @@ TEST_F(AutoPainterPaint, TheStepwisePaintingPausesPerPaintableCellAndPaintsTheSa
     EXPECT_FALSE(holder.Allows(PelmoBatchedFoliage_TypeDataHolder::CellIndex(0, 3, 16), 4));
 }
 
-TEST_F(AutoPainterPaint, TheRectangleIsClippedToTheMapAndAnEmptyOnePaintsNothing) {
+TEST_F(AutoPainterPaint, TheRectangleIsClippedToTheMapAndANegativeOnePaintsNothing) {
     scene.data.SetDetailResolution(1024, 1024, 2);
     struct Case {
         PatchRect rect;
@@ -207,7 +207,7 @@ TEST_F(AutoPainterPaint, TheRectangleIsClippedToTheMapAndAnEmptyOnePaintsNothing
     };
     const Case cases[] = {{{0.25f, 0.25f, 0.5f, 0.5f}, 256, 512, 256, 512}, {{0.75f, 0.5f, 1, 2}, 768, 256, 512, 512},
                           {{-0.5f, 0, 1, 1}, 0, 512, 0, 1024},             {{1.5f, 0, 1, 1}, 1024, 0, 0, 1024},
-                          {{0.3f, 0.3f, 0, 0.5f}, 0, 0, 307, 513},          {{0.3f, 0.3f, -1, 0.5f}, 0, 0, 307, 513}};
+                          {{0.3f, 0.3f, 0, 0.5f}, 307, 1, 307, 513},        {{0.3f, 0.3f, -1, 0.5f}, 0, 0, 307, 513}};
     for (const Case& c : cases) {
         AutoPaint paint(painter, c.rect, true);
         EXPECT_EQ(paint.XStart(), c.xs) << c.rect.x;
