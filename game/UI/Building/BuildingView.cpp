@@ -1,5 +1,6 @@
 #include "game/UI/Building/BuildingView.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/ADS/AdsController.h"
@@ -39,6 +40,16 @@ void BuildingView::BuildingUpgraded(const std::shared_ptr<Building>& leveled) {
     if (leveled && leveled == building) RefreshUI();
 }
 
+namespace {
+
+// Bonuses are float sums (0.1 + 0.05 is 0.15000001): a percentage is rounded to thousandths, so
+// a plain "{0}" shows 15, not 15.000001.
+float Percentage(float fraction) {
+    return static_cast<float>(std::round(static_cast<double>(fraction) * 100000.0) / 1000.0);
+}
+
+}  // namespace
+
 float BuildingView::EffectValue(const BuildingDefinition& def) {
     const float bonus = GameState::GetBuildingBonus(def.bonusType);
     const GameConfig& config = GameConfig::Instance();
@@ -49,13 +60,13 @@ float BuildingView::EffectValue(const BuildingDefinition& def) {
         case BuildingBonusType::PrisonSlot: return bonus + static_cast<float>(config.basePrisonCapacity);
         case BuildingBonusType::EnergyRecharge:
         case BuildingBonusType::Reward:
-        case BuildingBonusType::TransportTime: return bonus * 100.0f;
+        case BuildingBonusType::TransportTime: return Percentage(bonus);
         default: return bonus;
     }
 }
 
 float BuildingView::NextLevelGain(BuildingBonusType type, float nextBonusValue) {
-    return type == BuildingBonusType::EnergyRecharge ? nextBonusValue * 100.0f : nextBonusValue;
+    return type == BuildingBonusType::EnergyRecharge ? Percentage(nextBonusValue) : nextBonusValue;
 }
 
 void BuildingView::RefreshUI() {

@@ -90,15 +90,16 @@ TEST_F(BuildingViewTest, EffectAndNextLevelTextsReceiveTheirNumbers) {
         BuildingBonusType type;
         std::vector<float> bonuses;  // per level; the building stands at level 1
         std::string effect, description;
+        float effectValue;  // what a plain "{0}" would show
     };
     GameConfig::Instance().baseStorageCapacity = 2;
     const std::vector<Case> cases{
         // A percentage for the effect; the raw next value for every kind but the energy recharge.
         {"office", BuildingBonusType::Reward, {0.1f, 0.05f, 0.05f}, "Inspection rewards: +15%",
-         "Next level: rewards grow by a further 0.05 of their value"},
+         "Next level: rewards grow by a further 0.05 of their value", 15},
         {"canteen", BuildingBonusType::EnergyRecharge, {0, 0.25f, 0.5f}, "Energy recharge: +25%",
-         "Next level: energy recharges 50% faster"},
-        {"warehouse", BuildingBonusType::StorageSlot, {1, 2, 4}, "Warehouse slots: 5", "Next level: +4 warehouse slots"},
+         "Next level: energy recharges 50% faster", 25},
+        {"warehouse", BuildingBonusType::StorageSlot, {1, 2, 4}, "Warehouse slots: 5", "Next level: +4 warehouse slots", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -110,6 +111,7 @@ TEST_F(BuildingViewTest, EffectAndNextLevelTextsReceiveTheirNumbers) {
         BuildingView& view = Open(AddBuilding(def, 1));
         EXPECT_EQ(TextOf(view.effectText), c.effect);
         EXPECT_EQ(TextOf(view.descriptionText), c.description);
+        EXPECT_EQ(BuildingView::EffectValue(*def), c.effectValue);
         view.CloseView(false);
         Frames();
     }
