@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AuthorScene.h"
+#include "UnknownFields.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
 #include "engine/Platform/AtomicFile.h"
@@ -48,12 +49,16 @@ T ReadRecord(const std::string& path) {
     T record;
     engine::JsonProblems problems;
     std::string error;
-    if (!engine::DeserializeLenient(ReadFile(path), record, problems, &error)) throw Failure{path + ": " + error};
+    const std::string text = ReadFile(path);
+    if (!engine::DeserializeLenient(text, record, problems, &error)) throw Failure{path + ": " + error};
     if (!problems.empty()) {
         std::string lines;
         for (const auto& p : problems) lines += (lines.empty() ? "" : "\n") + path + ": " + p.path + ": " + p.message;
         throw Failure{lines};
     }
+    // The file is written back from the record: a field it does not hold would be lost.
+    if (std::string unknown = UnknownFields::First(engine::ParseJson(text), engine::ToJson(record)); !unknown.empty())
+        throw Failure{path + ": " + unknown + ": unknown field (misspelt?); the file is left as it is"};
     if (std::string wrong = record.Check(); !wrong.empty()) throw Failure{path + ": " + wrong};
     return record;
 }

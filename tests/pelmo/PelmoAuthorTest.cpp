@@ -97,6 +97,11 @@ TEST_F(PelmoAuthor, BadInputGivesOneMessageAndStatusTwoAndLeavesTheFileAlone) {
     std::ofstream(dir / "broken.json") << "{\"seed\": 3, ";
     std::ofstream(dir / "wrong.json") << "{\"seed\": \"three\", \"splatMapUpdateDivider\": 4}";
     std::ofstream(dir / "divider.json") << "{\"seed\": 3, \"splatMapUpdateDivider\": 5}";
+    std::ofstream(dir / "misspelt.json") << "{\"seed\": 3, \"densityAdjustt\": 2}";
+    engine::Json misspelt = Terrain();
+    misspelt["trees"] = engine::Json::array({{{"x", 0.5}, {"heightz", 2}}});
+    std::ofstream(dir / "misspelt-terrain.json") << misspelt.dump(1);
+    const std::string misspeltTerrain = Read(dir / "misspelt-terrain.json");
     const std::string t = "'" + terrain.string() + "' ";
     const std::pair<std::string, std::string> cases[] = {
         {"clear-layer " + Files() + " 3", "rule 3 targets index 9"},
@@ -109,6 +114,8 @@ TEST_F(PelmoAuthor, BadInputGivesOneMessageAndStatusTwoAndLeavesTheFileAlone) {
         {"paint " + t + "'" + (dir / "broken.json").string() + "'", "broken.json"},
         {"paint " + t + "'" + (dir / "wrong.json").string() + "'", "seed"},
         {"paint " + t + "'" + (dir / "divider.json").string() + "'", "does not divide the terrain's splat map side"},
+        {"paint " + t + "'" + (dir / "misspelt.json").string() + "'", "densityAdjustt: unknown field"},
+        {"paint '" + (dir / "misspelt-terrain.json").string() + "' '" + painter.string() + "'", "trees[0].heightz: unknown field"},
         {"repaint " + Files(), "unknown operation"},
         {"paint", "expected an operation"},
     };
@@ -119,6 +126,7 @@ TEST_F(PelmoAuthor, BadInputGivesOneMessageAndStatusTwoAndLeavesTheFileAlone) {
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_EQ(Read(terrain), before) << args;
     }
+    EXPECT_EQ(Read(dir / "misspelt-terrain.json"), misspeltTerrain);
     EXPECT_FALSE(fs::exists(dir / "terrain.json.tmp"));
     const Result help = Run("--help");
     EXPECT_EQ(help.status, 0);
