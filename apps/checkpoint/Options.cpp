@@ -48,7 +48,7 @@ const char* UsageText() {
            "  tap X Y                   press and release at screen pixel X Y (origin bottom left; 2 frames)\n"
            "  drag X1 Y1 X2 Y2 FRAMES   press, move over FRAMES frames, release (FRAMES + 2 frames)\n"
            "  click OBJECT              press the button on the active object of that name\n"
-           "  key NAME                  hold a key for one frame\n"
+           "  key NAME                  hold a key for one frame (SDL's key name, lower case: a, 1, `, tab, escape)\n"
            "  type OBJECT TEXT...       put TEXT in the text field on (or under) the active object of that name\n"
            "  pause 0|1                 the app goes to (1) or comes back from (0) the background (1 frame)\n"
            "  focus 0|1                 focus gained (1) or lost (0) (1 frame)\n"
@@ -56,8 +56,8 @@ const char* UsageText() {
            "  dump FILE                 write the view stack, top view and save record as JSON\n"
            "  quit                      end the program\n"
            "When the script ends without quit, the program ends too, unless --frames is given: then it\n"
-           "runs until that many frames. A bad script, an unknown command or a click on an object that\n"
-           "cannot be pressed ends the program with status 2.\n";
+           "runs until that many frames. A bad script, an unknown command, an unknown key name or a click\n"
+           "on an object that cannot be pressed ends the program with status 2.\n";
 }
 
 ParseResult ParseOptions(int argc, char** argv, Options& options, std::string& error) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ScriptKeys.h"
+
 namespace {
 
 std::string Where(const ScriptCommand& c) { return "script line " + std::to_string(c.line) + ": "; }
@@ -44,7 +46,12 @@ std::string Check(const ScriptCommand& c) {
         if (auto e = coordinates(4); !e.empty()) return e;
         return frames(c.args[4], 1, ScriptParser::MaxDragFrames);
     }
-    if (c.name == "click" || c.name == "key" || c.name == "screenshot" || c.name == "dump") return count(1);
+    if (c.name == "key") {
+        if (auto e = count(1); !e.empty()) return e;
+        if (!ScriptKeys::IsKnown(c.args[0])) return "unknown key '" + c.args[0] + "' (SDL's key names, lower case)";
+        return "";
+    }
+    if (c.name == "click" || c.name == "screenshot" || c.name == "dump") return count(1);
     if (c.name == "pause" || c.name == "focus") {
         if (auto e = count(1); !e.empty()) return e;
         if (c.args[0] != "0" && c.args[0] != "1") return "'" + c.name + "' takes 0 or 1, got '" + c.args[0] + "'";

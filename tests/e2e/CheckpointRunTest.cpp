@@ -61,6 +61,8 @@ TEST_F(CheckpointRun, BadScriptsStopWithStatusTwoAndSayWhy) {
         {"wait soon\n", "line 1: 'wait' needs a whole number of frames"},
         {"tap 10\n", "line 1: 'tap' takes 2 arguments"},
         {"pause 2\n", "line 1: 'pause' takes 0 or 1"},
+        {"wait 1\nkey nosuchkey\n", "line 2: unknown key 'nosuchkey'"},
+        {"key Escape\n", "line 1: unknown key 'Escape'"},
         {"click NoSuchButton\n", "line 1: no active object named 'NoSuchButton'"},
         {"drag 0 0 100 100 100000000\n", "line 1: 'drag' needs a whole number of frames from 1 to 10000"},
         {"drag 0 0 100 100 0\n", "line 1: 'drag' needs a whole number of frames from 1 to 10000"},
