@@ -6,6 +6,7 @@
 
 #include "game/Automation/GameDump.h"
 #include "game/Game.h"
+#include "ContentFolder.h"
 #include "Options.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     if (ec || !std::filesystem::is_directory(dataDir)) return Fail("--data-dir: cannot create folder '" + dataDir + "'");
     engine::Application::SetPersistentDataPath(std::filesystem::absolute(dataDir).string());
-    engine::Application::SetContentPath(options.contentDir.empty() ? CHECKPOINT_CONTENT_DIR : options.contentDir);
+    engine::Application::SetContentPath(options.contentDir.empty() ? ContentFolder::Find() : options.contentDir);
 #if !defined(NDEBUG) || CHECKPOINT_DEVELOPER_TOOLS
     engine::Application::SetDevelopmentBuild(true);
 #endif
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
 
     if (!backend.Init()) return Fail(std::string("the ") + backend.Name() + " back end failed to start");
     engine::Log::Info(std::string("APP: back end ") + backend.Name() + ", data in " +
-                      engine::Application::persistentDataPath());
+                      engine::Application::persistentDataPath() + ", content from " + engine::Application::contentPath());
     if (!InitGame()) return Fail("the game content could not be loaded (see the log)");
     RegisterGameScenes();
     engine::SceneManager::LoadScene(FirstSceneName());

@@ -4,9 +4,11 @@
 
 #include "engine/Audio/ClipRecipe.h"
 #include "engine/Core/Log.h"
+#include "engine/Platform/Application.h"
 
 std::string AudioContent::ContentPath(const std::string& relative) {
-    return std::string(CHECKPOINT_CONTENT_DIR) + "/" + relative;
+    const std::string& folder = engine::Application::contentPath();
+    return (folder.empty() ? std::string(CHECKPOINT_CONTENT_DIR) : folder) + "/" + relative;
 }
 
 engine::Json AudioContent::ReadJsonFile(const std::string& path) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/Core/Log.h"
+#include "engine/Platform/Application.h"
 #include "engine/Json/Json.h"
 
 namespace {
@@ -145,5 +146,7 @@ std::string TextCipher::KeyFromSettingsFile(const std::string& path) {
 }
 
 std::string TextCipher::KeyFromSettings() {
-    return KeyFromSettingsFile(std::string(CHECKPOINT_CONTENT_DIR) + "/services.json");
+    // The content the game runs with: an installed game has no source tree.
+    const std::string& folder = engine::Application::contentPath();
+    return KeyFromSettingsFile((folder.empty() ? std::string(CHECKPOINT_CONTENT_DIR) : folder) + "/services.json");
 }
