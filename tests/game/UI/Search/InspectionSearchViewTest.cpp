@@ -189,8 +189,9 @@ TEST_F(VehicleTab, ModeButtonsSwitchGroupsAndTheDriverShowsWheneverTheViewIsOuts
         {"other again", &InspectionSearchView::SwitchToOtherCamera, CameraMode::Outside, "Outside0", true},
     };
     tab->Open();
+    InspectionSearchView& view = *tab;
     for (const Step& step : steps) {
-        (tab->*step.action)();
+        (view.*step.action)();
         EXPECT_EQ(rig->currentMode, step.mode) << step.press;
         ASSERT_NE(ActiveCamera(), nullptr) << step.press;
         EXPECT_EQ(ActiveCamera()->name(), step.camera) << step.press;
