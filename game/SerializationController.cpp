@@ -1,6 +1,7 @@
 #include "game/SerializationController.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -56,9 +57,29 @@ void Relink(std::vector<std::shared_ptr<Record>>& records, const List& list, con
     }
 }
 
-bool TopLevelFailed(const engine::JsonProblems& problems, std::string_view field) {
-    return std::any_of(problems.begin(), problems.end(),
-                       [&](const engine::JsonProblem& p) { return p.path == field && !p.leftOut; });
+// The field is absent, could not be read, or a part of it could not be read: it gets its
+// first-start value.
+bool FieldLost(const engine::JsonProblems& problems, std::string_view field) {
+    return std::any_of(problems.begin(), problems.end(), [&](const engine::JsonProblem& p) {
+        return (p.path == field && !p.leftOut) || (p.path.starts_with(field) && p.path.size() > field.size() &&
+                                                    p.path[field.size()] == '.');
+    });
+}
+
+// A loaded value outside what the rules allow goes to the nearest allowed one.
+template <class T>
+void ClampLoaded(const std::string& field, T& value, T low, T high) {
+    if (value >= low && value <= high) return;
+    T clamped = std::clamp(value, low, high);
+    engine::Log::Warning("SAVE: " + SaveUtility::GetPath(SerializationController::SaveFileName) + ": " + field + " " +
+                         std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high) +
+                         "; set to " + std::to_string(clamped));
+    value = clamped;
+}
+
+bool IsCalendarDate(const Date& date) {
+    return date.years >= 1 && date.years <= 9999 && date.months >= 1 && date.months <= 12 && date.days >= 1 &&
+           date.days <= 31;
 }
 
 }  // namespace
@@ -94,18 +115,26 @@ void SerializationController::AdoptSavedRecord(const engine::JsonProblems& probl
     RestoreFirstStartValues(problems);
     RelinkBuildings();
     RelinkEquipment();
-    if (TopLevelFailed(problems, "smugglers")) CreateNewSmugglers();
+    ClampToRules();
+    if (FieldLost(problems, "smugglers")) CreateNewSmugglers();
     NewDayStep();
 }
 
 void SerializationController::ReportDamage(const engine::JsonProblems& problems) {
-    if (problems.empty()) return;
     std::string path = SaveUtility::GetPath(SaveFileName);
-    for (const auto& problem : problems)
+    size_t damaged = 0;
+    for (const auto& problem : problems) {
+        if (problem.missing) {  // an older save, or one cut by hand: nothing to keep a copy of
+            engine::Log::Info("SAVE: " + path + ": " + problem.path + " is absent; the first-start value is used");
+            continue;
+        }
+        ++damaged;
         engine::Log::Warning("SAVE: " + path + ": " + problem.path + ": " + problem.message +
                              (problem.leftOut ? "; left out" : "; the first-start value is used"));
+    }
+    if (damaged == 0) return;
     std::string copy = SaveUtility::CopyAside(SaveFileName);
-    engine::Log::Warning("SAVE: " + path + ": " + std::to_string(problems.size()) +
+    engine::Log::Warning("SAVE: " + path + ": " + std::to_string(damaged) +
                          " part(s) could not be read; the rest of the record is kept, " +
                          (copy.empty() ? std::string("no copy of the damaged file could be made")
                                        : "the damaged file is kept as " + copy));
@@ -114,14 +143,42 @@ void SerializationController::ReportDamage(const engine::JsonProblems& problems)
 void SerializationController::RestoreFirstStartValues(const engine::JsonProblems& problems) {
     SaveData& save = GameState::saveData();
     const GameConfig& config = GameConfig::Instance();
-    auto failed = [&](std::string_view field) { return TopLevelFailed(problems, field); };
+    auto failed = [&](std::string_view field) { return FieldLost(problems, field); };
     if (failed("money")) save.money = config.startMoney;
     if (failed("premiumMoney")) save.premiumMoney = config.startPremium;
     if (failed("energy")) save.energy = static_cast<float>(config.maxEnergy);
     if (failed("nextVehicleTimestamp")) save.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(config.NextSpawnInterval());
     if (failed("prevEnergyTickTime")) save.prevEnergyTickTime = TimeUtility::Now();
-    if (failed("lastPlayedDate")) save.lastPlayedDate = Date::Now();
+    // An unknown last day is today: a damaged date never starts a new day by itself.
+    if (failed("lastPlayedDate") || !IsCalendarDate(save.lastPlayedDate)) {
+        if (!failed("lastPlayedDate"))
+            engine::Log::Warning("SAVE: " + SaveUtility::GetPath(SaveFileName) + ": lastPlayedDate " +
+                                 save.lastPlayedDate.ToString() + " is no calendar date; today is used");
+        save.lastPlayedDate = Date::Now();
+    }
     // Lost buildings and tools come back at level 0 through the re-linking, a lost roster is drawn again.
+}
+
+void SerializationController::ClampToRules() {
+    SaveData& save = GameState::saveData();
+    constexpr int IntMax = std::numeric_limits<int>::max();
+    ClampLoaded("money", save.money, 0, IntMax);
+    ClampLoaded("premiumMoney", save.premiumMoney, 0, IntMax);
+    ClampLoaded("experience", save.experience, 0, IntMax);
+    ClampLoaded("rankingScore", save.rankingScore, 0, IntMax);
+    ClampLoaded("energy", save.energy, 0.0f, static_cast<float>(std::max(0, GameConfig::Instance().maxEnergy)));
+    ClampLoaded("tutorialSequenceIndex", save.tutorialSequenceIndex, 0, IntMax);  // past the last: finished
+    ClampLoaded("currentCareerIndex", save.currentCareerIndex, -1, IntMax);      // -1: before the first
+    // Past the last level: every reward collected.
+    ClampLoaded("nextLevelRewardIndex", save.nextLevelRewardIndex, 0, levelsData ? levelsData->MaxLevel() : IntMax);
+    for (size_t i = 0; i < save.equipment.size(); ++i) {
+        if (!save.equipment[i]) continue;
+        Item& item = *save.equipment[i];
+        if (!item.definition || item.level < 0 || item.level >= static_cast<int>(item.definition->levels.size()))
+            continue;
+        float full = static_cast<float>(std::max(0, item.definition->levels[static_cast<size_t>(item.level)].maxDurability));
+        ClampLoaded("equipment[" + std::to_string(i) + "].durability", item.durability, 0.0f, full);
+    }
 }
 
 void SerializationController::RelinkBuildings() {

@@ -15,6 +15,7 @@
 #include "game/Contraband/ContrabandTypesList.h"
 #include "game/Equipment/ItemsList.h"
 #include "game/NPC/NPCDataGenerator.h"
+#include "game/PlayerLevelData.h"
 #include "game/Smugglers/SmugglersList.h"
 #include "game/Social/IGamesService.h"
 #include "engine/Json/Json.h"
@@ -33,6 +34,7 @@ public:
     std::shared_ptr<SmugglersList> smugglers;
     std::shared_ptr<NPCDataGenerator> npcGenerator;
     std::shared_ptr<ShopCatalog> shopCatalog;
+    std::shared_ptr<PlayerLevelData> levelsData;  // bounds the next level reward; unset: no bound
     std::shared_ptr<IGamesService> gamesService;
     std::function<void()> playNotificationSound;  // the generic notification clip, wired by the scene builder
 
@@ -56,6 +58,7 @@ private:
     void AdoptSavedRecord(const engine::JsonProblems& problems);
     void ReportDamage(const engine::JsonProblems& problems);
     void RestoreFirstStartValues(const engine::JsonProblems& problems);
+    void ClampToRules();  // after the re-linking: tool ranges come from their definitions
     void RelinkBuildings();
     void RelinkEquipment();
     void RequestSignIn();

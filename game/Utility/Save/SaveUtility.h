@@ -18,7 +18,7 @@ template <class T>
 struct SavedData {
     bool ok = false;                 // a record came out of the file
     T data{};
-    engine::JsonProblems problems;   // parts of the record that could not be read
+    engine::JsonProblems problems;   // parts of the record that could not be read, and absent keys (missing)
 };
 
 class SaveUtility {
@@ -65,7 +65,7 @@ SavedData<T> SaveUtility::GetSavedData(std::string_view fileName) {
     std::string text;
     if (!ReadRecordText(fileName, text)) return result;
     std::string error;
-    if (engine::DeserializeLenient(text, result.data, result.problems, &error)) {
+    if (engine::DeserializeLenient(text, result.data, result.problems, &error, true)) {
         result.ok = true;
         return result;
     }

@@ -55,6 +55,7 @@ protected:
         contrabands->elements = {ContrabandDefinition{ContrabandType::Cash, "c", "", 500},
                                  ContrabandDefinition{ContrabandType::Drugs, "d", "", 900}};
         catalog->bonusMultipliers.queueSpeedMultiplier = 0.5f;
+        levels->levelData = {LevelData{100, 0, 0, ""}, LevelData{300, 0, 0, ""}, LevelData{600, 0, 0, ""}};
     }
 
     void TearDown() override {
@@ -77,6 +78,7 @@ protected:
         controller.gamesService = games;
         controller.smugglers = smugglers;
         controller.npcGenerator = npcGenerator;
+        controller.levelsData = levels;
         controller.playNotificationSound = [this] { events.push_back("sound"); };
         return controller;
     }
@@ -111,6 +113,7 @@ protected:
     std::shared_ptr<ItemsList> items = std::make_shared<ItemsList>();
     std::shared_ptr<ContrabandTypesList> contrabands = std::make_shared<ContrabandTypesList>();
     std::shared_ptr<ShopCatalog> catalog = std::make_shared<ShopCatalog>();
+    std::shared_ptr<PlayerLevelData> levels = std::make_shared<PlayerLevelData>();
     // No definitions: every roster drawn is empty, which shows whether one was drawn.
     std::shared_ptr<SmugglersList> smugglers = std::make_shared<SmugglersList>();
     std::shared_ptr<NPCDataGenerator> npcGenerator = std::make_shared<NPCDataGenerator>();
@@ -229,7 +232,7 @@ TEST_F(SerializationTest, HooksSaveOnlyAfterTheTutorial) {
 // ---- Broken and interrupted files ------------------------------------------------------------
 
 TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
-    std::string tooDeep = "{\"money\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');  // no record at any depth
     for (std::string broken : {std::string("{\"money\": 12"), std::string(), std::string("[1, 2]"), tooDeep}) {
         for (const auto& old : BadCopies()) fs::remove(old);
         log.clear();
@@ -366,11 +369,71 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         std::function<void(engine::Json&)> damage;
         std::function<void(const SaveData&)> check;
         bool copyKept = true;  // the file as it was is kept aside
+        const char* changes = "";  // the one of money and experience the damage touches
     };
+    // Values JSON can hold but the record cannot are written into the text as "raw:<text>".
+    auto raw = [](const char* text) { return std::string("raw:") + text; };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const int64_t farFuture = 9'223'372'036'854'775'000;
     std::vector<Case> cases{
         {"money of the wrong kind", [](engine::Json& j) { j["money"] = "12"; },
-         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }},
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }, true, "money"},
+        {"money beyond the double range", [&](engine::Json& j) { j["money"] = raw("1e400"); },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }, true, "money"},
+        {"money nested 100000 deep", [&](engine::Json& j) { j["money"] = raw(deep.c_str()); },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }, true, "money"},
+        {"money absent", [](engine::Json& j) { j.erase("money"); },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }, false, "money"},
+        {"negative money", [](engine::Json& j) { j["money"] = -5; },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 0); }, false, "money"},
+        {"a tool level nested 100000 deep", [&](engine::Json& j) { j["equipment"][1]["level"] = raw(deep.c_str()); },
+         [&](const SaveData& s) {
+             EXPECT_EQ(s.equipment[1]->level, 0);
+             EXPECT_EQ(s.equipment[0]->durability, 3.5f);
+         }},
+        {"negative experience", [](engine::Json& j) { j["experience"] = -1; },
+         [](const SaveData& s) { EXPECT_EQ(s.experience, 0); }, false, "experience"},
+        {"energy absent", [](engine::Json& j) { j.erase("energy"); },
+         [](const SaveData& s) { EXPECT_EQ(s.energy, 100.0f); }, false},
+        {"energy far above the maximum", [](engine::Json& j) { j["energy"] = 9.2e18; },
+         [](const SaveData& s) { EXPECT_EQ(s.energy, 100.0f); }, false},
+        {"negative energy", [](engine::Json& j) { j["energy"] = -3.0; },
+         [](const SaveData& s) { EXPECT_EQ(s.energy, 0.0f); }, false},
+        {"tool durability far above its level's", [](engine::Json& j) { j["equipment"][1]["durability"] = 9.2e18; },
+         [](const SaveData& s) { EXPECT_EQ(s.equipment[1]->durability, 10.0f); }, false},
+        {"negative tool durability", [](engine::Json& j) { j["equipment"][1]["durability"] = -1.0; },
+         [](const SaveData& s) { EXPECT_EQ(s.equipment[1]->durability, 0.0f); }, false},
+        {"negative next level reward", [](engine::Json& j) { j["nextLevelRewardIndex"] = -1; },
+         [](const SaveData& s) { EXPECT_EQ(s.nextLevelRewardIndex, 0); }, false},
+        {"next level reward past the table", [](engine::Json& j) { j["nextLevelRewardIndex"] = 99; },
+         [&](const SaveData& s) { EXPECT_EQ(s.nextLevelRewardIndex, levels->MaxLevel()); }, false},
+        {"negative tutorial sequence", [](engine::Json& j) { j["tutorialSequenceIndex"] = -1; },
+         [](const SaveData& s) { EXPECT_EQ(s.tutorialSequenceIndex, 0); }, false},
+        {"career index below -1", [](engine::Json& j) { j["currentCareerIndex"] = -7; },
+         [](const SaveData& s) { EXPECT_EQ(s.currentCareerIndex, -1); }, false},
+        // An unknown last day is today, whether absent or unreadable: no new day begins.
+        {"last played date absent", [](engine::Json& j) { j.erase("lastPlayedDate"); },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.lastPlayedDate, Date::Now());
+             EXPECT_EQ(s.daysPlayed, 4);
+             EXPECT_EQ(s.dailyCheckedCount, 2);
+         }, false},
+        {"last played date of the wrong kind", [](engine::Json& j) { j["lastPlayedDate"] = 20241217; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.lastPlayedDate, Date::Now());
+             EXPECT_EQ(s.daysPlayed, 4);
+             EXPECT_EQ(s.dailyCheckedCount, 2);
+         }},
+        {"last played day of the wrong kind", [](engine::Json& j) { j["lastPlayedDate"]["days"] = "17"; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.lastPlayedDate, Date::Now());
+             EXPECT_EQ(s.daysPlayed, 4);
+         }},
+        {"last played date that is no calendar day", [](engine::Json& j) { j["lastPlayedDate"]["months"] = 13; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.lastPlayedDate, Date::Now());
+             EXPECT_EQ(s.daysPlayed, 4);
+         }, false},
         {"energy beyond the float range", [](engine::Json& j) { j["energy"] = 1e39; },
          [](const SaveData& s) { EXPECT_EQ(s.energy, 100.0f); }},
         {"energy tick near the 64-bit limit", [&](engine::Json& j) { j["prevEnergyTickTime"] = farFuture; },
@@ -406,17 +469,26 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         save.equipment[0]->durability = 3.5f;
         save.buildings[1]->currentLevel = 2;
         save.npcQueue = {std::make_shared<QueueEntry>(), std::make_shared<QueueEntry>()};
+        save.daysPlayed = 4;
+        save.dailyCheckedCount = 2;
         ASSERT_TRUE(SerializationController::Save());
         engine::Json json = engine::ParseJson(ReadFile(SavePath()));
         c.damage(json);
-        const std::string damaged = json.dump(2);
+        std::string damaged = json.dump(2);
+        for (size_t at; (at = damaged.find("\"raw:")) != std::string::npos;) {
+            size_t end = damaged.find('"', at + 1);
+            damaged.replace(at, end + 1 - at, damaged.substr(at + 5, end - at - 5));
+        }
         std::ofstream(SavePath(), std::ios::binary) << damaged;
         log.clear();
 
         StartScene();
         c.check(GameState::saveData());
-        EXPECT_EQ(GameState::saveData().experience, 55);  // the rest of the record is kept
-        if (std::string(c.name) != "money of the wrong kind") {
+        const std::string changes = c.changes;
+        if (changes != "experience") {
+            EXPECT_EQ(GameState::saveData().experience, 55);  // the rest of the record is kept
+        }
+        if (changes != "money") {
             EXPECT_EQ(GameState::saveData().money, 777);
         }
         auto copies = BadCopies();
@@ -429,7 +501,9 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         Frame();  // the timers run on what was loaded
         ASSERT_TRUE(SerializationController::Save());
         StartScene();
-        EXPECT_EQ(GameState::saveData().experience, 55);
+        if (changes != "experience") {
+            EXPECT_EQ(GameState::saveData().experience, 55);
+        }
         EXPECT_EQ(BadCopies().size(), c.copyKept ? 1u : 0u);  // the repaired save reads cleanly
     }
 }
