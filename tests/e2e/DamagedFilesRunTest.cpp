@@ -1,6 +1,7 @@
 // The program starts over damaged files in its data folder, keeps what they still hold and
 // saves again.
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "support/ProgramRun.h"
@@ -50,4 +51,37 @@ TEST_F(DamagedFilesRun, EveryDamagedFileStartsTheGameAndTheNextSaveWorks) {
         EXPECT_TRUE(after["money"].is_number_integer());
         EXPECT_EQ(Session().status, 0);
     }
+}
+
+TEST_F(DamagedFilesRun, LinksInTheDataFolderAreReplacedNeverWrittenThrough) {
+    ASSERT_EQ(Session().status, 0);
+    std::set<std::string> textures;
+    for (const auto& entry : fs::directory_iterator(dir / "data" / "textures"))
+        textures.insert(entry.path().filename().string());
+    ASSERT_FALSE(textures.empty());
+    const fs::path outside = dir / "outside.txt";
+    std::ofstream(outside) << "keep me";
+    const fs::path savedOutside = dir / "saved-outside.dat";
+    fs::rename(Data("save.dat"), savedOutside);
+    const std::string saved = Read(savedOutside);
+    // Every temporary name the program writes, and the save itself, planted as links.
+    fs::create_symlink(savedOutside, Data("save.dat"));
+    for (const char* name : {"save.dat.tmp", "prefs.json.tmp", "leaderboard.json.tmp"})
+        fs::create_symlink(outside, Data(name));
+    fs::remove_all(dir / "data" / "textures");
+    fs::create_directories(dir / "data" / "textures");
+    for (const auto& name : textures) fs::create_symlink(outside, dir / "data" / "textures" / (name + ".part"));
+
+    RunResult linked = Session();
+    EXPECT_EQ(linked.status, 0) << linked.output;
+    EXPECT_EQ(Read(outside), "keep me");
+    EXPECT_EQ(Read(savedOutside), saved);
+    EXPECT_FALSE(fs::is_symlink(Data("save.dat")));
+    EXPECT_TRUE(ReadJson(Data("save.dat")).is_object());
+    EXPECT_NE(linked.output.find("save.dat is a link to"), std::string::npos) << linked.output;
+    for (const auto& name : textures) {
+        EXPECT_TRUE(fs::is_regular_file(dir / "data" / "textures" / name)) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "data" / "textures" / (name + ".part")))) << name;
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Data("save.dat.tmp"))));
 }

@@ -8,6 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include <sys/resource.h>
+#include <csignal>
+
 #include "game/GameState/GameAssets.h"
 #include "game/GameState/GameConfig.h"
 #include "engine/Resources/Resources.h"
@@ -30,6 +33,15 @@ public:
 protected:
     void Awake() override { seen = GameState::saveData().money; }
 };
+
+// Writes past the limit fail with EFBIG instead of ending the process; RLIM_INFINITY lifts it.
+void FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 class SerializationTest : public ProgressionTest {
 protected:
@@ -277,7 +289,8 @@ TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePrevio
     };
     const Case cases[] = {
         {"the temporary file cannot be made", [](const fs::path& t) { fs::create_directories(t); }, "Is a directory"},
-        {"the disk is full", [](const fs::path& t) { fs::create_symlink("/dev/full", t); }, "No space left on device"},
+        // The system's file size limit stands in for a full disk: both stop the write half way.
+        {"the disk is full", [](const fs::path&) { FileSizeLimit(1024); }, "File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,11 +304,42 @@ TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePrevio
 
         GameState::saveData().money = 222;
         EXPECT_FALSE(SerializationController::Save());
+        FileSizeLimit(RLIM_INFINITY);
         EXPECT_EQ(ReadFile(SavePath()), before);
         EXPECT_EQ(Count(engine::LogType::Error, "could not write"), 1);
         EXPECT_EQ(Count(engine::LogType::Error, c.cause), 1);
         EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 0);
+        EXPECT_FALSE(fs::is_regular_file(temporary));  // no half file is left behind
         fs::remove_all(temporary);
+        EXPECT_TRUE(SerializationController::Save());
+        EXPECT_NE(ReadFile(SavePath()).find("\"money\": 222"), std::string::npos);
+    }
+}
+
+TEST_F(SerializationTest, LinksInPlaceOfTheSaveFilesAreNeverWrittenThrough) {
+    StartScene();
+    const fs::path outside = dataDir / "outside.txt";
+    struct Case {
+        const char* name;
+        fs::path link;
+    };
+    const Case cases[] = {{"a link as the temporary file", SaveUtility::TemporaryPath("save.dat")},
+                          {"a link as the save itself", SavePath()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(outside) << "keep me";
+        fs::remove(c.link);
+        fs::create_symlink(outside, c.link);
+        log.clear();
+        GameState::saveData().money = 4321;
+        ASSERT_TRUE(SerializationController::Save());
+        EXPECT_EQ(ReadFile(outside), "keep me");
+        EXPECT_FALSE(fs::is_symlink(SavePath()));
+        EXPECT_NE(ReadFile(SavePath()).find("\"money\": 4321"), std::string::npos);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(SaveUtility::TemporaryPath("save.dat"))));
+        if (c.link == SavePath()) {
+            EXPECT_EQ(Count(engine::LogType::Warning, "is a link to"), 1);
+        }
     }
 }
 
