@@ -1,6 +1,7 @@
 #include "game/SerializationController.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -275,7 +276,30 @@ void SerializationController::NewDayStep() {
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-bool SerializationController::Save() { return SaveUtility::SaveData(SaveFileName, GameState::saveData()); }
+bool SerializationController::Save() {
+    SaveFailure failure;
+    if (SaveUtility::SaveData(SaveFileName, GameState::saveData(), &failure)) return true;
+    // The player plays on: they must know that what they do now is not kept. The next save
+    // point writes the whole record again.
+    const std::string notice = SaveFailedNotice(failure.code);
+    engine::Log::Warning("SAVE: the player is shown: " + notice);
+    ProgressionHooks::ShowMessage(notice, false);
+    return false;
+}
+
+std::string SerializationController::SaveFailedNotice(std::error_code code) {
+    const char* reason = "notif_save_failed_other";
+    if (code == std::errc::no_space_on_device || code == std::errc::file_too_large
+#ifdef EDQUOT
+        || code.value() == EDQUOT
+#endif
+    )
+        reason = "notif_save_failed_full";
+    else if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+             code == std::errc::operation_not_permitted)
+        reason = "notif_save_failed_readonly";
+    return LanguageController::GetStringFormat("notif_save_failed", LanguageController::GetString(reason));
+}
 
 void SerializationController::SaveAfterTutorial() {
     // During the tutorial the record is written only at each sequence start.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "game/Buildings/BuildingsList.h"
 #include "game/Contraband/ContrabandTypesList.h"
@@ -40,7 +41,8 @@ public:
 
     int ExecutionOrder() const override { return FirstExecutionOrder; }
 
-    static bool Save();           // writes GameState::saveData() to "save.dat"
+    static bool Save();           // writes GameState::saveData() to "save.dat"; a failure is shown to the player
+    static std::string SaveFailedNotice(std::error_code code);  // the player's text for why a save failed
     void InitSaveData();          // completes the fresh record as the first-start record
     void CreateNewSmugglers();    // draws today's roster of wanted smugglers
     void NewDayStep();            // a new game day when today's date differs from the saved one

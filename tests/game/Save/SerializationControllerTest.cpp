@@ -301,6 +301,7 @@ TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePrevio
         const fs::path temporary = SaveUtility::TemporaryPath("save.dat");
         c.block(temporary);
         log.clear();
+        toasts.clear();
 
         GameState::saveData().money = 222;
         EXPECT_FALSE(SerializationController::Save());
@@ -311,9 +312,43 @@ TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePrevio
         EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 0);
         EXPECT_FALSE(fs::is_regular_file(temporary));  // no half file is left behind
         fs::remove_all(temporary);
+        // The player is told, and the next save point tries again.
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_NE(toasts[0].text.find("Progress cannot be saved"), std::string::npos) << toasts[0].text;
         EXPECT_TRUE(SerializationController::Save());
         EXPECT_NE(ReadFile(SavePath()).find("\"money\": 222"), std::string::npos);
     }
+}
+
+TEST_F(SerializationTest, FailedSaveNoticeSaysWhyInEveryLocale) {
+    struct Case {
+        std::errc code;
+        const char* en;
+        const char* de;
+    };
+    const Case cases[] = {
+        {std::errc::no_space_on_device, "the storage is full", "der Speicher ist voll"},
+        {std::errc::file_too_large, "the storage is full", "der Speicher ist voll"},
+        {std::errc::read_only_file_system, "the save folder cannot be written to", "Speicherordner"},
+        {std::errc::permission_denied, "the save folder cannot be written to", "Speicherordner"},
+        {std::errc::is_a_directory, "the save file cannot be written", "Spielstanddatei"},
+    };
+    const auto folder = std::filesystem::path(CHECKPOINT_SOURCE_DIR) / "content" / "localization";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.en);
+        LanguageController::Shutdown();
+        LanguageController::Init(folder, "en");
+        std::string en = SerializationController::SaveFailedNotice(std::make_error_code(c.code));
+        EXPECT_TRUE(en.starts_with("Progress cannot be saved: ")) << en;
+        EXPECT_NE(en.find(c.en), std::string::npos) << en;
+        LanguageController::Shutdown();
+        LanguageController::Init(folder, "de");
+        std::string de = SerializationController::SaveFailedNotice(std::make_error_code(c.code));
+        EXPECT_TRUE(de.starts_with("Fortschritt kann nicht gespeichert werden: ")) << de;
+        EXPECT_NE(de.find(c.de), std::string::npos) << de;
+    }
+    LanguageController::Shutdown();
+    LanguageController::Init(folder, "en");
 }
 
 TEST_F(SerializationTest, LinksInPlaceOfTheSaveFilesAreNeverWrittenThrough) {
