@@ -104,8 +104,18 @@ void SerializationController::StartUpLoad() {
         AdoptSavedRecord(saved.problems);
     } else {
         InitSaveData();
+        if (saved.unreadable) damageNotice = "notif_save_unreadable";
     }
     RequestSignIn();
+}
+
+// The toast service exists from the scene's first frame on, not yet at the load.
+void SerializationController::Start() {
+    if (damageNotice.empty()) return;
+    const std::string text = LanguageController::GetString(damageNotice);
+    engine::Log::Warning("SAVE: the player is shown: " + text);
+    ProgressionHooks::ShowMessage(text, false);
+    damageNotice.clear();
 }
 
 void SerializationController::AdoptSavedRecord(const engine::JsonProblems& problems) {
@@ -134,6 +144,7 @@ void SerializationController::ReportDamage(const engine::JsonProblems& problems)
                              (problem.leftOut ? "; left out" : "; the first-start value is used"));
     }
     if (damaged == 0) return;
+    damageNotice = "notif_save_damaged";
     std::string copy = SaveUtility::CopyAside(SaveFileName);
     engine::Log::Warning("SAVE: " + path + ": " + std::to_string(damaged) +
                          " part(s) could not be read; the rest of the record is kept, " +

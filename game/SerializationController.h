@@ -2,10 +2,11 @@
 // SerializationController: the main scene's keeper of the save record. It runs first of all the
 // scene's components: at creation it loads "save.dat" (or builds the first-start record), re-links
 // the saved buildings and tools to their definitions and starts a new game day when the date has
-// changed. A damaged save keeps every part that reads: the rest gets its first-start value and
-// the file as it was is kept aside. Every frame it completes the waits whose end has passed (upgrades, repairs, the
-// transport) and credits regenerated energy. It saves on focus changes, pauses and quit once the
-// tutorial is over.
+// changed. A damaged save keeps every part that reads: the rest gets its first-start value, the
+// file as it was is kept aside and the player is told on the first frame. Every frame it
+// completes the waits whose end has passed (upgrades, repairs, the transport) and credits
+// regenerated energy. It saves on focus changes, pauses and quit once the tutorial is over; a
+// save that cannot be written is shown to the player and tried again at the next save point.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
@@ -65,6 +67,8 @@ private:
     void RelinkEquipment();
     void RequestSignIn();
     void SaveAfterTutorial();
+
+    std::string damageNotice;  // text key of what the player is told about a damaged save, or empty
 
     void FinishDueUpgrades(int64_t now);
     void FinishDueRepairs(int64_t now);

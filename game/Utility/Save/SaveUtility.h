@@ -26,6 +26,7 @@ struct SavedData {
     bool ok = false;                 // a record came out of the file
     T data{};
     engine::JsonProblems problems;   // parts of the record that could not be read, and absent keys (missing)
+    bool unreadable = false;         // a file was there but no record came out of it
 };
 
 class SaveUtility {
@@ -79,6 +80,7 @@ SavedData<T> SaveUtility::GetSavedData(std::string_view fileName) {
     }
     result.data = T{};
     result.problems.clear();
+    result.unreadable = true;
     std::string aside = MoveAside(fileName);
     engine::Log::Error("SAVE: " + GetPath(fileName) + " holds no readable record (" + error + "); " +
                        (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside));

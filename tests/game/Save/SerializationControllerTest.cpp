@@ -257,6 +257,10 @@ TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
         EXPECT_EQ(ReadFile(copies[0]), broken);
         EXPECT_FALSE(fs::exists(SavePath()));
         EXPECT_EQ(Count(engine::LogType::Error, "holds no readable record"), 1) << broken.substr(0, 20);
+        toasts.clear();
+        Frame();
+        EXPECT_EQ(toasts, (std::vector<Toast>{{"Your saved game could not be read, so a new game starts. A copy of "
+                                               "the file is kept.", false}}));
 
         ASSERT_TRUE(SerializationController::Save());
         EXPECT_EQ(ReadFile(copies[0]), broken);  // the next save does not touch the copy
@@ -560,6 +564,7 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         }
         std::ofstream(SavePath(), std::ios::binary) << damaged;
         log.clear();
+        toasts.clear();
 
         StartScene();
         c.check(GameState::saveData());
@@ -578,6 +583,10 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         EXPECT_EQ(Count(engine::LogType::Warning, "the rest of the record is kept"), c.copyKept ? 1 : 0);
 
         Frame();  // the timers run on what was loaded
+        // The player is told when something was lost, once the toast service is there.
+        const std::vector<Toast> told{{"Part of your saved game could not be read and starts afresh. A copy of the "
+                                       "file is kept.", false}};
+        EXPECT_EQ(toasts, c.copyKept ? told : std::vector<Toast>{});
         ASSERT_TRUE(SerializationController::Save());
         StartScene();
         if (changes != "experience") {
