@@ -32,14 +32,15 @@ constexpr const char* Usage =
     "  normalized rectangle (default 0 0 1 1). clear-layer: removes what rule INDEX painted.\n"
     "clear-splat-foliage: removes details and trees wherever slot SLOT's layer lies.\n"
     "The terrain file is rewritten in place; on any error it is left untouched (status 2).\n"
-    "It takes maps up to 1024 x 1024 (heights up to 1025 x 1025) and files up to 256 MiB.\n";
+    "It takes maps up to 1024 x 1024 (heights up to 1025 x 1025) and files up to 128 MiB.\n";
 
 struct Failure {
     std::string message;
 };
 
-// Far above a terrain of the largest maps the tool takes; a larger file is refused unread.
-constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{256} << 20;
+// Above a terrain of the largest maps the tool takes (1024 x 1024 with eight splat layers is about
+// 80 MB); a larger file is refused unread, which also bounds what reading one may take.
+constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{128} << 20;
 
 std::string ReadFile(const std::string& path) {
     std::error_code error;

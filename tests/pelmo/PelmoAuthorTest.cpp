@@ -112,6 +112,8 @@ TEST_F(PelmoAuthor, BadInputGivesOneMessageAndStatusTwoAndLeavesTheFileAlone) {
         variant("negative-count.json", [](engine::Json& j) { j["detailLayers"][0]["counts"][5] = -3; });
     // Refused on its sides, before its cells are looked at.
     const std::string tooLarge = variant("too-large.json", [](engine::Json& j) { j["detailWidth"] = j["detailHeight"] = 2048; });
+    const std::string oversized = variant("oversized.json", [](engine::Json&) {});
+    fs::resize_file(dir / "oversized.json", (std::uintmax_t{128} << 20) + 1);  // sparse: nothing is written
     const std::string readOnly = variant("read-only.json", [](engine::Json&) {});
     fs::permissions(dir / "read-only.json", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string readOnlyBefore = Read(dir / "read-only.json");
@@ -120,6 +122,7 @@ TEST_F(PelmoAuthor, BadInputGivesOneMessageAndStatusTwoAndLeavesTheFileAlone) {
         {"paint " + negativeCount, "detailLayers[0].counts[5]: -3 is below 0"},
         {"paint " + tooLarge, "detailWidth, detailHeight: must be 1..1024"},
         {"paint " + readOnly, "read-only.json: the file is read-only; it is not replaced"},
+        {"paint " + oversized, "more than the 128 MiB this tool reads"},
         {"clear-layer " + Files() + " 3", "rule 3 targets index 9"},
         {"clear-layer " + Files() + " 4", "rule 4 out of range"},
         {"clear-layer " + Files() + " -1", "rule -1 out of range"},
