@@ -1,6 +1,8 @@
 #include "game/SerializationController.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -56,9 +58,29 @@ void Relink(std::vector<std::shared_ptr<Record>>& records, const List& list, con
     }
 }
 
-bool TopLevelFailed(const engine::JsonProblems& problems, std::string_view field) {
-    return std::any_of(problems.begin(), problems.end(),
-                       [&](const engine::JsonProblem& p) { return p.path == field && !p.leftOut; });
+// The field is absent, could not be read, or a part of it could not be read: it gets its
+// first-start value.
+bool FieldLost(const engine::JsonProblems& problems, std::string_view field) {
+    return std::any_of(problems.begin(), problems.end(), [&](const engine::JsonProblem& p) {
+        return (p.path == field && !p.leftOut) || (p.path.starts_with(field) && p.path.size() > field.size() &&
+                                                    p.path[field.size()] == '.');
+    });
+}
+
+// A loaded value outside what the rules allow goes to the nearest allowed one.
+template <class T>
+void ClampLoaded(const std::string& field, T& value, T low, T high) {
+    if (value >= low && value <= high) return;
+    T clamped = std::clamp(value, low, high);
+    engine::Log::Warning("SAVE: " + SaveUtility::GetPath(SerializationController::SaveFileName) + ": " + field + " " +
+                         std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high) +
+                         "; set to " + std::to_string(clamped));
+    value = clamped;
+}
+
+bool IsCalendarDate(const Date& date) {
+    return date.years >= 1 && date.years <= 9999 && date.months >= 1 && date.months <= 12 && date.days >= 1 &&
+           date.days <= 31;
 }
 
 }  // namespace
@@ -82,8 +104,18 @@ void SerializationController::StartUpLoad() {
         AdoptSavedRecord(saved.problems);
     } else {
         InitSaveData();
+        if (saved.unreadable) damageNotice = "notif_save_unreadable";
     }
     RequestSignIn();
+}
+
+// The toast service exists from the scene's first frame on, not yet at the load.
+void SerializationController::Start() {
+    if (damageNotice.empty()) return;
+    const std::string text = LanguageController::GetString(damageNotice);
+    engine::Log::Warning("SAVE: the player is shown: " + text);
+    ProgressionHooks::ShowMessage(text, false);
+    damageNotice.clear();
 }
 
 void SerializationController::AdoptSavedRecord(const engine::JsonProblems& problems) {
@@ -94,18 +126,27 @@ void SerializationController::AdoptSavedRecord(const engine::JsonProblems& probl
     RestoreFirstStartValues(problems);
     RelinkBuildings();
     RelinkEquipment();
-    if (TopLevelFailed(problems, "smugglers")) CreateNewSmugglers();
+    ClampToRules();
+    if (FieldLost(problems, "smugglers")) CreateNewSmugglers();
     NewDayStep();
 }
 
 void SerializationController::ReportDamage(const engine::JsonProblems& problems) {
-    if (problems.empty()) return;
     std::string path = SaveUtility::GetPath(SaveFileName);
-    for (const auto& problem : problems)
+    size_t damaged = 0;
+    for (const auto& problem : problems) {
+        if (problem.missing) {  // an older save, or one cut by hand: nothing to keep a copy of
+            engine::Log::Info("SAVE: " + path + ": " + problem.path + " is absent; the first-start value is used");
+            continue;
+        }
+        ++damaged;
         engine::Log::Warning("SAVE: " + path + ": " + problem.path + ": " + problem.message +
                              (problem.leftOut ? "; left out" : "; the first-start value is used"));
+    }
+    if (damaged == 0) return;
+    damageNotice = "notif_save_damaged";
     std::string copy = SaveUtility::CopyAside(SaveFileName);
-    engine::Log::Warning("SAVE: " + path + ": " + std::to_string(problems.size()) +
+    engine::Log::Warning("SAVE: " + path + ": " + std::to_string(damaged) +
                          " part(s) could not be read; the rest of the record is kept, " +
                          (copy.empty() ? std::string("no copy of the damaged file could be made")
                                        : "the damaged file is kept as " + copy));
@@ -114,14 +155,42 @@ void SerializationController::ReportDamage(const engine::JsonProblems& problems)
 void SerializationController::RestoreFirstStartValues(const engine::JsonProblems& problems) {
     SaveData& save = GameState::saveData();
     const GameConfig& config = GameConfig::Instance();
-    auto failed = [&](std::string_view field) { return TopLevelFailed(problems, field); };
+    auto failed = [&](std::string_view field) { return FieldLost(problems, field); };
     if (failed("money")) save.money = config.startMoney;
     if (failed("premiumMoney")) save.premiumMoney = config.startPremium;
     if (failed("energy")) save.energy = static_cast<float>(config.maxEnergy);
     if (failed("nextVehicleTimestamp")) save.nextVehicleTimestamp = TimeUtility::AddSecondsToNow(config.NextSpawnInterval());
     if (failed("prevEnergyTickTime")) save.prevEnergyTickTime = TimeUtility::Now();
-    if (failed("lastPlayedDate")) save.lastPlayedDate = Date::Now();
+    // An unknown last day is today: a damaged date never starts a new day by itself.
+    if (failed("lastPlayedDate") || !IsCalendarDate(save.lastPlayedDate)) {
+        if (!failed("lastPlayedDate"))
+            engine::Log::Warning("SAVE: " + SaveUtility::GetPath(SaveFileName) + ": lastPlayedDate " +
+                                 save.lastPlayedDate.ToString() + " is no calendar date; today is used");
+        save.lastPlayedDate = Date::Now();
+    }
     // Lost buildings and tools come back at level 0 through the re-linking, a lost roster is drawn again.
+}
+
+void SerializationController::ClampToRules() {
+    SaveData& save = GameState::saveData();
+    constexpr int IntMax = std::numeric_limits<int>::max();
+    ClampLoaded("money", save.money, 0, IntMax);
+    ClampLoaded("premiumMoney", save.premiumMoney, 0, IntMax);
+    ClampLoaded("experience", save.experience, 0, IntMax);
+    ClampLoaded("rankingScore", save.rankingScore, 0, IntMax);
+    ClampLoaded("energy", save.energy, 0.0f, static_cast<float>(std::max(0, GameConfig::Instance().maxEnergy)));
+    ClampLoaded("tutorialSequenceIndex", save.tutorialSequenceIndex, 0, IntMax);  // past the last: finished
+    ClampLoaded("currentCareerIndex", save.currentCareerIndex, -1, IntMax);      // -1: before the first
+    // Past the last level: every reward collected.
+    ClampLoaded("nextLevelRewardIndex", save.nextLevelRewardIndex, 0, levelsData ? levelsData->MaxLevel() : IntMax);
+    for (size_t i = 0; i < save.equipment.size(); ++i) {
+        if (!save.equipment[i]) continue;
+        Item& item = *save.equipment[i];
+        if (!item.definition || item.level < 0 || item.level >= static_cast<int>(item.definition->levels.size()))
+            continue;
+        float full = static_cast<float>(std::max(0, item.definition->levels[static_cast<size_t>(item.level)].maxDurability));
+        ClampLoaded("equipment[" + std::to_string(i) + "].durability", item.durability, 0.0f, full);
+    }
 }
 
 void SerializationController::RelinkBuildings() {
@@ -218,7 +287,30 @@ void SerializationController::NewDayStep() {
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-bool SerializationController::Save() { return SaveUtility::SaveData(SaveFileName, GameState::saveData()); }
+bool SerializationController::Save() {
+    SaveFailure failure;
+    if (SaveUtility::SaveData(SaveFileName, GameState::saveData(), &failure)) return true;
+    // The player plays on: they must know that what they do now is not kept. The next save
+    // point writes the whole record again.
+    const std::string notice = SaveFailedNotice(failure.code);
+    engine::Log::Warning("SAVE: the player is shown: " + notice);
+    ProgressionHooks::ShowMessage(notice, false);
+    return false;
+}
+
+std::string SerializationController::SaveFailedNotice(std::error_code code) {
+    const char* reason = "notif_save_failed_other";
+    if (code == std::errc::no_space_on_device || code == std::errc::file_too_large
+#ifdef EDQUOT
+        || code.value() == EDQUOT
+#endif
+    )
+        reason = "notif_save_failed_full";
+    else if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+             code == std::errc::operation_not_permitted)
+        reason = "notif_save_failed_readonly";
+    return LanguageController::GetStringFormat("notif_save_failed", LanguageController::GetString(reason));
+}
 
 void SerializationController::SaveAfterTutorial() {
     // During the tutorial the record is written only at each sequence start.

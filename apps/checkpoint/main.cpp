@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     if (options.fixedTime) engine::Clock::SetFixed(*options.fixedTime);
 
     if (!backend.Init()) return Fail(std::string("the ") + backend.Name() + " back end failed to start");
+    engine::Application::CatchQuitSignals();  // after the back end, whose own handlers it replaces
     engine::Log::Info(std::string("APP: back end ") + backend.Name() + ", data in " +
                       engine::Application::persistentDataPath() + ", content from " + engine::Application::contentPath());
     if (!InitGame()) return Fail("the game content could not be loaded (see the log)");
@@ -120,7 +121,11 @@ int main(int argc, char** argv) {
             }
         }
         ++frames;
-        if (!engine::Frame::Run(backend)) break;
+        if (!engine::Frame::Run(backend)) {
+            if (engine::Application::QuitSignalled())
+                engine::Log::Info("APP: asked to stop by a signal; quitting as the player would");
+            break;
+        }
     }
     if (!options.screenshotPath.empty()) backend.Screenshot(options.screenshotPath);
 

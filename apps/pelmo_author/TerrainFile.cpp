@@ -1,6 +1,7 @@
 #include "TerrainFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,17 +15,26 @@ std::string Mismatch(const std::string& field, size_t found, size_t wanted) {
 
 std::string TerrainFile::Check() const {
     if (size.size() != 3) return Mismatch("size", size.size(), 3);
-    if (heightmapResolution < 2 || heightmapResolution > 4097) return "heightmapResolution: must be 2..4097";
+    for (size_t i = 0; i < size.size(); ++i)
+        if (!std::isfinite(size[i]) || size[i] <= 0) return "size[" + std::to_string(i) + "]: must be a number above 0";
+    if (heightmapResolution < 2 || heightmapResolution > MaxHeightmapResolution)
+        return "heightmapResolution: must be 2.." + std::to_string(MaxHeightmapResolution);
     if (heights.size() != Square(heightmapResolution)) return Mismatch("heights", heights.size(), Square(heightmapResolution));
-    if (alphamapResolution < 1 || alphamapResolution > 4096) return "alphamapResolution: must be 1..4096";
+    if (alphamapResolution < 1 || alphamapResolution > MaxMapSide)
+        return "alphamapResolution: must be 1.." + std::to_string(MaxMapSide);
     if (layers.empty()) return "layers: at least the auto layer is needed";
     if (splat.size() != Square(alphamapResolution) * layers.size())
         return Mismatch("splat", splat.size(), Square(alphamapResolution) * layers.size());
-    if (detailWidth < 1 || detailHeight < 1 || detailWidth > 4096 || detailHeight > 4096) return "detailWidth, detailHeight: must be 1..4096";
+    if (detailWidth < 1 || detailHeight < 1 || detailWidth > MaxMapSide || detailHeight > MaxMapSide)
+        return "detailWidth, detailHeight: must be 1.." + std::to_string(MaxMapSide);
     const size_t cells = static_cast<size_t>(detailWidth) * static_cast<size_t>(detailHeight);
-    for (size_t i = 0; i < detailLayers.size(); ++i)
-        if (detailLayers[i].counts.size() != cells)
-            return Mismatch("detailLayers[" + std::to_string(i) + "].counts", detailLayers[i].counts.size(), cells);
+    for (size_t i = 0; i < detailLayers.size(); ++i) {
+        const std::string field = "detailLayers[" + std::to_string(i) + "].counts";
+        if (detailLayers[i].counts.size() != cells) return Mismatch(field, detailLayers[i].counts.size(), cells);
+        for (size_t c = 0; c < cells; ++c)
+            if (detailLayers[i].counts[c] < 0)
+                return field + "[" + std::to_string(c) + "]: " + std::to_string(detailLayers[i].counts[c]) + " is below 0";
+    }
     for (size_t i = 0; i < trees.size(); ++i) {
         const Tree& t = trees[i];
         if (t.color.size() != 4) return Mismatch("trees[" + std::to_string(i) + "].color", t.color.size(), 4);

@@ -14,6 +14,11 @@
 
 class TerrainFile {
 public:
+    // The largest maps the tool takes: a 1024 x 1024 detail map with a few layers paints in
+    // seconds and well under a gigabyte; larger ones are refused before any work.
+    static constexpr int MaxMapSide = 1024;
+    static constexpr int MaxHeightmapResolution = MaxMapSide + 1;
+
     struct Layer {
         std::string name;
         std::string texture;

@@ -1,7 +1,12 @@
 // pelmo_author: paints a terrain file by an auto-painter file's rules, or clears what one rule or
 // one splat layer holds. The terrain file is replaced whole, atomically, and only when the
 // operation ran; any bad input ends with one message and status 2.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -27,13 +32,22 @@ constexpr const char* Usage =
     "paint: fills the details, trees and foliage masks of the terrain by the painter's rules over a\n"
     "  normalized rectangle (default 0 0 1 1). clear-layer: removes what rule INDEX painted.\n"
     "clear-splat-foliage: removes details and trees wherever slot SLOT's layer lies.\n"
-    "The terrain file is rewritten in place; on any error it is left untouched (status 2).\n";
+    "The terrain file is rewritten in place; on any error it is left untouched (status 2).\n"
+    "It takes maps up to 1024 x 1024 (heights up to 1025 x 1025) and files up to 128 MiB.\n";
 
 struct Failure {
     std::string message;
 };
 
+// Above a terrain of the largest maps the tool takes (1024 x 1024 with eight splat layers is about
+// 80 MB); a larger file is refused unread, which also bounds what reading one may take.
+constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{128} << 20;
+
 std::string ReadFile(const std::string& path) {
+    std::error_code error;
+    if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > MaxFileBytes)
+        throw Failure{path + ": " + std::to_string(bytes) + " bytes, more than the " + std::to_string(MaxFileBytes >> 20) +
+                      " MiB this tool reads"};
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Failure{path + ": cannot open"};
     std::ostringstream text;
@@ -61,6 +75,19 @@ T ReadRecord(const std::string& path) {
         throw Failure{path + ": " + unknown + ": unknown field (misspelt?); the file is left as it is"};
     if (std::string wrong = record.Check(); !wrong.empty()) throw Failure{path + ": " + wrong};
     return record;
+}
+
+// The file the terrain path names: a link stays a link and the file it points at is replaced.
+// A read-only file is refused, although the folder would let a rename replace it.
+std::string WritableTarget(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    if (error) throw Failure{path + ": cannot open: " + error.message()};
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw Failure{path + ": not a file"};
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+        throw Failure{path + ": the file is read-only; it is not replaced"};
+    return target.string();
 }
 
 int ParseInt(const std::string& text, const char* what) {
@@ -96,6 +123,7 @@ int Run(const std::vector<std::string>& args) {
     } else {
         throw Failure{"unknown operation: " + op + " (see --help)"};
     }
+    const std::string target = WritableTarget(terrainPath);
     TerrainFile terrain = ReadRecord<TerrainFile>(terrainPath);
     const PainterFile painter = ReadRecord<PainterFile>(args[2]);
     if (terrain.alphamapResolution % painter.splatMapUpdateDivider != 0)
@@ -108,7 +136,7 @@ int Run(const std::vector<std::string>& args) {
     if (!error.empty()) throw Failure{op + ": " + error};
     scene.WriteBack(terrain);
     std::string cause;
-    if (!engine::AtomicFile::Write(terrainPath, engine::Serialize(terrain, 1) + "\n", &cause)) throw Failure{terrainPath + ": cannot write: " + cause};
+    if (!engine::AtomicFile::Write(target, engine::Serialize(terrain, 1) + "\n", &cause)) throw Failure{terrainPath + ": cannot write: " + cause};
     std::cout << "pelmo_author: " << op << " done: " << terrainPath << "\n";
     return 0;
 }

@@ -31,6 +31,15 @@ bool WritePng(const std::string& path, const Image& image, std::string* error) {
     return true;
 }
 
+bool EncodePng(const Image& image, std::string& bytes) {
+    if (!image.IsValid()) return false;
+    bytes.clear();
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    return stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+}
+
 bool ReadPng(const std::string& path, Image& image, std::string* error) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);

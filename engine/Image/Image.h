@@ -17,6 +17,8 @@ struct Image {
 
 // Writes a PNG; false with a message in *error when the image is invalid or the file cannot be written.
 bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
+// The bytes of a PNG file of the image; false when the image is invalid.
+bool EncodePng(const Image& image, std::string& bytes);
 // Reads a PNG as RGBA8; false with a message when the file is missing or not an image.
 bool ReadPng(const std::string& path, Image& image, std::string* error = nullptr);
 

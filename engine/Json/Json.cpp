@@ -1,5 +1,8 @@
 #include "engine/Json/Json.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -31,7 +34,110 @@ void CheckDepth(std::string_view text) {
     }
 }
 
+// The lenient parse writes an unreadable value into the text as a string with this start, and
+// turns it into a binary value (which no JSON text can hold) once the text is parsed.
+constexpr std::string_view UnreadableMark = "\x01unreadable\x01";
+constexpr std::string_view UnreadableMarkEscaped = "\\u0001unreadable\\u0001";
+
+// The index just past the string that starts at text[start] (a '"').
+size_t StringEnd(std::string_view text, size_t start) {
+    for (size_t i = start + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') ++i;
+        else if (text[i] == '"') return i + 1;
+    }
+    return text.size();
+}
+
+// The index just past the array or object that starts at text[start], counted without recursion.
+size_t ValueEnd(std::string_view text, size_t start) {
+    int depth = 0;
+    for (size_t i = start; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            i = StringEnd(text, i) - 1;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+size_t NumberEnd(std::string_view text, size_t start) {
+    size_t i = start;
+    while (i < text.size() && std::strchr("0123456789+-.eE", text[i]) != nullptr && text[i] != '\0') ++i;
+    return i;
+}
+
+bool BeyondDoubleRange(std::string_view token) {
+    std::string copy(token);
+    return std::isinf(std::strtod(copy.c_str(), nullptr));
+}
+
+void AppendUnreadable(std::string& out, std::string_view reason) {
+    out += '"';
+    out += UnreadableMarkEscaped;
+    out += reason;
+    out += '"';
+}
+
+void RestoreUnreadable(Json& json) {
+    if (json.is_string()) {
+        const std::string& text = json.get_ref<const std::string&>();
+        if (!text.starts_with(UnreadableMark)) return;
+        std::string reason = text.substr(UnreadableMark.size());
+        json = Json::binary(std::vector<uint8_t>(reason.begin(), reason.end()));
+    } else if (json.is_structured()) {
+        for (auto& element : json) RestoreUnreadable(element);
+    }
+}
+
 }  // namespace
+
+bool IsUnreadable(const Json& json) { return json.is_binary(); }
+
+std::string UnreadableReason(const Json& json) {
+    if (!json.is_binary()) return {};
+    const auto& bytes = json.get_binary();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+Json ParseJsonLenient(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    int depth = 0;
+    for (size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (c == '"') {
+            size_t end = StringEnd(text, i);
+            out.append(text.substr(i, end - i));
+            i = end;
+        } else if ((c == '[' || c == '{') && depth >= MaxJsonDepth) {
+            AppendUnreadable(out, "nesting deeper than " + std::to_string(MaxJsonDepth) + " levels");
+            i = ValueEnd(text, i);
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = NumberEnd(text, i);
+            std::string_view token = text.substr(i, end - i);
+            if (BeyondDoubleRange(token)) {
+                std::string shown(token.substr(0, 24));
+                if (token.size() > shown.size()) shown += "...";
+                AppendUnreadable(out, "a number beyond the double range (" + shown + ")");
+            } else {
+                out.append(token);
+            }
+            i = end;
+        } else {
+            if (c == '[' || c == '{') ++depth;
+            if (c == ']' || c == '}') --depth;
+            out += c;
+            ++i;
+        }
+    }
+    Json json = ParseJson(out);
+    RestoreUnreadable(json);
+    return json;
+}
 
 Json ParseJson(std::string_view text) {
     CheckDepth(text);

@@ -7,7 +7,9 @@
 // a float is written as the shortest text that reads back to the same float; enums are ints.
 // Reading fills the keys that are present, keeps the fresh value of a missing key and ignores
 // unknown keys; a value of the wrong kind is a JsonError naming its path. Documents nested
-// deeper than MaxJsonDepth are refused before they are built, so no reader can overflow the stack.
+// deeper than MaxJsonDepth are refused before they are built, so no reader can overflow the stack;
+// the lenient parse keeps such a value, and a number beyond the double range, as an unreadable
+// value in its place, so that only the field holding it fails.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -39,12 +41,19 @@ Json ParseJson(std::string_view text);
 // The same without exceptions: a discarded value (is_discarded()) for anything ParseJson refuses.
 Json TryParseJson(std::string_view text);
 Json TryParseJson(std::istream& in);  // the rest of the stream
+// Like ParseJson, but an array or object nested deeper than MaxJsonDepth and a number beyond the
+// double range each become an unreadable value (IsUnreadable) where they stood; nlohmann's
+// parse_error for text that is not JSON.
+Json ParseJsonLenient(std::string_view text);
+bool IsUnreadable(const Json& json);
+std::string UnreadableReason(const Json& json);  // "a number beyond the double range (1e400)"
 
 // A part of a document that a lenient read could not use: where, and why.
 struct JsonProblem {
     std::string path;     // "money", "equipment[1].durability"
     std::string message;  // "expected an integer, found string"
     bool leftOut = false;  // a list element dropped (else the field kept its previous value)
+    bool missing = false;  // the key is absent (listed only where a reader asks for it)
 };
 using JsonProblems = std::vector<JsonProblem>;
 
@@ -137,7 +146,9 @@ inline double ShortestFloat(float value) {
 [[noreturn]] inline void Fail(const std::string& path, const char* expected, const Json& json) {
     // A number of the right kind but out of range is shown as itself.
     throw JsonError((path.empty() ? std::string("value") : path) + ": expected " + expected + ", found " +
-                    (json.is_number() ? json.dump() : std::string(json.type_name())));
+                    (json.is_number()     ? json.dump()
+                     : IsUnreadable(json) ? UnreadableReason(json)
+                                          : std::string(json.type_name())));
 }
 
 }  // namespace detail
@@ -260,13 +271,34 @@ bool Deserialize(std::string_view text, T& value, std::string* error = nullptr) 
     }
 }
 
+// The keys of a record's own fields (not those of the records inside it).
+class JsonKeyLister {
+public:
+    static constexpr bool writing = true;
+    template <class T>
+    void operator()(const char* key, T&) {
+        keys.emplace_back(key);
+    }
+    std::vector<std::string> keys;
+};
+
 // Keeps whatever can be read: fails only when the text is not JSON or the document itself is of
-// the wrong kind; every field or element that could not be used is listed in problems.
+// the wrong kind; every field or element that could not be used is listed in problems, and with
+// listMissing every field of the record whose key is absent (missing set).
 template <class T>
-bool DeserializeLenient(std::string_view text, T& value, JsonProblems& problems, std::string* error = nullptr) {
+bool DeserializeLenient(std::string_view text, T& value, JsonProblems& problems, std::string* error = nullptr,
+                        bool listMissing = false) {
     try {
-        Json json = ParseJson(text);
+        Json json = ParseJsonLenient(text);
         FromJson(json, value, "", &problems);
+        if constexpr (JsonRecord<T>) {
+            if (listMissing) {
+                JsonKeyLister lister;
+                value.Visit(lister);
+                for (const auto& key : lister.keys)
+                    if (!json.contains(key)) problems.push_back(JsonProblem{key, "absent", false, true});
+            }
+        }
         return true;
     } catch (const std::exception& e) {
         if (error) *error = e.what();

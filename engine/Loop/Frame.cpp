@@ -40,7 +40,7 @@ bool Frame::Run(Backend& backend) {
     Input::SetFrame(in.input);
     if (in.paused) Application::SetPaused(*in.paused);
     if (in.focused) Application::SetFocused(*in.focused);
-    if (in.quit) Application::Quit();
+    if (in.quit || Application::QuitSignalled()) Application::Quit();
 
     // Pending Starts: components that became active and enabled since the last frame.
     World::RunPendingStarts();

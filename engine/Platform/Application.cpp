@@ -1,5 +1,7 @@
 #include "engine/Platform/Application.h"
 
+#include <csignal>
+
 #include <algorithm>
 #include <cctype>
 
@@ -70,5 +72,25 @@ void Application::SetFocused(bool focused) {
     State().focused = focused;
     World::SendApplicationFocus(focused);
 }
+
+namespace {
+
+// A signal handler may only set a flag of this type; it is the one process-wide state here,
+// because a signal belongs to the process, not to a context.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int number) {
+    quitSignal = number;
+    std::signal(number, SIG_DFL);  // a second one ends the program at once
+}
+
+}  // namespace
+
+void Application::CatchQuitSignals() {
+    std::signal(SIGTERM, OnQuitSignal);
+    std::signal(SIGINT, OnQuitSignal);
+}
+
+bool Application::QuitSignalled() { return quitSignal != 0; }
 
 }  // namespace engine

@@ -28,6 +28,10 @@ public:
 
     static void Quit();                // asks the frame loop to stop after this frame
     static bool QuitRequested();
+    // SIGTERM and SIGINT ask the frame loop to stop as Quit does, so the quit hooks (the save)
+    // still run; a second signal of the kind ends the program at once.
+    static void CatchQuitSignals();
+    static bool QuitSignalled();       // a caught signal waits for the next frame
     static bool isPlaying();           // true while the frame loop runs
     static void SetPlaying(bool value);  // for the frame loop
     static bool isPaused();            // the last pause state the platform reported

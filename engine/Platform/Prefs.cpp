@@ -10,6 +10,7 @@
 #include "engine/Json/Json.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/AtomicFile.h"
+#include "engine/Platform/PrefsValues.h"
 
 namespace engine {
 
@@ -17,27 +18,23 @@ namespace {
 struct PrefsState {
     bool loaded = false;
     bool dirty = false;
-    Json values = Json::object();
+    PrefsValues values;
 };
 
 void Load(PrefsState& s) {
     s.loaded = true;
     s.dirty = false;
-    s.values = Json::object();
+    s.values.Clear();
     std::string path = Prefs::FilePath();
     if (Application::persistentDataPath().empty()) return;
     std::ifstream in(path, std::ios::binary);
     if (!in) return;  // no file yet
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        Json parsed = ParseJson(text.str());
-        if (!parsed.is_object()) throw JsonError("expected an object, found " + std::string(parsed.type_name()));
-        s.values = std::move(parsed);
-    } catch (const std::exception& e) {
-        Log::Error("PREFS: " + path + " is unreadable (" + e.what() + "); starting with empty preferences, the file "
+    std::string error;
+    if (!s.values.Read(text.str(), &error))
+        Log::Error("PREFS: " + path + " is unreadable (" + error + "); starting with empty preferences, the file "
                    "is replaced at the next save");
-    }
 }
 
 PrefsState& State() {
@@ -46,53 +43,37 @@ PrefsState& State() {
     return s;
 }
 
-const Json* Find(const std::string& key) {
-    PrefsState& s = State();
-    auto it = s.values.find(key);
-    return it == s.values.end() ? nullptr : &*it;
-}
-
 void Put(const std::string& key, Json value) {
     PrefsState& s = State();
-    s.values[key] = std::move(value);
+    s.values.Set(key, std::move(value));
     s.dirty = true;
 }
 }  // namespace
 
-int Prefs::GetInt(const std::string& key, int defaultValue) {
-    const Json* v = Find(key);
-    if (!v || !v->is_number_integer()) return defaultValue;
-    auto raw = v->get<int64_t>();
-    return raw < INT32_MIN || raw > INT32_MAX ? defaultValue : static_cast<int>(raw);
-}
+int Prefs::GetInt(const std::string& key, int defaultValue) { return State().values.GetInt(key, defaultValue); }
 
 void Prefs::SetInt(const std::string& key, int value) { Put(key, Json(value)); }
 
-float Prefs::GetFloat(const std::string& key, float defaultValue) {
-    const Json* v = Find(key);
-    if (!v || !v->is_number_float()) return defaultValue;
-    return static_cast<float>(v->get<double>());
-}
+float Prefs::GetFloat(const std::string& key, float defaultValue) { return State().values.GetFloat(key, defaultValue); }
 
 void Prefs::SetFloat(const std::string& key, float value) { Put(key, ToJson(value)); }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-    const Json* v = Find(key);
-    return v && v->is_string() ? v->get<std::string>() : defaultValue;
+    return State().values.GetString(key, defaultValue);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) { Put(key, Json(value)); }
 
-bool Prefs::HasKey(const std::string& key) { return Find(key) != nullptr; }
+bool Prefs::HasKey(const std::string& key) { return State().values.Has(key); }
 
 void Prefs::DeleteKey(const std::string& key) {
     PrefsState& s = State();
-    if (s.values.erase(key) > 0) s.dirty = true;
+    if (s.values.Erase(key)) s.dirty = true;
 }
 
 void Prefs::DeleteAll() {
     PrefsState& s = State();
-    s.values = Json::object();
+    s.values.Clear();
     s.dirty = true;
 }
 
@@ -103,7 +84,7 @@ bool Prefs::Save() {
         return false;
     }
     std::string cause;
-    if (!AtomicFile::Write(FilePath(), s.values.dump(2) + "\n", &cause)) {
+    if (!AtomicFile::Write(FilePath(), s.values.Text(), &cause)) {
         Log::Error("PREFS: cannot save the preferences (" + cause + ")");
         return false;
     }

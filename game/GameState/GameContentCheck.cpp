@@ -55,6 +55,14 @@ public:
         }
     }
 
+    // Amounts of money, experience, energy and durability: never negative, and small enough that
+    // the sums the rules make of them stay far inside the int range.
+    static constexpr int MaxAmount = 100'000'000;
+    void Amount(const engine::ScriptableObject& asset, const std::string& field, int value) {
+        if (value < 0 || value > MaxAmount)
+            Add(asset, field, std::to_string(value) + " is outside 0.." + std::to_string(MaxAmount));
+    }
+
     void Add(const engine::ScriptableObject& asset, const std::string& field, const std::string& what) {
         Add(asset.sourceFile.empty() ? asset.name : asset.sourceFile, field, what);
     }
@@ -71,6 +79,39 @@ void CheckConfig(Checker& c) {
     c.NotEmpty(*config, "spawnIntervals", config->spawnIntervals.size());
     c.NotEmpty(*config, "contrabandChances", config->contrabandChances.size());
     c.NotEmpty(*config, "documentMismatchChances", config->documentMismatchChances.size());
+    c.Amount(*config, "startMoney", config->startMoney);
+    c.Amount(*config, "startPremium", config->startPremium);
+    c.Amount(*config, "maxEnergy", config->maxEnergy);
+    c.Amount(*config, "prissonerValue", config->prissonerValue);
+    c.Amount(*config, "dailyQuestReward", config->dailyQuestReward);
+    for (size_t i = 0; i < config->inspectionRewards.size(); ++i) {
+        const std::string field = "inspectionRewards[" + std::to_string(i) + "].";
+        c.Amount(*config, field + "exp", config->inspectionRewards[i].exp);
+        c.Amount(*config, field + "rankingScore", config->inspectionRewards[i].rankingScore);
+    }
+}
+
+void CheckLevels(Checker& c, const PlayerLevelData& levels) {
+    for (size_t i = 0; i < levels.levelData.size(); ++i) {
+        const std::string field = "levelData[" + std::to_string(i) + "].";
+        c.Amount(levels, field + "expNeeded", levels.levelData[i].expNeeded);
+        c.Amount(levels, field + "moneyReward", levels.levelData[i].moneyReward);
+        c.Amount(levels, field + "premiumReward", levels.levelData[i].premiumReward);
+    }
+}
+
+void CheckAmounts(Checker& c, const BuildingDefinition& building) {
+    for (size_t i = 0; i < building.levels.size(); ++i)
+        c.Amount(building, "levels[" + std::to_string(i) + "].upgradeCost", building.levels[i].upgradeCost);
+}
+
+void CheckAmounts(Checker& c, const ItemDefinition& item) {
+    for (size_t i = 0; i < item.levels.size(); ++i) {
+        const std::string field = "levels[" + std::to_string(i) + "].";
+        c.Amount(item, field + "maxDurability", item.levels[i].maxDurability);
+        c.Amount(item, field + "repairCost", item.levels[i].repairCost);
+        c.Amount(item, field + "upgradeCost", item.levels[i].upgradeCost);
+    }
 }
 
 template <class List>
@@ -78,8 +119,11 @@ void CheckLevelledList(Checker& c, const std::shared_ptr<List>& list) {
     if (!list) return;
     c.NotEmpty(*list, "elements", list->elements.size());
     c.UniqueIds(*list);
-    for (const auto& element : list->elements)
-        if (element) c.NotEmpty(*element, "levels", element->levels.size());
+    for (const auto& element : list->elements) {
+        if (!element) continue;
+        c.NotEmpty(*element, "levels", element->levels.size());
+        CheckAmounts(c, *element);
+    }
 }
 
 void CheckCountries(Checker& c, const CountryDataList& countries) {
@@ -138,9 +182,12 @@ void CheckQuests(Checker& c) {
     if (!quests) return;
     c.NotEmpty(*quests, "elements", quests->elements.size());
     c.UniqueIds(*quests);
-    for (const auto& quest : quests->elements)
-        if (quest && quest->targetValue < 1)
+    for (const auto& quest : quests->elements) {
+        if (!quest) continue;
+        if (quest->targetValue < 1)
             c.Add(*quest, "targetValue", std::to_string(quest->targetValue) + " is below 1: the quest never finishes");
+        c.Amount(*quest, "reward", quest->reward);
+    }
     for (const char* name : CareerOrder::Names) {
         auto career = c.Required<CareerQuests>(name, "quests");
         if (!career) continue;
@@ -167,9 +214,11 @@ std::vector<std::string> GameContentCheck::Run() {
     Checker c;
     CheckConfig(c);
     c.Required<ShopCatalog>("ShopCatalog", "shop");
-    c.Required<ContrabandTypesList>("ContrabandTypesList", "contraband");
+    if (auto contraband = c.Required<ContrabandTypesList>("ContrabandTypesList", "contraband"))
+        for (size_t i = 0; i < contraband->elements.size(); ++i)
+            c.Amount(*contraband, "elements[" + std::to_string(i) + "].value", contraband->elements[i].value);
     c.Required<DocumentsList>("DocumentsList", "documents");
-    c.Required<PlayerLevelData>("PlayerLevelData", "levels");
+    if (auto levels = c.Required<PlayerLevelData>("PlayerLevelData", "levels")) CheckLevels(c, *levels);
     CheckLevelledList(c, c.Required<BuildingsList>("BuildingsList", "buildings"));
     CheckLevelledList(c, c.Required<ItemsList>("ItemsList", "equipment"));
     if (auto countries = c.Required<CountryDataList>("CountryDataList", "countries")) CheckCountries(c, *countries);

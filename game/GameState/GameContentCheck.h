@@ -1,7 +1,8 @@
 #pragma once
 // GameContentCheck: what the game needs of its loaded content before a scene may start. Every
 // asset the scenes look up must be there, every list the rules draw from must hold something,
-// and ids that saves refer to must be unique. Each problem reads "<file>: <field>: <what>".
+// ids that saves refer to must be unique, and amounts (money, experience, energy, durability) lie
+// in their sane range. Each problem reads "<file>: <field>: <what>".
 #include <string>
 #include <vector>
 

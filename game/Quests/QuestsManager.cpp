@@ -62,7 +62,8 @@ void QuestsManager::Awake() {
 
 void QuestsManager::Start() {
     DropUnknownRecords();
-    CheckNextCareer();
+    KeepCareerIndexInRange();
+    if (!RestartLostCareer()) CheckNextCareer();
     if (GameState::isNewDay()) DrawDailyQuests();
 }
 
@@ -87,6 +88,35 @@ void QuestsManager::CheckNextCareer() {
         EventAnalytics::CareerFinished(careerQuests[static_cast<size_t>(index)]->name);
     index = std::max(index, -1) + 1;
     if (!CareersOver()) StartCurrentCareer();
+}
+
+void QuestsManager::KeepCareerIndexInRange() {
+    int& index = GameState::saveData().currentCareerIndex;
+    const int last = static_cast<int>(careerQuests.size());  // past the last career: all played
+    if (index >= -1 && index <= last) return;
+    engine::Log::Warning("QUESTS: the saved career index " + std::to_string(index) + " is outside -1.." +
+                         std::to_string(last) + "; set to " + std::to_string(std::clamp(index, -1, last)));
+    index = std::clamp(index, -1, last);
+}
+
+bool QuestsManager::RestartLostCareer() {
+    const int index = GameState::saveData().currentCareerIndex;
+    if (index < 0 || index >= static_cast<int>(careerQuests.size()) || !careerQuests[static_cast<size_t>(index)])
+        return false;
+    const auto& records = Records();
+    if (std::any_of(records.begin(), records.end(), [](const auto& r) { return r && r->isCareerQuest; })) return false;
+    // A career with quests never leaves zero records behind: they were lost with the save's
+    // quest list, and that is no reason to pass the career over.
+    const auto& quests = careerQuests[static_cast<size_t>(index)]->quests;
+    const bool playable = std::any_of(quests.begin(), quests.end(), [this](const auto& link) {
+        auto quest = link.Lock();
+        return quest && questsList && questsList->Get(quest->id);
+    });
+    if (!playable) return false;
+    engine::Log::Warning("QUESTS: the saved game holds no records of career " + std::to_string(index) +
+                         "; its quests start afresh");
+    StartCurrentCareer();
+    return true;
 }
 
 void QuestsManager::StartCurrentCareer() {

@@ -32,6 +32,8 @@ public:
 
     // Career steps
     void CheckNextCareer();     // starts the next career once every career reward is collected
+    void KeepCareerIndexInRange();  // -1 (before the first) .. the number of careers (all played)
+    bool RestartLostCareer();       // the current career's records afresh when none were loaded
     void StartCurrentCareer();  // appends the records of careerQuests[currentCareerIndex]
     void InitData(const Quest& quest, QuestData& data);  // level-type quests start at the present value
     bool CareersOver() const;   // the last career was finished (or there is none)

@@ -95,6 +95,7 @@ void BuildSaveController(const std::shared_ptr<NPCDataGenerator>& generator) {
     controller.smugglers = Asset<SmugglersList>("SmugglersList");
     controller.npcGenerator = generator;
     controller.shopCatalog = Asset<ShopCatalog>("ShopCatalog");
+    controller.levelsData = Asset<PlayerLevelData>("PlayerLevelData");
     controller.gamesService = std::make_shared<PlatformGamesService>();
     controller.playNotificationSound = [] { AudioSystem::PlayClip(SFXLibrary::Shared()->genericNotification); };
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
+#include "game/Utility/TimeUtility.h"
 #include "engine/Core/Time.h"
 #include "engine/Json/Json.h"
 #include "engine/Platform/AtomicFile.h"
@@ -54,7 +55,16 @@ engine::Json ReadBoards() {
     if (!in) return engine::Json::object();
     engine::Json json = engine::TryParseJson(in);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Warning("SOCIAL: " + LeaderboardPath().string() + " is not a leaderboard file; starting anew");
+        // Kept aside, as a damaged save is, before the next score writes a fresh board.
+        in.close();
+        const std::string path = LeaderboardPath().string();
+        std::string aside = path + ".bad-" + std::to_string(TimeUtility::Now());
+        std::error_code error;
+        for (int n = 1; std::filesystem::exists(aside, error); ++n)
+            aside = path + ".bad-" + std::to_string(TimeUtility::Now()) + "-" + std::to_string(n);
+        std::filesystem::rename(path, aside, error);
+        engine::Log::Warning("SOCIAL: " + path + " is not a leaderboard file; starting anew, " +
+                             (error ? "and it could not be kept aside (" + error.message() + ")" : "the file is kept as " + aside));
         return engine::Json::object();
     }
     return json;

@@ -84,6 +84,11 @@ bool TutorialManager::IsCurrent(TutorialStepType type) const {
 void TutorialManager::Awake() {
     // Registered either way: a manager that ends itself here reads as absent once destroyed.
     GameState::tutorialManager() = this;
+    if (sequences && CurrentSequenceIndex() > sequences->Length()) {  // past the last: finished
+        engine::Log::Warning("TUTORIAL: the saved sequence index " + std::to_string(CurrentSequenceIndex()) +
+                             " is past the last sequence; set to " + std::to_string(sequences->Length()));
+        SetCurrentSequenceIndex(sequences->Length());
+    }
     const bool skipped = skip && engine::Application::isDevelopmentBuild();
     if (skipped || !sequences || CurrentSequenceIndex() >= sequences->Length()) Finish();
 }

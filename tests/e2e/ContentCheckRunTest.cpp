@@ -51,6 +51,13 @@ TEST_F(ContentCheckRun, BrokenAssetStopsTheStartAndNamesFileAndField) {
          "npc/NPCDataGenerator.json: vaccinations: must not be empty"},
         {"two buildings with one id", [](const fs::path& c) { SetField(c / "buildings/Garage.json", "id", "1"); },
          "buildings/BuildingsList.json: elements[6]: id 1 of Garage is also that of Canteen"},
+        {"an inspection reward beyond any sane amount",
+         [](const fs::path& c) {
+             engine::Json json = ReadJson(c / "config/GameConfig.json");
+             json["inspectionRewards"][0]["exp"] = -2147483648LL;
+             std::ofstream(c / "config/GameConfig.json") << json.dump(2);
+         },
+         "config/GameConfig.json: inspectionRewards[0].exp: -2147483648 is outside 0..100000000"},
         {"generator that is no JSON",
          [](const fs::path& c) { std::ofstream(c / "npc/NPCDataGenerator.json") << "{\"type\": "; },
          "npc/NPCDataGenerator.json: not valid JSON"},

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -103,7 +105,29 @@ TEST_F(PelmoAuthor, BadInputGivesOneMessageAndStatusTwoAndLeavesTheFileAlone) {
     std::ofstream(dir / "misspelt-terrain.json") << misspelt.dump(1);
     const std::string misspeltTerrain = Read(dir / "misspelt-terrain.json");
     const std::string t = "'" + terrain.string() + "' ";
+    // Terrains the tool refuses, each a copy of the fixture with one change.
+    auto variant = [&](const char* name, const std::function<void(engine::Json&)>& change) {
+        engine::Json json = Terrain();
+        change(json);
+        std::ofstream(dir / name) << json.dump();
+        return "'" + (dir / name).string() + "' '" + painter.string() + "'";
+    };
+    const std::string negativeSize = variant("negative-size.json", [](engine::Json& j) { j["size"][0] = -64; });
+    const std::string negativeCount =
+        variant("negative-count.json", [](engine::Json& j) { j["detailLayers"][0]["counts"][5] = -3; });
+    // Refused on its sides, before its cells are looked at.
+    const std::string tooLarge = variant("too-large.json", [](engine::Json& j) { j["detailWidth"] = j["detailHeight"] = 2048; });
+    const std::string oversized = variant("oversized.json", [](engine::Json&) {});
+    fs::resize_file(dir / "oversized.json", (std::uintmax_t{128} << 20) + 1);  // sparse: nothing is written
+    const std::string readOnly = variant("read-only.json", [](engine::Json&) {});
+    fs::permissions(dir / "read-only.json", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string readOnlyBefore = Read(dir / "read-only.json");
     const std::pair<std::string, std::string> cases[] = {
+        {"paint " + negativeSize, "size[0]: must be a number above 0"},
+        {"paint " + negativeCount, "detailLayers[0].counts[5]: -3 is below 0"},
+        {"paint " + tooLarge, "detailWidth, detailHeight: must be 1..1024"},
+        {"paint " + readOnly, "read-only.json: the file is read-only; it is not replaced"},
+        {"paint " + oversized, "more than the 128 MiB this tool reads"},
         {"clear-layer " + Files() + " 3", "rule 3 targets index 9"},
         {"clear-layer " + Files() + " 4", "rule 4 out of range"},
         {"clear-layer " + Files() + " -1", "rule -1 out of range"},
@@ -128,9 +152,29 @@ TEST_F(PelmoAuthor, BadInputGivesOneMessageAndStatusTwoAndLeavesTheFileAlone) {
     }
     EXPECT_EQ(Read(dir / "misspelt-terrain.json"), misspeltTerrain);
     EXPECT_FALSE(fs::exists(dir / "terrain.json.tmp"));
+    EXPECT_EQ(Read(dir / "read-only.json"), readOnlyBefore);
     const Result help = Run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("clear-splat-foliage"), std::string::npos);
+}
+
+TEST_F(PelmoAuthor, ALinkedTargetStaysALinkAndNoLinkIsWrittenThrough) {
+    const fs::path real = dir / "real" / "terrain.json";
+    fs::create_directories(real.parent_path());
+    fs::rename(terrain, real);
+    fs::create_symlink(real, terrain);
+    const fs::path outside = dir / "outside.txt";
+    std::ofstream(outside) << "keep me";
+    fs::create_symlink(outside, dir / "real" / "terrain.json.tmp");  // a temporary name planted as a link
+    const std::string before = Read(real);
+
+    const Result r = Run("paint " + Files());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::is_symlink(terrain));
+    EXPECT_EQ(fs::read_symlink(terrain), real);
+    EXPECT_NE(Read(real), before);
+    EXPECT_EQ(Read(outside), "keep me");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "real" / "terrain.json.tmp")));
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ protected:
     // Runs the program with these arguments; they are ours (paths under the temporary folder,
     // quoted for the shell). A first start plays as after the tutorial, which has its own runs.
     static RunResult Run(const std::string& args) { return RunWithTutorial("--skip-tutorial " + args); }
-    static RunResult RunWithTutorial(const std::string& args) {
-        std::string command = std::string("'") + CHECKPOINT_BINARY + "' " + args + " 2>&1";
+    // shell: commands run before the program in its shell (limits, signals ignored).
+    static RunResult RunWithTutorial(const std::string& args, const std::string& shell = "") {
+        std::string command = shell + (shell.empty() ? "" : "; ") + "'" + CHECKPOINT_BINARY + "' " + args + " 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/Core/Log.h"
+#include "engine/Platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -48,17 +49,14 @@ bool TextureCache::Load(const std::string& path, int size, engine::Image& image)
 void TextureCache::Store(const std::string& path, const engine::Image& image) const {
     std::error_code error;
     fs::create_directories(folder, error);
-    std::string message;
     // Written aside and moved in whole, so an interrupted write never leaves half a file under the
     // name. The texture is still in memory: a cache that cannot be written only costs the next start-up.
-    const std::string partial = path + ".part";
-    if (!engine::WritePng(partial, image, &message)) {
-        engine::Log::Warning("TEXTURES: " + message);
+    std::string bytes;
+    if (!engine::EncodePng(image, bytes)) {
+        engine::Log::Warning("TEXTURES: " + path + ": the image is empty or its pixel count is wrong");
         return;
     }
-    fs::rename(partial, path, error);
-    if (error) {
-        engine::Log::Warning("TEXTURES: cannot move " + partial + " to " + path + ": " + error.message());
-        fs::remove(partial, error);
-    }
+    std::string cause;
+    if (!engine::AtomicFile::WriteVia(path, path + ".part", bytes, &cause))
+        engine::Log::Warning("TEXTURES: " + path + " is not kept (" + cause + ")");
 }

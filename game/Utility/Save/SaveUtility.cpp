@@ -74,21 +74,23 @@ void SaveUtility::RemoveStaleTemporary(std::string_view fileName) {
         engine::Log::Warning("SAVE: could not remove " + TemporaryPath(fileName) + " (" + error.message() + ")");
 }
 
-bool SaveUtility::WriteText(std::string_view fileName, std::string_view text) {
+bool SaveUtility::WriteText(std::string_view fileName, std::string_view text, SaveFailure* failure) {
+    SaveFailure local;
+    SaveFailure& why = failure ? *failure : local;
     if (engine::Application::persistentDataPath().empty()) {  // the path would point at the file system root
-        engine::Log::Error("SAVE: no persistent data folder is set; " + std::string(fileName) + " not written");
+        why.cause = "no persistent data folder is set";
+        engine::Log::Error("SAVE: " + why.cause + "; " + std::string(fileName) + " not written");
         return false;
     }
     if (State().keptUnwritten.contains(GetPath(fileName))) {
-        engine::Log::Error("SAVE: " + GetPath(fileName) + " not written: it could not be read at start and is "
-                           "kept as it is until the next start");
+        why.cause = "it could not be read at start and is kept as it is until the next start";
+        engine::Log::Error("SAVE: " + GetPath(fileName) + " not written: " + why.cause);
         return false;
     }
     std::error_code ignored;
     fs::create_directories(engine::Application::persistentDataPath(), ignored);
-    std::string cause;
-    if (!engine::AtomicFile::Write(GetPath(fileName), text, &cause)) {
-        engine::Log::Error("SAVE: could not write " + GetPath(fileName) + " (" + cause + "); the previous file is kept");
+    if (!engine::AtomicFile::Write(GetPath(fileName), text, &why.cause, &why.code)) {
+        engine::Log::Error("SAVE: could not write " + GetPath(fileName) + " (" + why.cause + "); the previous file is kept");
         return false;
     }
     engine::Log::Info(GetPath(fileName));

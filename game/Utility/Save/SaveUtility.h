@@ -10,15 +10,23 @@
 // this run. Every failure names the file and the system's reason.
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+
+// Why a write failed: the logged cause and, where the system said, its error code.
+struct SaveFailure {
+    std::string cause;
+    std::error_code code;
+};
 
 template <class T>
 struct SavedData {
     bool ok = false;                 // a record came out of the file
     T data{};
-    engine::JsonProblems problems;   // parts of the record that could not be read
+    engine::JsonProblems problems;   // parts of the record that could not be read, and absent keys (missing)
+    bool unreadable = false;         // a file was there but no record came out of it
 };
 
 class SaveUtility {
@@ -26,7 +34,8 @@ public:
     static std::string GetPath(std::string_view fileName);  // "<persistent data folder>/<fileName>"
 
     template <class T>
-    static bool SaveData(std::string_view fileName, const T& data);  // false (and an error logged) on failure
+    // False (and an error logged) on failure, with why in failure.
+    static bool SaveData(std::string_view fileName, const T& data, SaveFailure* failure = nullptr);
     template <class T>
     static SavedData<T> GetSavedData(std::string_view fileName);
 
@@ -41,7 +50,7 @@ public:
     static std::string TemporaryPath(std::string_view fileName);
     static void RemoveStaleTemporary(std::string_view fileName);  // left by a save cut short
 
-    static bool WriteText(std::string_view fileName, std::string_view text);  // both steps, logged
+    static bool WriteText(std::string_view fileName, std::string_view text, SaveFailure* failure = nullptr);  // both steps, logged
     // False when the file cannot be read, with the system's reason in cause.
     static bool ReadText(std::string_view fileName, std::string& text, std::string* cause = nullptr);
     static std::string MoveAside(std::string_view fileName);  // the new path, "" on failure
@@ -55,8 +64,8 @@ private:
 };
 
 template <class T>
-bool SaveUtility::SaveData(std::string_view fileName, const T& data) {
-    return WriteText(fileName, engine::Serialize(data, 2));
+bool SaveUtility::SaveData(std::string_view fileName, const T& data, SaveFailure* failure) {
+    return WriteText(fileName, engine::Serialize(data, 2), failure);
 }
 
 template <class T>
@@ -65,12 +74,13 @@ SavedData<T> SaveUtility::GetSavedData(std::string_view fileName) {
     std::string text;
     if (!ReadRecordText(fileName, text)) return result;
     std::string error;
-    if (engine::DeserializeLenient(text, result.data, result.problems, &error)) {
+    if (engine::DeserializeLenient(text, result.data, result.problems, &error, true)) {
         result.ok = true;
         return result;
     }
     result.data = T{};
     result.problems.clear();
+    result.unreadable = true;
     std::string aside = MoveAside(fileName);
     engine::Log::Error("SAVE: " + GetPath(fileName) + " holds no readable record (" + error + "); " +
                        (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside));

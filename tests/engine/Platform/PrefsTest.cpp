@@ -55,6 +55,16 @@ TEST_F(PrefsFile, MissingOrOtherKindReadsTheDefault) {
     EXPECT_FALSE(Prefs::HasKey("s"));
 }
 
+TEST_F(PrefsFile, AValueBeyondTheRangeOfItsKindReadsTheDefault) {
+    std::ofstream(dir / "prefs.json") << R"({"f": 1e300, "g": -1e39, "i": 3000000000, "u": 18446744073709551615, "ok": 0.5})";
+    Prefs::Reload();
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("f", 2.5f), 2.5f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("g", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::GetInt("i", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("u", 7), 7);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("ok", 2.5f), 0.5f);
+}
+
 TEST_F(PrefsFile, CorruptFileIsReportedKeptAndReplacedAtNextSave) {
     const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     for (const std::string& corrupt : {std::string("{ not json"), deep}) {

@@ -51,6 +51,8 @@
 #include "game/Quests/QuestsList.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Text.h"
+#include "game/Equipment/ItemsList.h"
+#include "game/PlayerLevelData.h"
 #include "game/GameState/GameStateFixture.h"
 
 namespace fs = std::filesystem;
@@ -425,6 +427,52 @@ TEST_F(ContentCheckTest, TheStartUpCheckRefusesBrokenQuests) {
         EXPECT_TRUE(found) << (problems.empty() ? std::string("no problem") : problems.front());
         *first = original;
         career->quests = originalQuests;
+        EXPECT_TRUE(GameContentCheck::Run().empty());
+    }
+}
+
+TEST_F(ContentCheckTest, TheStartUpCheckRefusesAmountsOutsideTheirSaneRange) {
+    GameConfig& config = GameConfig::Instance();
+    ASSERT_FALSE(config.inspectionRewards.empty());
+    auto tools = One<ItemsList>("ItemsList");
+    auto levels = One<PlayerLevelData>("PlayerLevelData");
+    auto quests = One<QuestsList>("QuestsList");
+    ASSERT_TRUE(tools && tools->elements[0] && levels && !levels->levelData.empty() && quests && quests->elements[0]);
+    auto tool = tools->elements[0].Lock();
+    auto quest = quests->elements[0].Lock();
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"an inspection reward of the lowest int", [&] { config.inspectionRewards[0].exp = -2147483648; },
+         "inspectionRewards[0].exp: -2147483648 is outside 0..100000000"},
+        {"a negative ranking score", [&] { config.inspectionRewards[0].rankingScore = -1; },
+         "inspectionRewards[0].rankingScore: -1 is outside"},
+        {"a start money beyond the range", [&] { config.startMoney = 2'000'000'000; }, "startMoney: 2000000000 is outside"},
+        {"a negative energy maximum", [&] { config.maxEnergy = -5; }, "maxEnergy: -5 is outside"},
+        {"a negative tool durability", [&] { tool->levels[0].maxDurability = -10; },
+         "levels[0].maxDurability: -10 is outside"},
+        {"a negative level threshold", [&] { levels->levelData[0].expNeeded = -1; },
+         "levelData[0].expNeeded: -1 is outside"},
+        {"a negative quest reward", [&] { quest->reward = -300; }, "reward: -300 is outside"},
+    };
+    const GameConfig originalConfig = config;
+    const ItemDefinition originalTool = *tool;
+    const PlayerLevelData originalLevels = *levels;
+    const Quest originalQuest = *quest;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.breakIt();
+        const auto problems = GameContentCheck::Run();
+        const bool found = std::any_of(problems.begin(), problems.end(),
+                                       [&](const std::string& p) { return p.find(c.expected) != std::string::npos; });
+        EXPECT_TRUE(found) << (problems.empty() ? std::string("no problem") : problems.front());
+        config = originalConfig;
+        *tool = originalTool;
+        *levels = originalLevels;
+        *quest = originalQuest;
         EXPECT_TRUE(GameContentCheck::Run().empty());
     }
 }

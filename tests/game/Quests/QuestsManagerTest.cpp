@@ -226,6 +226,45 @@ TEST_F(QuestsManagerTest, AfterTheLastCareerTheCareersAreOver) {
     EXPECT_EQ(Records().size(), 1u);
 }
 
+TEST_F(QuestsManagerTest, ALoadedCareerWithoutRecordsStartsAfreshAndNeverMovesOn) {
+    auto a = AddQuest(1, Type::AnyInspection, 1);
+    auto b = AddQuest(2, Type::OpenCargo, 1);
+    auto c = AddQuest(3, Type::ArrestDriver, 1);
+    auto daily = AddQuest(4, Type::LetInDriver, 1, true);
+    AddCareer("First", {a});
+    AddCareer("Second", {b, c});
+    struct Case {
+        const char* name;
+        int savedIndex;
+        std::vector<std::shared_ptr<QuestData>> saved;
+        int index;               // after the start
+        std::vector<int> career;  // the career records after the start, in order
+    };
+    const Case cases[] = {
+        {"no quest records (lost with the save)", 1, {}, 1, {2, 3}},
+        {"only the day's records", 1, {Record(4, 0)}, 1, {2, 3}},
+        {"the first career, lost", 0, {}, 0, {1}},
+        {"an index below -1", -5, {}, 0, {1}},
+        {"an index past the careers", 99, {}, 2, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        engine::World::Clear();
+        analytics->events.clear();
+        GameState::saveData().currentCareerIndex = k.savedIndex;
+        Records() = k.saved;
+        Start(false);
+        EXPECT_EQ(GameState::saveData().currentCareerIndex, k.index);
+        std::vector<int> career;
+        for (const auto& record : Records())
+            if (record->isCareerQuest) career.push_back(record->id);
+        EXPECT_EQ(career, k.career);
+        EXPECT_EQ(Sent("Career_Finished:First"), 0);
+        EXPECT_EQ(Sent("Career_Finished:Second"), 0);
+    }
+    (void)daily;
+}
+
 TEST_F(QuestsManagerTest, NoCareersAtAFirstStartLeaveOnlyTheDailies) {
     AddQuest(1, Type::OpenCargo, 1, true);
     Start(true);

@@ -8,6 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include <sys/resource.h>
+#include <csignal>
+
 #include "game/GameState/GameAssets.h"
 #include "game/GameState/GameConfig.h"
 #include "engine/Resources/Resources.h"
@@ -30,6 +33,15 @@ public:
 protected:
     void Awake() override { seen = GameState::saveData().money; }
 };
+
+// Writes past the limit fail with EFBIG instead of ending the process; RLIM_INFINITY lifts it.
+void FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 class SerializationTest : public ProgressionTest {
 protected:
@@ -55,6 +67,7 @@ protected:
         contrabands->elements = {ContrabandDefinition{ContrabandType::Cash, "c", "", 500},
                                  ContrabandDefinition{ContrabandType::Drugs, "d", "", 900}};
         catalog->bonusMultipliers.queueSpeedMultiplier = 0.5f;
+        levels->levelData = {LevelData{100, 0, 0, ""}, LevelData{300, 0, 0, ""}, LevelData{600, 0, 0, ""}};
     }
 
     void TearDown() override {
@@ -77,6 +90,7 @@ protected:
         controller.gamesService = games;
         controller.smugglers = smugglers;
         controller.npcGenerator = npcGenerator;
+        controller.levelsData = levels;
         controller.playNotificationSound = [this] { events.push_back("sound"); };
         return controller;
     }
@@ -111,6 +125,7 @@ protected:
     std::shared_ptr<ItemsList> items = std::make_shared<ItemsList>();
     std::shared_ptr<ContrabandTypesList> contrabands = std::make_shared<ContrabandTypesList>();
     std::shared_ptr<ShopCatalog> catalog = std::make_shared<ShopCatalog>();
+    std::shared_ptr<PlayerLevelData> levels = std::make_shared<PlayerLevelData>();
     // No definitions: every roster drawn is empty, which shows whether one was drawn.
     std::shared_ptr<SmugglersList> smugglers = std::make_shared<SmugglersList>();
     std::shared_ptr<NPCDataGenerator> npcGenerator = std::make_shared<NPCDataGenerator>();
@@ -229,7 +244,7 @@ TEST_F(SerializationTest, HooksSaveOnlyAfterTheTutorial) {
 // ---- Broken and interrupted files ------------------------------------------------------------
 
 TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
-    std::string tooDeep = "{\"money\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');  // no record at any depth
     for (std::string broken : {std::string("{\"money\": 12"), std::string(), std::string("[1, 2]"), tooDeep}) {
         for (const auto& old : BadCopies()) fs::remove(old);
         log.clear();
@@ -242,6 +257,10 @@ TEST_F(SerializationTest, UnreadableSaveIsKeptAsideBeforeAFreshStart) {
         EXPECT_EQ(ReadFile(copies[0]), broken);
         EXPECT_FALSE(fs::exists(SavePath()));
         EXPECT_EQ(Count(engine::LogType::Error, "holds no readable record"), 1) << broken.substr(0, 20);
+        toasts.clear();
+        Frame();
+        EXPECT_EQ(toasts, (std::vector<Toast>{{"Your saved game could not be read, so a new game starts. A copy of "
+                                               "the file is kept.", false}}));
 
         ASSERT_TRUE(SerializationController::Save());
         EXPECT_EQ(ReadFile(copies[0]), broken);  // the next save does not touch the copy
@@ -274,7 +293,8 @@ TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePrevio
     };
     const Case cases[] = {
         {"the temporary file cannot be made", [](const fs::path& t) { fs::create_directories(t); }, "Is a directory"},
-        {"the disk is full", [](const fs::path& t) { fs::create_symlink("/dev/full", t); }, "No space left on device"},
+        // The system's file size limit stands in for a full disk: both stop the write half way.
+        {"the disk is full", [](const fs::path&) { FileSizeLimit(1024); }, "File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,14 +305,80 @@ TEST_F(SerializationTest, FailedWriteIsAnErrorThatNamesTheCauseAndKeepsThePrevio
         const fs::path temporary = SaveUtility::TemporaryPath("save.dat");
         c.block(temporary);
         log.clear();
+        toasts.clear();
 
         GameState::saveData().money = 222;
         EXPECT_FALSE(SerializationController::Save());
+        FileSizeLimit(RLIM_INFINITY);
         EXPECT_EQ(ReadFile(SavePath()), before);
         EXPECT_EQ(Count(engine::LogType::Error, "could not write"), 1);
         EXPECT_EQ(Count(engine::LogType::Error, c.cause), 1);
         EXPECT_EQ(Count(engine::LogType::Info, SavePath().string()), 0);
+        EXPECT_FALSE(fs::is_regular_file(temporary));  // no half file is left behind
         fs::remove_all(temporary);
+        // The player is told, and the next save point tries again.
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_NE(toasts[0].text.find("Progress cannot be saved"), std::string::npos) << toasts[0].text;
+        EXPECT_TRUE(SerializationController::Save());
+        EXPECT_NE(ReadFile(SavePath()).find("\"money\": 222"), std::string::npos);
+    }
+}
+
+TEST_F(SerializationTest, FailedSaveNoticeSaysWhyInEveryLocale) {
+    struct Case {
+        std::errc code;
+        const char* en;
+        const char* de;
+    };
+    const Case cases[] = {
+        {std::errc::no_space_on_device, "the storage is full", "der Speicher ist voll"},
+        {std::errc::file_too_large, "the storage is full", "der Speicher ist voll"},
+        {std::errc::read_only_file_system, "the save folder cannot be written to", "Speicherordner"},
+        {std::errc::permission_denied, "the save folder cannot be written to", "Speicherordner"},
+        {std::errc::is_a_directory, "the save file cannot be written", "Spielstanddatei"},
+    };
+    const auto folder = std::filesystem::path(CHECKPOINT_SOURCE_DIR) / "content" / "localization";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.en);
+        LanguageController::Shutdown();
+        LanguageController::Init(folder, "en");
+        std::string en = SerializationController::SaveFailedNotice(std::make_error_code(c.code));
+        EXPECT_TRUE(en.starts_with("Progress cannot be saved: ")) << en;
+        EXPECT_NE(en.find(c.en), std::string::npos) << en;
+        LanguageController::Shutdown();
+        LanguageController::Init(folder, "de");
+        std::string de = SerializationController::SaveFailedNotice(std::make_error_code(c.code));
+        EXPECT_TRUE(de.starts_with("Fortschritt kann nicht gespeichert werden: ")) << de;
+        EXPECT_NE(de.find(c.de), std::string::npos) << de;
+    }
+    LanguageController::Shutdown();
+    LanguageController::Init(folder, "en");
+}
+
+TEST_F(SerializationTest, LinksInPlaceOfTheSaveFilesAreNeverWrittenThrough) {
+    StartScene();
+    const fs::path outside = dataDir / "outside.txt";
+    struct Case {
+        const char* name;
+        fs::path link;
+    };
+    const Case cases[] = {{"a link as the temporary file", SaveUtility::TemporaryPath("save.dat")},
+                          {"a link as the save itself", SavePath()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(outside) << "keep me";
+        fs::remove(c.link);
+        fs::create_symlink(outside, c.link);
+        log.clear();
+        GameState::saveData().money = 4321;
+        ASSERT_TRUE(SerializationController::Save());
+        EXPECT_EQ(ReadFile(outside), "keep me");
+        EXPECT_FALSE(fs::is_symlink(SavePath()));
+        EXPECT_NE(ReadFile(SavePath()).find("\"money\": 4321"), std::string::npos);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(SaveUtility::TemporaryPath("save.dat"))));
+        if (c.link == SavePath()) {
+            EXPECT_EQ(Count(engine::LogType::Warning, "is a link to"), 1);
+        }
     }
 }
 
@@ -366,11 +452,71 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         std::function<void(engine::Json&)> damage;
         std::function<void(const SaveData&)> check;
         bool copyKept = true;  // the file as it was is kept aside
+        const char* changes = "";  // the one of money and experience the damage touches
     };
+    // Values JSON can hold but the record cannot are written into the text as "raw:<text>".
+    auto raw = [](const char* text) { return std::string("raw:") + text; };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const int64_t farFuture = 9'223'372'036'854'775'000;
     std::vector<Case> cases{
         {"money of the wrong kind", [](engine::Json& j) { j["money"] = "12"; },
-         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }},
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }, true, "money"},
+        {"money beyond the double range", [&](engine::Json& j) { j["money"] = raw("1e400"); },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }, true, "money"},
+        {"money nested 100000 deep", [&](engine::Json& j) { j["money"] = raw(deep.c_str()); },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }, true, "money"},
+        {"money absent", [](engine::Json& j) { j.erase("money"); },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 10000); }, false, "money"},
+        {"negative money", [](engine::Json& j) { j["money"] = -5; },
+         [](const SaveData& s) { EXPECT_EQ(s.money, 0); }, false, "money"},
+        {"a tool level nested 100000 deep", [&](engine::Json& j) { j["equipment"][1]["level"] = raw(deep.c_str()); },
+         [&](const SaveData& s) {
+             EXPECT_EQ(s.equipment[1]->level, 0);
+             EXPECT_EQ(s.equipment[0]->durability, 3.5f);
+         }},
+        {"negative experience", [](engine::Json& j) { j["experience"] = -1; },
+         [](const SaveData& s) { EXPECT_EQ(s.experience, 0); }, false, "experience"},
+        {"energy absent", [](engine::Json& j) { j.erase("energy"); },
+         [](const SaveData& s) { EXPECT_EQ(s.energy, 100.0f); }, false},
+        {"energy far above the maximum", [](engine::Json& j) { j["energy"] = 9.2e18; },
+         [](const SaveData& s) { EXPECT_EQ(s.energy, 100.0f); }, false},
+        {"negative energy", [](engine::Json& j) { j["energy"] = -3.0; },
+         [](const SaveData& s) { EXPECT_EQ(s.energy, 0.0f); }, false},
+        {"tool durability far above its level's", [](engine::Json& j) { j["equipment"][1]["durability"] = 9.2e18; },
+         [](const SaveData& s) { EXPECT_EQ(s.equipment[1]->durability, 10.0f); }, false},
+        {"negative tool durability", [](engine::Json& j) { j["equipment"][1]["durability"] = -1.0; },
+         [](const SaveData& s) { EXPECT_EQ(s.equipment[1]->durability, 0.0f); }, false},
+        {"negative next level reward", [](engine::Json& j) { j["nextLevelRewardIndex"] = -1; },
+         [](const SaveData& s) { EXPECT_EQ(s.nextLevelRewardIndex, 0); }, false},
+        {"next level reward past the table", [](engine::Json& j) { j["nextLevelRewardIndex"] = 99; },
+         [&](const SaveData& s) { EXPECT_EQ(s.nextLevelRewardIndex, levels->MaxLevel()); }, false},
+        {"negative tutorial sequence", [](engine::Json& j) { j["tutorialSequenceIndex"] = -1; },
+         [](const SaveData& s) { EXPECT_EQ(s.tutorialSequenceIndex, 0); }, false},
+        {"career index below -1", [](engine::Json& j) { j["currentCareerIndex"] = -7; },
+         [](const SaveData& s) { EXPECT_EQ(s.currentCareerIndex, -1); }, false},
+        // An unknown last day is today, whether absent or unreadable: no new day begins.
+        {"last played date absent", [](engine::Json& j) { j.erase("lastPlayedDate"); },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.lastPlayedDate, Date::Now());
+             EXPECT_EQ(s.daysPlayed, 4);
+             EXPECT_EQ(s.dailyCheckedCount, 2);
+         }, false},
+        {"last played date of the wrong kind", [](engine::Json& j) { j["lastPlayedDate"] = 20241217; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.lastPlayedDate, Date::Now());
+             EXPECT_EQ(s.daysPlayed, 4);
+             EXPECT_EQ(s.dailyCheckedCount, 2);
+         }},
+        {"last played day of the wrong kind", [](engine::Json& j) { j["lastPlayedDate"]["days"] = "17"; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.lastPlayedDate, Date::Now());
+             EXPECT_EQ(s.daysPlayed, 4);
+         }},
+        {"last played date that is no calendar day", [](engine::Json& j) { j["lastPlayedDate"]["months"] = 13; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.lastPlayedDate, Date::Now());
+             EXPECT_EQ(s.daysPlayed, 4);
+         }, false},
         {"energy beyond the float range", [](engine::Json& j) { j["energy"] = 1e39; },
          [](const SaveData& s) { EXPECT_EQ(s.energy, 100.0f); }},
         {"energy tick near the 64-bit limit", [&](engine::Json& j) { j["prevEnergyTickTime"] = farFuture; },
@@ -406,17 +552,27 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         save.equipment[0]->durability = 3.5f;
         save.buildings[1]->currentLevel = 2;
         save.npcQueue = {std::make_shared<QueueEntry>(), std::make_shared<QueueEntry>()};
+        save.daysPlayed = 4;
+        save.dailyCheckedCount = 2;
         ASSERT_TRUE(SerializationController::Save());
         engine::Json json = engine::ParseJson(ReadFile(SavePath()));
         c.damage(json);
-        const std::string damaged = json.dump(2);
+        std::string damaged = json.dump(2);
+        for (size_t at; (at = damaged.find("\"raw:")) != std::string::npos;) {
+            size_t end = damaged.find('"', at + 1);
+            damaged.replace(at, end + 1 - at, damaged.substr(at + 5, end - at - 5));
+        }
         std::ofstream(SavePath(), std::ios::binary) << damaged;
         log.clear();
+        toasts.clear();
 
         StartScene();
         c.check(GameState::saveData());
-        EXPECT_EQ(GameState::saveData().experience, 55);  // the rest of the record is kept
-        if (std::string(c.name) != "money of the wrong kind") {
+        const std::string changes = c.changes;
+        if (changes != "experience") {
+            EXPECT_EQ(GameState::saveData().experience, 55);  // the rest of the record is kept
+        }
+        if (changes != "money") {
             EXPECT_EQ(GameState::saveData().money, 777);
         }
         auto copies = BadCopies();
@@ -427,9 +583,15 @@ TEST_F(SerializationTest, DamagedSaveKeepsEveryReadablePart) {
         EXPECT_EQ(Count(engine::LogType::Warning, "the rest of the record is kept"), c.copyKept ? 1 : 0);
 
         Frame();  // the timers run on what was loaded
+        // The player is told when something was lost, once the toast service is there.
+        const std::vector<Toast> told{{"Part of your saved game could not be read and starts afresh. A copy of the "
+                                       "file is kept.", false}};
+        EXPECT_EQ(toasts, c.copyKept ? told : std::vector<Toast>{});
         ASSERT_TRUE(SerializationController::Save());
         StartScene();
-        EXPECT_EQ(GameState::saveData().experience, 55);
+        if (changes != "experience") {
+            EXPECT_EQ(GameState::saveData().experience, 55);
+        }
         EXPECT_EQ(BadCopies().size(), c.copyKept ? 1u : 0u);  // the repaired save reads cleanly
     }
 }

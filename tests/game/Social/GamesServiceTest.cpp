@@ -108,15 +108,24 @@ TEST_F(GamesServiceTest, ShowLeaderboardTellsTheScreen) {
     EXPECT_EQ(status, UIStatus::Valid);
 }
 
-TEST_F(GamesServiceTest, CorruptLeaderboardFileStartsAnew) {
+TEST_F(GamesServiceTest, CorruptLeaderboardFileStartsAnewAndIsKeptAside) {
     Configure("Success", 1);
     SignIn();
     const std::string deep = "{\"board\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
-    for (const std::string& corrupt : {std::string("{not json"), deep}) {
+    for (const std::string& corrupt : {std::string("{not json"), deep, std::string("[1, 2]")}) {
+        SCOPED_TRACE(corrupt.substr(0, 12));
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("leaderboard.json.bad-")) std::filesystem::remove(entry.path());
         std::ofstream(folder / "leaderboard.json") << corrupt;
         GamesService::ReportScore(7, "board", nullptr);
         Frame();
         ASSERT_EQ(GamesService::ReadLeaderboard("board").size(), 1u);
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("leaderboard.json.bad-")) aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), corrupt);
     }
 }
 
