@@ -54,9 +54,14 @@ bool Frame::Run(Backend& backend) {
     // LateUpdate.
     World::RunLateUpdate();
 
-    // Render: the scene walk fills the frame's draw list; the back end draws it.
-    SceneRenderer::BuildFrame();
-    backend.Render(SceneRenderer::Frame());
+    // Render: the scene walk fills the frame's draw list; the back end draws it. A back end that
+    // draws nothing gets none, so headless frames do no drawing work.
+    if (backend.WantsDrawList()) {
+        SceneRenderer::BuildFrame();
+        backend.Render(SceneRenderer::Frame());
+    } else {
+        SceneRenderer::SkipFrame();
+    }
     backend.Present();
 
     // Deferred destroys: objects are removed after the frame's work, never during it.

@@ -43,6 +43,7 @@ struct SceneSnapshot {
 
 struct SceneRendererState {
     DrawList frame;
+    RenderStats stats;
     std::vector<Ref<Camera>> pending;
     SceneSnapshot scene;                // reused each frame, so the walk allocates nothing
     std::vector<Camera*> screenCameras;
@@ -151,7 +152,22 @@ ShadowFitSettings& SceneRenderer::ShadowSettings() { return State().shadowSettin
 
 const DrawList& SceneRenderer::Frame() { return State().frame; }
 
-void SceneRenderer::BuildFrame() { Build(State().frame); }
+void SceneRenderer::BuildFrame() {
+    SceneRendererState& s = State();
+    Build(s.frame);
+    s.stats = RenderStats::Of(s.frame);
+}
+
+void SceneRenderer::SkipFrame() {
+    SceneRendererState& s = State();
+    s.pending.clear();
+    DebugLines::TakeFrame();
+    ImmediateGui::TakeFrame();
+    if (!s.frame.passes.empty() || !s.frame.ui.empty()) s.frame.Clear();
+    s.stats = {};
+}
+
+const RenderStats& SceneRenderer::LastStats() { return State().stats; }
 
 void SceneRenderer::RequestRender(Camera& camera) { State().pending.emplace_back(&camera); }
 

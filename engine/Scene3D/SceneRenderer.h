@@ -11,6 +11,7 @@
 // casters touching it (renderers whose casting mode is not Off, shadow-only ones included). The frame's
 // debug lines go into the main camera's pass in development builds and are dropped otherwise.
 #include "engine/Render/DrawList.h"
+#include "engine/Render/RenderStats.h"
 
 namespace engine {
 
@@ -19,7 +20,11 @@ class Camera;
 class SceneRenderer {
 public:
     static void BuildFrame();            // the frame loop's render phase: fills Frame()
+    // The render phase of a back end that draws nothing: no list is built, the frame's one-off
+    // renders, debug lines and immediate panels are dropped, and Frame() is left empty.
+    static void SkipFrame();
     static const DrawList& Frame();      // the list built last; the back end draws it
+    static const RenderStats& LastStats();  // what Frame() costs to draw; zero when skipped
     static void Build(DrawList& out);    // the same walk into any list
 
     static void AddCameraPass(DrawList& out, const Camera& camera);

@@ -176,10 +176,41 @@ TEST(SceneRendererFrameTest, FrameLoopHandsTheSceneToTheBackEnd) {
     auto canvas = UI::UiBuilder::Canvas("Canvas");
     canvas.Child("Panel").Stretch().Image(nullptr);
     HeadlessBackend backend;
+    backend.RecordFrames(true);
     ASSERT_TRUE(backend.Init());
     Frame::Run(backend);
     EXPECT_EQ(backend.Recorder().LastStats().passes, 1);
     EXPECT_EQ(backend.Recorder().LastStats().uiQuads, 1);
+    EXPECT_EQ(SceneRenderer::LastStats().drawCalls, backend.Recorder().LastStats().drawCalls);
+    EXPECT_GT(SceneRenderer::LastStats().drawCalls, 0);
+    backend.Shutdown();
+}
+
+// Unless asked to record, a headless frame builds no list: no passes, no UI, no one-off renders
+// kept for later, and the frame's debug lines and panels are dropped with it.
+TEST(SceneRendererFrameTest, HeadlessFramesBuildNothingUnlessAskedToRecord) {
+    Screen::SetSize(640, 480);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    auto& portrait = SceneObject::Create("Portrait").AddComponent<Camera>();
+    portrait.targetTexture = std::make_shared<RenderTexture>(32, 32);
+    portrait.SetEnabled(false);
+    auto canvas = UI::UiBuilder::Canvas("Canvas");
+    canvas.Child("Panel").Stretch().Image(nullptr);
+    HeadlessBackend backend;
+    ASSERT_TRUE(backend.Init());
+    portrait.Render();
+    Frame::Run(backend);
+    EXPECT_EQ(backend.Recorder().FrameCount(), 0);
+    EXPECT_EQ(backend.RenderedFrames(), 1);
+    EXPECT_TRUE(SceneRenderer::Frame().passes.empty());
+    EXPECT_TRUE(SceneRenderer::Frame().ui.empty());
+    EXPECT_EQ(SceneRenderer::LastStats().drawCalls, 0);
+
+    // The one-off render asked before the skipped frame does not come back later.
+    backend.RecordFrames(true);
+    Frame::Run(backend);
+    EXPECT_EQ(backend.Recorder().FrameCount(), 1);
+    EXPECT_EQ(backend.Recorder().LastStats().passes, 1);
     backend.Shutdown();
 }
 
