@@ -14,7 +14,9 @@ struct RenderStats {
     int uiQuads = 0;    // every UI quad, text included
     int textQuads = 0;  // glyphs among them
     int uiBatches = 0;  // UI draws: runs of quads with one texture and clip
-    int drawCalls = 0;  // what a GL back end issues: non-empty sub-meshes, one per line set, UI batches
+    // Draws the list asks for: non-empty sub-meshes, one per line set, UI batches. A GL back end
+    // turns repeats of a mesh into one instanced draw and adds its shadow and depth passes.
+    int drawCalls = 0;
 
     static RenderStats Of(const DrawList& frame);
 };
