@@ -1,15 +1,79 @@
 #include "game/Scenes/Textures/TextureCache.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "engine/Core/Log.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::array<char, 4> Magic = {'R', 'G', 'B', 'A'};
+constexpr size_t HeaderSize = 12;
+constexpr uint32_t LargestSide = 16384;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+void PutU32(uint8_t* out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t GetU32(const uint8_t* in) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(in[i]) << (8 * i);
+    return v;
+}
+
+}  // namespace
+
+bool TextureCache::WriteFile(const std::string& path, const engine::Image& image, std::string* error) {
+    if (!image.IsValid()) {
+        if (error) *error = "cannot write " + path + ": the image is empty or its pixel count is wrong";
+        return false;
+    }
+    uint8_t header[HeaderSize];
+    std::copy(Magic.begin(), Magic.end(), header);
+    PutU32(header + 4, static_cast<uint32_t>(image.width));
+    PutU32(header + 8, static_cast<uint32_t>(image.height));
+    File f(std::fopen(path.c_str(), "wb"));
+    const bool ok = f && std::fwrite(header, 1, HeaderSize, f.get()) == HeaderSize &&
+                    std::fwrite(image.rgba.data(), 1, image.rgba.size(), f.get()) == image.rgba.size() &&
+                    std::fclose(f.release()) == 0;
+    if (!ok && error) *error = "cannot write " + path + " (is the folder there and writable?)";
+    return ok;
+}
+
+bool TextureCache::ReadFile(const std::string& path, engine::Image& image, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "cannot read " + path + ": " + why;
+        return false;
+    };
+    File f(std::fopen(path.c_str(), "rb"));
+    if (!f) return fail("it cannot be opened");
+    uint8_t header[HeaderSize];
+    if (std::fread(header, 1, HeaderSize, f.get()) != HeaderSize || !std::equal(Magic.begin(), Magic.end(), header))
+        return fail("it is not a texture file");
+    const uint32_t width = GetU32(header + 4), height = GetU32(header + 8);
+    if (width == 0 || height == 0 || width > LargestSide || height > LargestSide) return fail("its size is out of range");
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    if (std::fread(pixels.data(), 1, pixels.size(), f.get()) != pixels.size()) return fail("it is cut short");
+    if (std::fgetc(f.get()) != EOF) return fail("it is longer than its size says");
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.rgba = std::move(pixels);
+    return true;
+}
+
 std::string TextureCache::FileName(const TextureGenerator& generator, int size, uint32_t seed) {
     return generator.Name() + "-v" + std::to_string(generator.Version()) + "-" + std::to_string(size) + "-s" +
-           std::to_string(seed) + ".png";
+           std::to_string(seed) + ".rgba";
 }
 
 std::string TextureCache::PathOf(const TextureGenerator& generator, int size, uint32_t seed) const {
@@ -33,7 +97,7 @@ bool TextureCache::Load(const std::string& path, int size, engine::Image& image)
         return false;
     }
     std::string message;
-    if (!engine::ReadPng(path, image, &message)) {
+    if (!ReadFile(path, image, &message)) {
         engine::Log::Warning("TEXTURES: " + message + "; painting it again");
         return false;
     }
@@ -52,7 +116,7 @@ void TextureCache::Store(const std::string& path, const engine::Image& image) co
     // Written aside and moved in whole, so an interrupted write never leaves half a file under the
     // name. The texture is still in memory: a cache that cannot be written only costs the next start-up.
     const std::string partial = path + ".part";
-    if (!engine::WritePng(partial, image, &message)) {
+    if (!WriteFile(partial, image, &message)) {
         engine::Log::Warning("TEXTURES: " + message);
         return;
     }
