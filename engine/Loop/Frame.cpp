@@ -10,6 +10,7 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/World.h"
 #include "engine/Scene3D/SceneRenderer.h"
+#include "engine/UI/ImmediateGui.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ bool Frame::Run(Backend& backend) {
     backend.NewFrame(in);
     backend.Scripted().PlayNext(in);
     Time::BeginFrame(in.deltaSeconds);
+    ImmediateGui::SetDrawing(backend.WantsDrawList());  // a frame nobody draws lays out no debug panels
     if (Clock::IsFixed()) {
         LoopState& s = Context::Current().Get<LoopState>();
         s.clockCarry += static_cast<double>(in.deltaSeconds) * static_cast<double>(Clock::TicksPerSecond);
