@@ -268,8 +268,8 @@ TEST_F(GlRendererTest, TheNearestOpaqueMeshShowsWhateverTheOrderAndTheVariant) {
     }
 }
 
-// Repeats of one mesh and material go out as one instanced draw: each copy must land at its own
-// place, and a copy with another material must keep its own colour.
+// Repeats of one mesh drawn alike go out as one instanced draw, copies of a material included:
+// each must land at its own place, and one with another colour must keep it.
 TEST_F(GlRendererTest, RepeatsOfAMeshEachDrawAtTheirOwnPlace) {
     auto quad = ColouredQuad();
     quad->SetColors({});
@@ -278,6 +278,7 @@ TEST_F(GlRendererTest, RepeatsOfAMeshEachDrawAtTheirOwnPlace) {
     red->SetMainColor(Color::Red());
     auto blue = std::make_shared<Material>(ShaderName::Unlit);
     blue->SetMainColor(Color::Blue());
+    auto redCopy = std::make_shared<Material>(*red);
     DrawList frame = Frame();
     ScenePass& pass = frame.passes[0];
     pass.lines.clear();
@@ -285,7 +286,7 @@ TEST_F(GlRendererTest, RepeatsOfAMeshEachDrawAtTheirOwnPlace) {
     const float xs[] = {-0.6f, -0.2f, 0.2f, 0.6f};
     for (int i = 0; i < 4; ++i) {
         const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(xs[i], 0, 0)), glm::vec3(0.08f));
-        pass.meshes.push_back({quad, model, i == 2 ? blue : red, -1});
+        pass.meshes.push_back({quad, model, i == 2 ? blue : i == 3 ? redCopy : red, -1});
     }
     renderer->Render(frame);
     Image image = renderer->ReadPixels();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -398,9 +399,13 @@ size_t GlRenderer::RunOfSame(size_t first, bool depthOnly) const {
             if (b.grassWind != a.grassWind) break;
             continue;
         }
-        if (b.draw->material != a.draw->material || b.draw->properties != a.draw->properties ||
-            b.variant != a.variant || b.grassWind != a.grassWind || b.terrain != a.terrain || b.texture != a.texture)
+        if (b.variant != a.variant || b.grassWind != a.grassWind || b.terrain != a.terrain || b.texture != a.texture ||
+            b.flipV != a.flipV)
             break;
+        const bool sameLook = a.terrain >= 0 || a.grassWind
+                                  ? b.draw->material == a.draw->material && b.draw->properties == a.draw->properties
+                                  : b.color == a.color && b.specular == a.specular;
+        if (!sameLook) break;
     }
     return end;
 }
@@ -462,6 +467,8 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
         item.blended = material && material->color().a < 1.0f;
+        item.color = material ? material->color() : Color::White();
+        item.specular = material ? material->GetFloat("_Specular") : 0.0f;
         item.depth = -(pass.camera.view * draw.model[3]).z;
         items.push_back(item);
     }
@@ -474,7 +481,14 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         if (a.grassWind != b.grassWind) return !a.grassWind;
         if (a.terrain != b.terrain) return a.terrain < b.terrain;
         if (a.texture != b.texture) return a.texture < b.texture;
-        if (a.draw->material != b.draw->material) return a.draw->material.owner_before(b.draw->material);
+        // Lit, unlit and vertex-colour items are drawn by their colour and shine alone, so copies
+        // of a material group together; terrain and grass read more of their material.
+        if (a.terrain >= 0 || a.grassWind) {
+            if (a.draw->material != b.draw->material) return a.draw->material.owner_before(b.draw->material);
+        } else {
+            const auto key = [](const MeshItem& m) { return std::tie(m.color.r, m.color.g, m.color.b, m.color.a, m.specular); };
+            if (key(a) != key(b)) return key(a) < key(b);
+        }
         if (a.gpu != b.gpu) return std::less<>()(a.gpu, b.gpu);  // repeats of a mesh draw as one
         if (a.draw->subMesh != b.draw->subMesh) return a.draw->subMesh < b.draw->subMesh;
         return a.depth < b.depth;
@@ -521,10 +535,9 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
             else glDisable(GL_BLEND);
         }
         const MeshDraw& draw = *item.draw;
-        Color color = draw.material ? draw.material->color() : Color::White();
         glUniform1f(p.flipV, item.flipV ? 1.0f : 0.0f);
-        glUniform4f(p.color, color.r, color.g, color.b, color.a);
-        glUniform1f(p.specular, draw.material ? draw.material->GetFloat("_Specular") : 0.0f);
+        glUniform4f(p.color, item.color.r, item.color.g, item.color.b, item.color.a);
+        glUniform1f(p.specular, item.specular);
         if (item.grassWind) SetGrassWindUniforms(draw);
         GatherModels(first, end);
         DrawModels(*item.gpu, draw.subMesh, models.data(), models.size());

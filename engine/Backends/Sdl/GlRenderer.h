@@ -13,8 +13,9 @@
 // casters' depth pushed back by a slope-scaled offset, so surfaces do not shadow themselves.
 // On a software rasterizer the opaque meshes first lay down their depth alone, so each pixel is
 // shaded once however the meshes overlap (shading is the whole cost there).
-// Repeats of one mesh with one material (a stack of cargo boxes) go out as one instanced draw,
-// in every pass: the mesh pass, the depth pre-pass and the shadow map.
+// Repeats of one mesh drawn alike (a stack of cargo boxes: one shader, texture, colour and
+// shine, even from copies of a material) go out as one instanced draw, in every pass: the mesh
+// pass, the depth pre-pass and the shadow map.
 // Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
 // texture and clip (UiBatch). GPU copies of meshes and textures are kept by resource id and
 // uploaded again when the version changes; copies of freed resources are dropped at the end of
@@ -97,6 +98,8 @@ private:
         GlShaders::MeshVariant variant = GlShaders::MeshVariant::Lit;
         int terrain = -1;  // into terrainPrograms, or -1
         bool grassWind = false;  // drawn with grassWindProgram
+        Color color = Color::White();  // the material's, as drawn
+        float specular = 0.0f;
         float depth = 0.0f;  // along the view direction
     };
 
