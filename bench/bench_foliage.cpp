@@ -35,6 +35,7 @@ public:
     FoliageWorld() {
         engine::Log::SetEchoToStderr(false);
         backend.Init();
+        backend.RecordFrames(true);  // the frame a window would draw: its draw list included
         engine::SceneObject::Create("Sun").AddComponent<engine::Light>();
         camera = &engine::SceneObject::Create("Main Camera");
         camera->AddComponent<engine::Camera>();

@@ -179,6 +179,7 @@ void BM_MainSceneFrameWithInspectionOpen(benchmark::State& state) {
     for (auto _ : state) run.Frames(1);
     long long made = allocations.load() - before;
 
+    // A headless frame builds no draw list: the render counters read 0 here.
     const engine::RenderStats& stats = run.Backend().Recorder().LastStats();
     int batches = UiBatches(run.Backend().Recorder().LastFrame());
     state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());

@@ -13,11 +13,14 @@
 
 typedef void (*DrawElementsFn)(GLenum, GLsizei, GLenum, const void*);
 typedef void (*DrawArraysFn)(GLenum, GLint, GLsizei);
+typedef void (*DrawInstancedFn)(GLenum, GLsizei, GLenum, const void*, GLsizei);
 
 static DrawElementsFn* elementsSlot;
 static DrawArraysFn* arraysSlot;
 static DrawElementsFn realElements;
 static DrawArraysFn realArrays;
+static DrawInstancedFn* instancedSlot;  /* one call drawing a mesh many times */
+static DrawInstancedFn realInstanced;
 static long long frameDraws, frameTriangles, frames, skip = 100;
 static double sumDraws, sumTriangles, sumMs, lastSwap;
 
@@ -34,10 +37,12 @@ static void Count(GLenum mode, GLsizei count) {
 
 static void HookElements(GLenum mode, GLsizei count, GLenum type, const void* indices);
 static void HookArrays(GLenum mode, GLint first, GLsizei count);
+static void HookInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances);
 
 static void Rehook(void) {
     if (*elementsSlot != HookElements) { realElements = *elementsSlot; *elementsSlot = HookElements; }
     if (*arraysSlot != HookArrays) { realArrays = *arraysSlot; *arraysSlot = HookArrays; }
+    if (instancedSlot && *instancedSlot != HookInstanced) { realInstanced = *instancedSlot; *instancedSlot = HookInstanced; }
 }
 
 static void HookElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
@@ -55,12 +60,24 @@ static void HookArrays(GLenum mode, GLint first, GLsizei count) {
     *arraysSlot = real;
     real(mode, first, count);
     realArrays = *arraysSlot;
+    if (instancedSlot) realInstanced = *instancedSlot;
+    Rehook();
+}
+
+static void HookInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances) {
+    Count(mode, count);
+    if (mode == GL_TRIANGLES) frameTriangles += (long long)(count / 3) * (instances - 1);
+    DrawInstancedFn real = realInstanced;
+    *instancedSlot = real;
+    real(mode, count, type, indices, instances);
+    realInstanced = *instancedSlot;
     Rehook();
 }
 
 __attribute__((constructor)) static void Start(void) {
     elementsSlot = (DrawElementsFn*)dlsym(RTLD_DEFAULT, "epoxy_glDrawElements");
     arraysSlot = (DrawArraysFn*)dlsym(RTLD_DEFAULT, "epoxy_glDrawArrays");
+    instancedSlot = (DrawInstancedFn*)dlsym(RTLD_DEFAULT, "epoxy_glDrawElementsInstanced");
     const char* s = getenv("FRAME_STATS_SKIP");
     if (s) skip = atoll(s);
     if (!elementsSlot || !arraysSlot) {
@@ -69,6 +86,7 @@ __attribute__((constructor)) static void Start(void) {
     }
     realElements = *elementsSlot;
     realArrays = *arraysSlot;
+    if (instancedSlot) realInstanced = *instancedSlot;
     Rehook();
 }
 

@@ -26,6 +26,7 @@ public:
     virtual void Shutdown() = 0;
     virtual void NewFrame(FrameInput& frame) = 0;  // pumps platform events into frame
     virtual void Render(const DrawList& frame) = 0;  // draws the frame's draw list (kept until the next)
+    virtual bool WantsDrawList() const { return true; }  // false: no list is built, Render is not called
     virtual void Present() = 0;                  // shows the drawn frame
     virtual bool Screenshot(const std::string& pngPath) = 0;  // false when nothing can be captured
     virtual const char* Name() const = 0;

@@ -10,6 +10,7 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/World.h"
 #include "engine/Scene3D/SceneRenderer.h"
+#include "engine/UI/ImmediateGui.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ bool Frame::Run(Backend& backend) {
     backend.NewFrame(in);
     backend.Scripted().PlayNext(in);
     Time::BeginFrame(in.deltaSeconds);
+    ImmediateGui::SetDrawing(backend.WantsDrawList());  // a frame nobody draws lays out no debug panels
     if (Clock::IsFixed()) {
         LoopState& s = Context::Current().Get<LoopState>();
         s.clockCarry += static_cast<double>(in.deltaSeconds) * static_cast<double>(Clock::TicksPerSecond);
@@ -54,9 +56,14 @@ bool Frame::Run(Backend& backend) {
     // LateUpdate.
     World::RunLateUpdate();
 
-    // Render: the scene walk fills the frame's draw list; the back end draws it.
-    SceneRenderer::BuildFrame();
-    backend.Render(SceneRenderer::Frame());
+    // Render: the scene walk fills the frame's draw list; the back end draws it. A back end that
+    // draws nothing gets none, so headless frames do no drawing work.
+    if (backend.WantsDrawList()) {
+        SceneRenderer::BuildFrame();
+        backend.Render(SceneRenderer::Frame());
+    } else {
+        SceneRenderer::SkipFrame();
+    }
     backend.Present();
 
     // Deferred destroys: objects are removed after the frame's work, never during it.

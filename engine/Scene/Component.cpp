@@ -24,9 +24,17 @@ void Component::StartCoroutine(Routine routine) {
                      "' is ignored; activate it first");
         return;
     }
+    if (!hostsRoutines) {
+        hostsRoutines = true;
+        World::OrderChanged();
+    }
     auto keep = routines;
     keep->Start(std::move(routine));
 }
+
+void Component::Update() { World::NoPhaseWork(*this, World::Phase::Update); }
+
+void Component::LateUpdate() { World::NoPhaseWork(*this, World::Phase::LateUpdate); }
 
 void Component::StopAllCoroutines() { routines->StopAll(); }
 

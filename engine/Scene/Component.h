@@ -55,9 +55,10 @@ public:
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
+    // A type that keeps these as they are is taken off the frame's phase lists after the first call.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -75,6 +76,7 @@ private:
     bool live = false;      // OnEnable delivered and OnDisable not yet
     bool started = false;
     bool destroying = false;
+    bool hostsRoutines = false;  // has started a routine: visited by the routine phase
     uint32_t concreteType = 0;  // ComponentType number it was added as; 0 while built or torn down
     std::shared_ptr<RoutineRunner> routines = std::make_shared<RoutineRunner>();
 };

@@ -28,10 +28,32 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+const Transform::WorldCache& Transform::World() const {
+    const Transform* p = parent();
+    const WorldCache* up = p ? &p->World() : nullptr;
+    const Handle parentHandle = p ? p->handle() : Handle{};
+    const uint64_t parentStamp = up ? up->stamp : 0;
+    const bool sameParent = cache.parentIndex == parentHandle.index &&
+                            cache.parentGeneration == parentHandle.generation && cache.parentStamp == parentStamp;
+    const bool sameLocal = cache.position == localPosition && cache.rotation == localRotation && cache.scale == localScale;
+    if (cache.valid && sameParent && sameLocal && LocalMatrixFromLocalValues()) return cache;
+
+    const glm::mat4 world = up ? up->world * LocalMatrix() : LocalMatrix();
+    const glm::quat worldRotation = up ? up->worldRotation * localRotation : localRotation;
+    if (!cache.valid || world != cache.world || worldRotation != cache.worldRotation) ++cache.stamp;
+    cache.valid = true;
+    cache.position = localPosition;
+    cache.rotation = localRotation;
+    cache.scale = localScale;
+    cache.parentIndex = parentHandle.index;
+    cache.parentGeneration = parentHandle.generation;
+    cache.parentStamp = parentStamp;
+    cache.world = world;
+    cache.worldRotation = worldRotation;
+    return cache;
 }
+
+glm::mat4 Transform::localToWorldMatrix() const { return World().world; }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
@@ -42,10 +64,7 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = p ? p->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
-}
+glm::quat Transform::rotation() const { return World().worldRotation; }
 
 void Transform::SetRotation(const glm::quat& world) {
     Transform* p = parent();

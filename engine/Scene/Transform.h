@@ -48,6 +48,28 @@ public:
     void Translate(const glm::vec3& delta);  // in world space
     void Rotate(const glm::vec3& eulerDegrees);  // local axes
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+
+protected:
+    // False when the local matrix depends on more than the local values (a RectTransform's
+    // anchors and its parent's rectangle): it is then made again on every call.
+    virtual bool LocalMatrixFromLocalValues() const { return true; }
+
+private:
+    // The world matrix and rotation, kept until the local values, the parent or the parent's
+    // own world matrix change; checking that costs a few compares per ancestor, not a multiply.
+    struct WorldCache {
+        bool valid = false;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        uint32_t parentIndex = 0, parentGeneration = 0;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // moves on whenever the world matrix or rotation changes
+        glm::mat4 world{1.0f};
+        glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    const WorldCache& World() const;
+    mutable WorldCache cache;
 };
 
 }  // namespace engine

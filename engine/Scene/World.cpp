@@ -19,8 +19,15 @@ struct WorldState {
     int inertDepth = 0;
     std::vector<Ref<SceneObject>> built;  // created in the open build, in creation order
     std::vector<Handle> destroyQueue;
-    // Live components in update order, rebuilt when `orderStale`; reused so a frame allocates nothing.
+    // Live components in update order, one list per phase, rebuilt when `orderStale`; reused so a
+    // frame allocates nothing. A phase visits only the components that have work in it.
     std::vector<std::pair<int, Ref<Component>>> live;
+    std::vector<Ref<Component>> starts;    // not yet started
+    std::vector<Ref<Component>> updates;   // types with an Update of their own
+    std::vector<Ref<Component>> lates;     // types with a LateUpdate of their own
+    std::vector<Ref<Component>> routines;  // components that have started a routine
+    // Per component type number: bit 0 no Update work, bit 1 no LateUpdate work.
+    std::vector<uint8_t> idleTypes;
     bool orderStale = true;
 };
 WorldState& State() { return Context::Current().Get<WorldState>(); }
@@ -44,33 +51,21 @@ Ordered CollectLive(F&& filter) {
     return out;
 }
 
-// The live components in update order, sorted again only when something changed.
-const Ordered& LiveInOrder() {
-    WorldState& s = State();
-    if (s.orderStale) {
-        s.orderStale = false;
-        s.live.clear();
-        for (auto& root : s.roots) {
-            root->Walk(false, [&](const SceneObject& o) {
-                for (size_t i = 1; i < o.AllComponents().size(); ++i) {  // 0 is the Transform
-                    Component* c = o.AllComponents()[i].get();
-                    if (c->isActiveAndEnabled()) s.live.emplace_back(c->ExecutionOrder(), Ref<Component>(c));
-                }
-                return true;
-            });
-        }
-        std::stable_sort(s.live.begin(), s.live.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    }
-    return s.live;
+constexpr uint8_t IdleInUpdate = 1, IdleInLateUpdate = 2;
+
+bool Idle(const WorldState& s, const Component& c, uint8_t bit) {
+    const uint32_t type = ComponentType::Of(c);
+    return type < s.idleTypes.size() && (s.idleTypes[type] & bit) != 0;
 }
 
-// Runs `step` on each component live at the phase's start that still passes `ready` when its
-// turn comes; the list may be marked stale meanwhile, but is only rebuilt by the next phase.
+// Runs `step` on each component of the phase's list, as made at the phase's start, that is still
+// live and passes `ready` when its turn comes; the lists may be marked stale meanwhile, but are
+// only made again by the next phase.
 template <class Ready, class Step>
-void ForEachLive(Ready&& ready, Step&& step) {
-    const Ordered& list = LiveInOrder();
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i].second.get();
+void ForEachLive(std::vector<Ref<Component>> WorldState::*list, Ready&& ready, Step&& step) {
+    const std::vector<Ref<Component>>& phase = State().*list;
+    for (size_t i = 0, n = phase.size(); i < n; ++i) {
+        Component* c = phase[i].get();
         if (c && c->isActiveAndEnabled() && ready(*c)) step(*c);
     }
 }
@@ -213,20 +208,56 @@ World::InertScope::~InertScope() { --State().inertDepth; }
 
 // ---- frame phases ----
 
+// The live components in update order and the phase lists, made again only when something changed.
+void World::RefreshPhaseLists() {
+    WorldState& s = State();
+    if (!s.orderStale) return;
+    s.orderStale = false;
+    s.live.clear();
+    for (auto& root : s.roots) {
+        root->Walk(false, [&](const SceneObject& o) {
+            for (size_t i = 1; i < o.AllComponents().size(); ++i) {  // 0 is the Transform
+                Component* c = o.AllComponents()[i].get();
+                if (c->isActiveAndEnabled()) s.live.emplace_back(c->ExecutionOrder(), Ref<Component>(c));
+            }
+            return true;
+        });
+    }
+    std::stable_sort(s.live.begin(), s.live.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    s.starts.clear();
+    s.updates.clear();
+    s.lates.clear();
+    s.routines.clear();
+    for (auto& [_, ref] : s.live) {
+        const Component* c = ref.get();
+        if (!c->started) s.starts.push_back(ref);
+        if (!Idle(s, *c, IdleInUpdate)) s.updates.push_back(ref);
+        if (!Idle(s, *c, IdleInLateUpdate)) s.lates.push_back(ref);
+        if (c->hostsRoutines) s.routines.push_back(ref);
+    }
+}
+
+
 void World::RunPendingStarts() {
-    ForEachLive([](Component& c) { return !c.started; },
+    RefreshPhaseLists();
+    ForEachLive(&WorldState::starts, [](Component& c) { return !c.started; },
                 [](Component& c) {
                     c.started = true;
                     c.Start();
                 });
+    // Started ones leave the list, unless it is being made again anyway.
+    WorldState& s = State();
+    if (!s.orderStale) std::erase_if(s.starts, [](const Ref<Component>& c) { return !c || c->started; });
 }
 
 void World::RunUpdate() {
-    ForEachLive([](Component& c) { return c.started; }, [](Component& c) { c.Update(); });
+    RefreshPhaseLists();
+    ForEachLive(&WorldState::updates, [](Component& c) { return c.started; }, [](Component& c) { c.Update(); });
 }
 
 void World::RunRoutines() {
-    ForEachLive([](Component& c) { return !c.routines->Empty(); },
+    RefreshPhaseLists();
+    ForEachLive(&WorldState::routines, [](Component& c) { return !c.routines->Empty(); },
                 [](Component& c) {
                     auto runner = c.routines;  // keeps the runner alive if the routine destroys its host
                     runner->Tick();
@@ -234,7 +265,19 @@ void World::RunRoutines() {
 }
 
 void World::RunLateUpdate() {
-    ForEachLive([](Component& c) { return c.started; }, [](Component& c) { c.LateUpdate(); });
+    RefreshPhaseLists();
+    ForEachLive(&WorldState::lates, [](Component& c) { return c.started; }, [](Component& c) { c.LateUpdate(); });
+}
+
+void World::NoPhaseWork(const Component& component, Phase phase) {
+    const uint32_t type = ComponentType::Of(component);
+    if (type == 0) return;  // not known as a concrete type yet
+    WorldState& s = State();
+    if (type >= s.idleTypes.size()) s.idleTypes.resize(type + 1, 0);
+    const uint8_t bit = phase == Phase::Update ? IdleInUpdate : IdleInLateUpdate;
+    if ((s.idleTypes[type] & bit) != 0) return;
+    s.idleTypes[type] |= bit;
+    s.orderStale = true;
 }
 
 void World::SendApplicationPause(bool paused) {

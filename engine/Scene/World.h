@@ -104,6 +104,10 @@ private:
     static void SyncTree(SceneObject& object);
     static void Register(SceneObject& object);  // a new object entered the world
     static void OrderChanged();  // a parent or sibling order changed: the update order is stale
+    // A component's type does nothing in this phase: its kind is left off the phase's list.
+    enum class Phase { Update, LateUpdate };
+    static void NoPhaseWork(const Component& component, Phase phase);
+    static void RefreshPhaseLists();  // the live list and the phase lists, when stale
     static std::vector<std::unique_ptr<SceneObject>>& RootList(bool inert);
     static bool InInertScope();
     static void FinishBuild();

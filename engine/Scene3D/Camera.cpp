@@ -1,16 +1,31 @@
 #include "engine/Scene3D/Camera.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Core/Context.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
 #include "engine/Scene3D/SceneRenderer.h"
 
 namespace engine {
+
+namespace {
+struct LiveCameras {
+    std::vector<Camera*> cameras;  // enabled on active objects, in the order they came live
+};
+LiveCameras& Live() { return Context::Current().Get<LiveCameras>(); }
+
+bool DrawsOnScreen(const Camera& c) { return c.isActiveAndEnabled() && !c.targetTexture; }
+}  // namespace
+
+void Camera::OnEnable() { Live().cameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(Live().cameras, this); }
 
 glm::vec2 Camera::pixelSize() const {
     glm::vec2 size = targetTexture ? glm::vec2(targetTexture->Width(), targetTexture->Height())
@@ -79,8 +94,21 @@ void Camera::Render() {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
+    int ties = 0;
+    for (Camera* c : Live().cameras) {
+        if (!DrawsOnScreen(*c)) continue;
+        if (!best || c->depth < best->depth) {
+            best = c;
+            ties = 0;
+        } else if (c->depth == best->depth) {
+            ++ties;
+        }
+    }
+    if (ties == 0) return best;
+    // Equal depths: the first in hierarchy order wins, as the scene walk finds it.
+    best = nullptr;
     World::ForEachComponent<Camera>([&](Camera& c) {
-        if (c.isActiveAndEnabled() && !c.targetTexture && (!best || c.depth < best->depth)) best = &c;
+        if (DrawsOnScreen(c) && (!best || c.depth < best->depth)) best = &c;
     });
     return best;
 }

@@ -51,7 +51,12 @@ public:
     void Render();
 
     // The first active, enabled camera that draws onto the screen, lowest depth; null when none.
+    // Live cameras keep themselves in a list, so this costs a look at a few cameras, not a walk.
     static Camera* main();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Scene3D/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -8,6 +9,7 @@
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Render/DebugLines.h"
+#include "engine/Render/Frustum.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
@@ -43,6 +45,7 @@ struct SceneSnapshot {
 
 struct SceneRendererState {
     DrawList frame;
+    RenderStats stats;
     std::vector<Ref<Camera>> pending;
     SceneSnapshot scene;                // reused each frame, so the walk allocates nothing
     std::vector<Camera*> screenCameras;
@@ -140,9 +143,18 @@ void AddPass(DrawList& out, const Camera& camera, const SceneSnapshot& scene) {
     view.target = camera.targetTexture;
     ScenePass& pass = out.AddPass(view);
     if (Illuminate(pass, camera, scene)) AddShadow(pass, camera, scene);
+    // Only what the camera's view volume touches is drawn (the shadow pass tests against the
+    // light's), and nothing that would cover less than about a pixel.
+    const Frustum frustum(view.projection * view.view);
+    const float pixelSlope = 2.0f * std::tan(glm::radians(std::clamp(camera.fieldOfView, 0.01f, 179.0f)) * 0.5f) /
+                             camera.pixelSize().y;
     glm::vec3 eye = camera.transform().position();
-    for (const Drawable& d : scene.drawables)
-        if (d.shown && camera.ShouldDraw(d.layer, glm::distance(eye, d.bounds.center))) AddDrawable(pass.meshes, d);
+    for (const Drawable& d : scene.drawables) {
+        if (!d.shown || !frustum.Intersects(d.bounds)) continue;
+        const float distance = glm::distance(eye, d.bounds.center);
+        if (glm::length(d.bounds.extents) * 2.0f < distance * pixelSlope) continue;
+        if (camera.ShouldDraw(d.layer, distance)) AddDrawable(pass.meshes, d);
+    }
 }
 
 }  // namespace
@@ -151,7 +163,22 @@ ShadowFitSettings& SceneRenderer::ShadowSettings() { return State().shadowSettin
 
 const DrawList& SceneRenderer::Frame() { return State().frame; }
 
-void SceneRenderer::BuildFrame() { Build(State().frame); }
+void SceneRenderer::BuildFrame() {
+    SceneRendererState& s = State();
+    Build(s.frame);
+    s.stats = RenderStats::Of(s.frame);
+}
+
+void SceneRenderer::SkipFrame() {
+    SceneRendererState& s = State();
+    s.pending.clear();
+    DebugLines::TakeFrame();
+    ImmediateGui::TakeFrame();
+    if (!s.frame.passes.empty() || !s.frame.ui.empty()) s.frame.Clear();
+    s.stats = {};
+}
+
+const RenderStats& SceneRenderer::LastStats() { return State().stats; }
 
 void SceneRenderer::RequestRender(Camera& camera) { State().pending.emplace_back(&camera); }
 

@@ -28,6 +28,7 @@ struct GuiState {
     std::vector<UiQuad> quads;
     std::vector<Area> areas;
     PixelRect last;
+    bool drawing = true;
 };
 GuiState& State() { return Context::Current().Get<GuiState>(); }
 
@@ -56,6 +57,7 @@ float ItemWidth() {
 }
 
 void DrawText(const std::string& text, const PixelRect& rect, TextAnchor anchor) {
+    if (!State().drawing) return;
     auto font = UI::Text::DefaultFont();
     if (!font) return;
     TextSettings settings;
@@ -74,7 +76,7 @@ glm::vec2 PointerOnScreen(const UI::PointerSample& p) { return {p.position.x, st
 
 void ImmediateGui::BeginArea(const PixelRect& area, bool box) {
     GuiState& s = State();
-    if (box) s.quads.push_back(UiQuad::Rect(area, BoxColor));
+    if (box && s.drawing) s.quads.push_back(UiQuad::Rect(area, BoxColor));
     s.areas.push_back(Area{area, {area.x + ImmediateGui::Padding, area.y + ImmediateGui::Padding}});
 }
 
@@ -109,7 +111,7 @@ bool ImmediateGui::Button(const std::string& text, float height) {
     const UI::PointerSample pointer = UI::UiPointer::Sample();
     const glm::vec2 at = PointerOnScreen(pointer);
     const bool over = r.Contains(at);
-    State().quads.push_back(UiQuad::Rect(r, over ? ButtonHoverColor : ButtonColor));
+    if (State().drawing) State().quads.push_back(UiQuad::Rect(r, over ? ButtonHoverColor : ButtonColor));
     DrawText(text, r, TextAnchor::MiddleCenter);
     return over && pointer.pressed;
 }
@@ -125,5 +127,7 @@ std::vector<UiQuad> ImmediateGui::TakeFrame() {
 }
 
 PixelRect ImmediateGui::LastRect() { return State().last; }
+
+void ImmediateGui::SetDrawing(bool drawing) { State().drawing = drawing; }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
     static void Space(float pixels);
 
     static std::vector<UiQuad> TakeFrame();  // the quads drawn since the last call
+    // Off for a frame nobody draws (headless): items are placed and buttons answer as ever, but
+    // no quads or text are made. The frame loop sets it at the start of each frame.
+    static void SetDrawing(bool drawing);
     static PixelRect LastRect();             // of the last label or button, for tests
 };
 

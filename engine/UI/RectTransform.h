@@ -55,6 +55,9 @@ public:
     Rect RectIn(const Rect* parent) const;
     glm::mat4 LocalMatrixIn(const Rect* parent) const;
 
+protected:
+    bool LocalMatrixFromLocalValues() const override { return false; }
+
 private:
     Rect RectIn(const Rect* parent, const Canvas* driving) const;
     const Rect* ParentRectInto(Rect& out) const;  // &out holding the parent's rect, or null

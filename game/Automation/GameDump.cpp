@@ -2,6 +2,7 @@
 
 #include "game/GameState/GameState.h"
 #include "game/UI/BaseView.h"
+#include "engine/Scene3D/SceneRenderer.h"
 
 engine::Json GameDump() {
     engine::Json dump = engine::Json::object();
@@ -11,5 +12,8 @@ engine::Json GameDump() {
     BaseView* top = BaseView::Top();
     dump["top"] = top ? engine::Json(top->sceneObject().name()) : engine::Json(nullptr);
     dump["save"] = engine::ToJson(GameState::saveData());
+    // What the last drawn frame cost; a headless frame draws nothing.
+    const engine::RenderStats& stats = engine::SceneRenderer::LastStats();
+    dump["render"] = {{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}};
     return dump;
 }

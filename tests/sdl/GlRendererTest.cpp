@@ -268,6 +268,44 @@ TEST_F(GlRendererTest, TheNearestOpaqueMeshShowsWhateverTheOrderAndTheVariant) {
     }
 }
 
+// Repeats of one mesh drawn alike go out as one instanced draw, copies of a material included:
+// each must land at its own place, and one with another colour must keep it.
+TEST_F(GlRendererTest, RepeatsOfAMeshEachDrawAtTheirOwnPlace) {
+    auto quad = ColouredQuad();
+    quad->SetColors({});
+    quad->RecalculateNormals();
+    auto red = std::make_shared<Material>(ShaderName::Unlit);
+    red->SetMainColor(Color::Red());
+    auto blue = std::make_shared<Material>(ShaderName::Unlit);
+    blue->SetMainColor(Color::Blue());
+    auto redCopy = std::make_shared<Material>(*red);
+    DrawList frame = Frame();
+    ScenePass& pass = frame.passes[0];
+    pass.lines.clear();
+    pass.meshes.clear();
+    const float xs[] = {-0.6f, -0.2f, 0.2f, 0.6f};
+    for (int i = 0; i < 4; ++i) {
+        const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(xs[i], 0, 0)), glm::vec3(0.08f));
+        pass.meshes.push_back({quad, model, i == 2 ? blue : i == 3 ? redCopy : red, -1});
+    }
+    renderer->Render(frame);
+    Image image = renderer->ReadPixels();
+    const glm::mat4 toClip = pass.camera.projection * pass.camera.view;
+    auto pixel = [&](float x) {
+        const glm::vec4 clip = toClip * glm::vec4(x, 0, 0, 1);
+        const int px = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(image.width));
+        const int py = image.height / 2;
+        return &image.rgba[(static_cast<size_t>(py) * image.width + static_cast<size_t>(px)) * 4];
+    };
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t* p = pixel(xs[i]);
+        EXPECT_EQ(p[0], i == 2 ? 0 : 255) << "copy " << i;
+        EXPECT_EQ(p[2], i == 2 ? 255 : 0) << "copy " << i;
+    }
+    const uint8_t* gap = pixel(0.0f);
+    EXPECT_FALSE(gap[0] == 255 && gap[2] == 0) << "nothing drawn between the copies";
+}
+
 TEST_F(GlRendererTest, DesktopCoreContextRunsTheSameShaders) {
     renderer.reset();
     window.reset();

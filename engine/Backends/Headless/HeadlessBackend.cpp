@@ -23,11 +23,9 @@ void HeadlessBackend::NewFrame(FrameInput& frame) {
     frame.input.mousePosition = Input::mousePosition();  // no platform mouse: it stays where it was
 }
 
-void HeadlessBackend::Render(const DrawList& frame) {
-    ++rendered;
-    recorder.Render(frame);
-}
-void HeadlessBackend::Present() {}
+void HeadlessBackend::Render(const DrawList& frame) { recorder.Render(frame); }
+
+void HeadlessBackend::Present() { ++rendered; }  // every frame ends here, drawn or not
 
 bool HeadlessBackend::Screenshot(const std::string& pngPath) {
     Log::Info("HEADLESS: screenshot " + pngPath + " skipped; the headless back end draws nothing");

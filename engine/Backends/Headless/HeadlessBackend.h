@@ -1,6 +1,6 @@
 #pragma once
 // HeadlessBackend: no window. Input comes from a script queue, time advances by a fixed step,
-// and each frame's draw list is recorded and counted instead of drawn.
+// and, when asked, each frame's draw list is recorded and counted instead of drawn.
 #include <deque>
 #include <string>
 
@@ -17,6 +17,7 @@ public:
     void Shutdown() override;
     void NewFrame(FrameInput& frame) override;
     void Render(const DrawList& frame) override;
+    bool WantsDrawList() const override { return recording; }
     void Present() override;
     bool Screenshot(const std::string& pngPath) override;
     const char* Name() const override { return "headless"; }
@@ -30,10 +31,14 @@ public:
     void QueueQuit() { scripted.QueueQuit(); }
     size_t QueuedFrames() const { return scripted.QueuedFrames(); }
 
+    // Off by default: a headless frame builds no draw list. Tests that look at what a frame would
+    // draw switch it on.
+    void RecordFrames(bool on) { recording = on; }
     int RenderedFrames() const { return rendered; }
     const RecordingRenderer& Recorder() const { return recorder; }  // what the last frame would draw
 
 private:
+    bool recording = false;
     int rendered = 0;
     RecordingRenderer recorder;
 };

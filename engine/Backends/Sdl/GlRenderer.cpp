@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <tuple>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -97,8 +99,6 @@ GlRenderer::~GlRenderer() { Shutdown(); }
 void GlRenderer::LookUpUniforms(MeshProgram& p) {
     auto at = [&](const char* name) { return glGetUniformLocation(p.program.Id(), name); };
     p.viewProjection = at("uViewProjection");
-    p.model = at("uModel");
-    p.normalMatrix = at("uNormalMatrix");
     p.flipV = at("uFlipV");
     p.color = at("uColor");
     p.mainTex = at("uMainTex");
@@ -137,7 +137,6 @@ bool GlRenderer::BuildPrograms(std::string& error) {
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
     depthProgram.viewProjection = glGetUniformLocation(depthProgram.program.Id(), "uViewProjection");
-    depthProgram.model = glGetUniformLocation(depthProgram.program.Id(), "uModel");
     lineProgram.program = GlShaders::Build(header, GlShaders::LineVertex, GlShaders::LineFragment, error);
     if (!lineProgram.program) return false;
     lineProgram.viewProjection = glGetUniformLocation(lineProgram.program.Id(), "uViewProjection");
@@ -197,6 +196,7 @@ bool GlRenderer::Init() {
     streamVao = GlObject::Make(GlKind::VertexArray);
     streamVbo = GlObject::Make(GlKind::Buffer);
     streamIbo = GlObject::Make(GlKind::Buffer);
+    instanceVbo = GlObject::Make(GlKind::Buffer);
     // The lit variant's shadow sampler always has a depth texture behind it, even in passes without shadows.
     if (!ShadowTarget(1)) {
         Log::Error("RENDER: no depth texture for the shadow map");
@@ -329,17 +329,30 @@ bool GlRenderer::DrawShadowMap(const ScenePass& pass) {
     glPolygonOffset(1.5f, 4.0f);  // slope-scaled: faces the sun grazes need the most
     glUseProgram(depthProgram.program.Id());
     glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(frustum.viewProjection()));
-    for (const MeshDraw& draw : pass.shadow.casters) {
-        GpuMesh* gpu = Upload(draw.mesh);
-        if (!gpu) continue;
-        glUniformMatrix4fv(depthProgram.model, 1, GL_FALSE, glm::value_ptr(draw.model));
-        DrawSubMeshes(*gpu, draw.subMesh);
+    // Casters of one mesh and sub-mesh go out together.
+    casters.clear();
+    for (const MeshDraw& draw : pass.shadow.casters) casters.push_back(&draw);
+    std::stable_sort(casters.begin(), casters.end(), [](const MeshDraw* a, const MeshDraw* b) {
+        if (a->mesh != b->mesh) return std::less<>()(a->mesh.get(), b->mesh.get());
+        return a->subMesh < b->subMesh;
+    });
+    for (size_t first = 0; first < casters.size();) {
+        size_t end = first + 1;
+        while (end < casters.size() && casters[end]->mesh == casters[first]->mesh &&
+               casters[end]->subMesh == casters[first]->subMesh)
+            ++end;
+        if (GpuMesh* gpu = Upload(casters[first]->mesh)) {
+            models.clear();
+            for (size_t i = first; i < end; ++i) models.push_back(casters[i]->model);
+            DrawModels(*gpu, casters[first]->subMesh, models.data(), models.size());
+        }
+        first = end;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
 
-void GlRenderer::DrawSubMeshes(const GpuMesh& gpu, int subMesh) {
+void GlRenderer::DrawSubMeshes(const GpuMesh& gpu, int subMesh, GLsizei instances) {
     glBindVertexArray(gpu.vao.Id());
     size_t indexSize = gpu.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
     for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
@@ -347,9 +360,59 @@ void GlRenderer::DrawSubMeshes(const GpuMesh& gpu, int subMesh) {
         auto [first, count] = gpu.subMeshes[s];
         if (count == 0) continue;
         DriverAllocationScope driver;  // the driver compiles state variants at draw time
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), gpu.indexType,
-                       reinterpret_cast<void*>(first * indexSize));
+        const void* offset = reinterpret_cast<void*>(first * indexSize);
+        if (instances == 1) glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), gpu.indexType, offset);
+        else glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), gpu.indexType, offset, instances);
     }
+}
+
+void GlRenderer::DrawModels(const GpuMesh& gpu, int subMesh, const glm::mat4* matrices, size_t count) {
+    constexpr GLuint ModelAttribute = 4;  // aModel: four columns
+    if (count == 0) return;
+    if (count == 1) {
+        // A disabled attribute array reads the current value: the one matrix, column by column.
+        for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(ModelAttribute + c, glm::value_ptr(matrices[0][static_cast<int>(c)]));
+        DrawSubMeshes(gpu, subMesh);
+        return;
+    }
+    glBindVertexArray(gpu.vao.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(glm::mat4)), matrices, GL_STREAM_DRAW);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(ModelAttribute + c);
+        glVertexAttribPointer(ModelAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(c * sizeof(glm::vec4)));
+        glVertexAttribDivisor(ModelAttribute + c, 1);
+    }
+    DrawSubMeshes(gpu, subMesh, static_cast<GLsizei>(count));
+    for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(ModelAttribute + c);
+}
+
+size_t GlRenderer::RunOfSame(size_t first, bool depthOnly) const {
+    const MeshItem& a = items[first];
+    if (a.blended) return first + 1;  // see-through ones keep their far-to-near order
+    size_t end = first + 1;
+    for (; end < items.size(); ++end) {
+        const MeshItem& b = items[end];
+        if (b.blended || b.gpu != a.gpu || b.draw->subMesh != a.draw->subMesh) break;
+        if (depthOnly) {
+            if (b.grassWind != a.grassWind) break;
+            continue;
+        }
+        if (b.variant != a.variant || b.grassWind != a.grassWind || b.terrain != a.terrain || b.texture != a.texture ||
+            b.flipV != a.flipV)
+            break;
+        const bool sameLook = a.terrain >= 0 || a.grassWind
+                                  ? b.draw->material == a.draw->material && b.draw->properties == a.draw->properties
+                                  : b.color == a.color && b.specular == a.specular;
+        if (!sameLook) break;
+    }
+    return end;
+}
+
+void GlRenderer::GatherModels(size_t first, size_t end) {
+    models.clear();
+    for (size_t i = first; i < end; ++i) models.push_back(items[i].draw->model);
 }
 
 void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection,
@@ -404,6 +467,8 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
         item.blended = material && material->color().a < 1.0f;
+        item.color = material ? material->color() : Color::White();
+        item.specular = material ? material->GetFloat("_Specular") : 0.0f;
         item.depth = -(pass.camera.view * draw.model[3]).z;
         items.push_back(item);
     }
@@ -416,7 +481,16 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         if (a.grassWind != b.grassWind) return !a.grassWind;
         if (a.terrain != b.terrain) return a.terrain < b.terrain;
         if (a.texture != b.texture) return a.texture < b.texture;
-        if (a.draw->material != b.draw->material) return a.draw->material.owner_before(b.draw->material);
+        // Lit, unlit and vertex-colour items are drawn by their colour and shine alone, so copies
+        // of a material group together; terrain and grass read more of their material.
+        if (a.terrain >= 0 || a.grassWind) {
+            if (a.draw->material != b.draw->material) return a.draw->material.owner_before(b.draw->material);
+        } else {
+            const auto key = [](const MeshItem& m) { return std::tie(m.color.r, m.color.g, m.color.b, m.color.a, m.specular); };
+            if (key(a) != key(b)) return key(a) < key(b);
+        }
+        if (a.gpu != b.gpu) return std::less<>()(a.gpu, b.gpu);  // repeats of a mesh draw as one
+        if (a.draw->subMesh != b.draw->subMesh) return a.draw->subMesh < b.draw->subMesh;
         return a.depth < b.depth;
     });
 }
@@ -439,7 +513,9 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     const MeshProgram* program = nullptr;
     GLuint boundTexture = 0;
     bool blending = false;
-    for (const MeshItem& item : items) {
+    for (size_t first = 0; first < items.size();) {
+        const size_t end = RunOfSame(first, false);
+        const MeshItem& item = items[first];
         const MeshProgram& p = item.grassWind ? grassWindProgram.mesh
                                : item.terrain >= 0 ? terrainPrograms[item.terrain].mesh
                                                    : meshPrograms[static_cast<int>(item.variant)];
@@ -459,15 +535,13 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
             else glDisable(GL_BLEND);
         }
         const MeshDraw& draw = *item.draw;
-        Color color = draw.material ? draw.material->color() : Color::White();
         glUniform1f(p.flipV, item.flipV ? 1.0f : 0.0f);
-        glUniform4f(p.color, color.r, color.g, color.b, color.a);
-        glUniform1f(p.specular, draw.material ? draw.material->GetFloat("_Specular") : 0.0f);
-        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(draw.model));
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
-        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(p.color, item.color.r, item.color.g, item.color.b, item.color.a);
+        glUniform1f(p.specular, item.specular);
         if (item.grassWind) SetGrassWindUniforms(draw);
-        DrawSubMeshes(*item.gpu, draw.subMesh);
+        GatherModels(first, end);
+        DrawModels(*item.gpu, draw.subMesh, models.data(), models.size());
+        first = end;
     }
     glDisable(GL_BLEND);
 }
@@ -476,10 +550,15 @@ void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
     glUseProgram(depthProgram.program.Id());
     glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const MeshItem& item : items) {
-        if (item.blended || item.grassWind) continue;  // swaying blades would leave their still depth behind
-        glUniformMatrix4fv(depthProgram.model, 1, GL_FALSE, glm::value_ptr(item.draw->model));
-        DrawSubMeshes(*item.gpu, item.draw->subMesh);
+    for (size_t first = 0; first < items.size();) {
+        const size_t end = RunOfSame(first, true);
+        const MeshItem& item = items[first];
+        // Swaying blades would leave their still depth behind.
+        if (!item.blended && !item.grassWind) {
+            GatherModels(first, end);
+            DrawModels(*item.gpu, item.draw->subMesh, models.data(), models.size());
+        }
+        first = end;
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

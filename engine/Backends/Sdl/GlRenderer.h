@@ -13,6 +13,9 @@
 // casters' depth pushed back by a slope-scaled offset, so surfaces do not shadow themselves.
 // On a software rasterizer the opaque meshes first lay down their depth alone, so each pixel is
 // shaded once however the meshes overlap (shading is the whole cost there).
+// Repeats of one mesh drawn alike (a stack of cargo boxes: one shader, texture, colour and
+// shine, even from copies of a material) go out as one instanced draw, in every pass: the mesh
+// pass, the depth pre-pass and the shadow map.
 // Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
 // texture and clip (UiBatch). GPU copies of meshes and textures are kept by resource id and
 // uploaded again when the version changes; copies of freed resources are dropped at the end of
@@ -60,7 +63,7 @@ private:
     // Uniform locations, looked up once when the program is built.
     struct MeshProgram {
         GlObject program;
-        GLint viewProjection = -1, model = -1, normalMatrix = -1, flipV = -1, color = -1, mainTex = -1, specular = -1;
+        GLint viewProjection = -1, flipV = -1, color = -1, mainTex = -1, specular = -1;
         GLint sunDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1;
         GLint spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
         GLint spotCosOuter = -1, spotCosInner = -1;
@@ -75,7 +78,7 @@ private:
     };
     struct DepthProgram {
         GlObject program;
-        GLint viewProjection = -1, model = -1;
+        GLint viewProjection = -1;
     };
     struct LineProgram {
         GlObject program;
@@ -95,6 +98,8 @@ private:
         GlShaders::MeshVariant variant = GlShaders::MeshVariant::Lit;
         int terrain = -1;  // into terrainPrograms, or -1
         bool grassWind = false;  // drawn with grassWindProgram
+        Color color = Color::White();  // the material's, as drawn
+        float specular = 0.0f;
         float depth = 0.0f;  // along the view direction
     };
 
@@ -116,7 +121,13 @@ private:
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);
     void DrawMeshes(const ScenePass& pass, bool shadowed);
     void DrawDepthPrepass(const glm::mat4& viewProjection);  // opaque items' depth, no colour
-    void DrawSubMeshes(const GpuMesh& gpu, int subMesh);  // -1: every sub-mesh
+    void DrawSubMeshes(const GpuMesh& gpu, int subMesh, GLsizei instances = 1);  // -1: every sub-mesh
+    // Draws a mesh once per model matrix: one instanced draw for several, a plain one for one.
+    void DrawModels(const GpuMesh& gpu, int subMesh, const glm::mat4* models, size_t count);
+    // The run of items from `first` that one instanced draw can take; `depthOnly` asks only for
+    // the same geometry, otherwise the material, its properties and shader must match too.
+    size_t RunOfSame(size_t first, bool depthOnly) const;
+    void GatherModels(size_t first, size_t end);  // the run's model matrices into `models`
     bool DrawShadowMap(const ScenePass& pass);  // false when the pass has none
     bool ShadowTarget(int size);                // the map's texture and framebuffer at that size
     void SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection, bool shadowed);
@@ -146,6 +157,9 @@ private:
     int lastScreenWidth = 0, lastScreenHeight = 0;
     // Kept between frames so a steady frame allocates nothing.
     std::vector<MeshItem> items;
+    std::vector<glm::mat4> models;              // one instanced draw's matrices
+    std::vector<const MeshDraw*> casters;       // the shadow pass's draws, grouped by mesh
+    GlObject instanceVbo;
     std::vector<StreamVertex> streamVertices;
     std::vector<uint32_t> streamIndices;
     std::vector<UiBatch> batches;

@@ -10,9 +10,8 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;  // per instance; one value for a single draw
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform float uFlipV;
 uniform highp mat4 uShadowMatrix;  // world to shadow-map texture space
 uniform float uShadowNormalOffset;  // metres
@@ -29,12 +28,12 @@ void TerrainVertex(vec3 world, vec3 normal);  // GlTerrainShader appends it
 vec4 GrassWindWorld(vec4 world);  // GlGrassWindShader appends it
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
 #ifdef GRASS_WIND
     world = GrassWindWorld(world);
 #endif
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
     // Looked up a little off the surface, so a face does not shadow itself (acne).
     vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
     vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
@@ -142,10 +141,10 @@ void main() {
 // Depth only: the shadow map from the sun, and the depth pre-pass.
 const char* const DepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 invariant gl_Position;  // the depth pre-pass must land on the very depths the mesh pass draws
-void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
 )";
 
 const char* const DepthFragment = R"(

@@ -98,6 +98,46 @@ TEST(Transform, WorldMatrixComposesParentRotationAndScale) {
     EXPECT_NEAR(back.z, 1.0f, 1e-5f);
 }
 
+// World values are kept between calls: every change up the chain must still reach them.
+TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
+    auto& grand = SceneObject::Create("g");
+    auto& parent = SceneObject::Create("p", &grand);
+    auto& child = SceneObject::Create("c", &parent);
+    auto& other = SceneObject::Create("o");
+    child.transform().localPosition = {0, 0, 1};
+    auto near = [](glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-5f)); };
+    ASSERT_TRUE(near(child.transform().position(), {0, 0, 1}));
+
+    grand.transform().localPosition = {10, 0, 0};
+    EXPECT_TRUE(near(child.transform().position(), {10, 0, 1}));
+    parent.transform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_TRUE(near(child.transform().position(), {11, 0, 0}));
+    EXPECT_TRUE(near(child.transform().forward(), {1, 0, 0}));
+    grand.transform().localScale = glm::vec3(3.0f);
+    EXPECT_TRUE(near(child.transform().position(), {13, 0, 0}));
+    // Changed and changed back between two reads: the old value is right again.
+    grand.transform().localPosition = {20, 0, 0};
+    grand.transform().localPosition = {10, 0, 0};
+    EXPECT_TRUE(near(child.transform().position(), {13, 0, 0}));
+
+    other.transform().localPosition = {0, 5, 0};
+    child.transform().SetParent(&other.transform(), false);
+    EXPECT_TRUE(near(child.transform().position(), {0, 5, 1}));
+    child.transform().SetParent(nullptr, false);
+    EXPECT_TRUE(near(child.transform().position(), {0, 0, 1}));
+
+    // A new parent in the old one's place (same slot, new generation) is a different parent.
+    child.transform().SetParent(&parent.transform(), false);
+    ASSERT_TRUE(near(child.transform().position(), {13, 0, 0}));
+    auto& moved = SceneObject::Create("m");
+    child.transform().SetParent(&moved.transform(), false);
+    World::DestroyImmediate(&grand);
+    auto& fresh = SceneObject::Create("f");
+    fresh.transform().localPosition = {0, 0, 7};
+    child.transform().SetParent(&fresh.transform(), false);
+    EXPECT_TRUE(near(child.transform().position(), {0, 0, 8}));
+}
+
 TEST(SceneObject, LayerOutsideRangeIsRefused) {
     auto& o = SceneObject::Create("o");
     o.SetLayer(5);

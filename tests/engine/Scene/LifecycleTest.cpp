@@ -7,6 +7,7 @@
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Core/Context.h"
 #include "engine/Loop/Frame.h"
+#include "engine/Scene/Routine.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/Template.h"
 #include "engine/Scene/World.h"
@@ -201,6 +202,62 @@ TEST_F(Lifecycle, OnlyActiveEnabledComponentsUpdate) {
     EXPECT_EQ(disabled.updates, 0);
     EXPECT_EQ(c.updates, 0);
     EXPECT_EQ(disabled.starts, 0);
+}
+
+namespace {
+// Keeps the base Update and LateUpdate: its kind leaves those phases after the first frame.
+class Idle : public Component {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+// Starts a routine from its first Update, so it joins the routine phase late.
+class LateRoutine : public Component {
+public:
+    int ticks = 0;
+
+protected:
+    void Update() override {
+        if (started) return;
+        started = true;
+        StartCoroutine(Count());
+    }
+    Routine Count() {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    }
+    bool started = false;
+};
+}  // namespace
+
+// Only components with work in a phase are visited; the others still start, and the phase lists
+// follow new components, routines started late and components going away.
+TEST_F(Lifecycle, PhaseListsFollowWhatHasWorkInThem) {
+    auto& idle = SceneObject::Create("idle").AddComponent<Idle>();
+    auto& a = SceneObject::Create("a").AddComponent<Recorder>("a");
+    auto& routine = SceneObject::Create("r").AddComponent<LateRoutine>();
+    Frame();
+    Frame();
+    EXPECT_EQ(idle.starts, 1);
+    EXPECT_EQ(a.updates, 2);
+    const int ticks = routine.ticks;
+    EXPECT_GE(ticks, 1);
+    auto& later = SceneObject::Create("idle2").AddComponent<Idle>();
+    SceneObject::Create("b").AddComponent<Recorder>("b");
+    Take();
+    Frame();
+    EXPECT_EQ(later.starts, 1);
+    EXPECT_EQ(Take(), (Calls{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    World::DestroyImmediate(&a.sceneObject());
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"b.Update", "b.LateUpdate"}));
+    EXPECT_EQ(routine.ticks, ticks + 2);
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {

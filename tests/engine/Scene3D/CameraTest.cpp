@@ -4,6 +4,7 @@
 
 #include "engine/Platform/Screen.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/World.h"
 #include "engine/Scene3D/Camera.h"
 
 namespace engine {
@@ -88,6 +89,27 @@ TEST_F(CameraTest, MainIsTheLowestDepthScreenCamera) {
     photo.targetTexture = std::make_shared<RenderTexture>(64, 64);
     EXPECT_EQ(Camera::main(), &second);
     second.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), camera);
+}
+
+// The live cameras keep their own list; it must answer as a walk of the scene would.
+TEST_F(CameraTest, MainFollowsStateChangesAndTakesTheFirstInHierarchyOnEqualDepths) {
+    Camera& second = SceneObject::Create("Second").AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), camera);  // equal depths: the first in the hierarchy
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), &second);
+    camera->SetEnabled(true);  // came live after the second, still first in the hierarchy
+    EXPECT_EQ(Camera::main(), camera);
+    second.depth = -1.0f;
+    EXPECT_EQ(Camera::main(), &second);
+    second.targetTexture = std::make_shared<RenderTexture>(8, 8);
+    EXPECT_EQ(Camera::main(), camera);
+    camera->sceneObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    second.targetTexture = nullptr;
+    World::DestroyImmediate(&second.sceneObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+    camera->sceneObject().SetActive(true);
     EXPECT_EQ(Camera::main(), camera);
 }
 

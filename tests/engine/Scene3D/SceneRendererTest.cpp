@@ -69,6 +69,27 @@ TEST_F(SceneRendererTest, DrawsOnlyActiveEnabledVisibleRenderers) {
     EXPECT_EQ(list.screenHeight, 600);
 }
 
+// The camera looks along +z from z = -10: what lies outside its view, or is too small to cover a
+// pixel where it stands, is not drawn; the sun's shadow pass still takes what its own box holds.
+TEST_F(SceneRendererTest, DrawsOnlyWhatTheViewHoldsAndTheShadowKeepsItsOwnCasters) {
+    MeshRenderer& ahead = Renderer("Ahead");
+    MeshRenderer& behind = Renderer("Behind", {0, 0, -12});
+    Renderer("Aside", {40, 0, 0});
+    Renderer("TinyFarAway", {0, 0, 300}).transform().localScale = glm::vec3(0.1f);
+    MeshRenderer& bigFarAway = Renderer("BigFarAway", {0, 0, 300});
+    SceneObject& sunObject = SceneObject::Create("Sun");
+    sunObject.transform().SetLocalEulerAngles({90, 0, 0});  // straight down
+    sunObject.AddComponent<Light>().shadows = LightShadows::Soft;
+
+    const ScenePass pass = Build().passes.at(0);
+    ASSERT_EQ(pass.meshes.size(), 2u);
+    EXPECT_EQ(pass.meshes[0].model, ahead.transform().localToWorldMatrix());
+    EXPECT_EQ(pass.meshes[1].model, bigFarAway.transform().localToWorldMatrix());
+    bool behindCasts = false;
+    for (const MeshDraw& d : pass.shadow.casters) behindCasts |= d.model == behind.transform().localToWorldMatrix();
+    EXPECT_TRUE(behindCasts) << "just behind the eye, still inside the sun's box";
+}
+
 TEST_F(SceneRendererTest, OneDrawPerMaterialedSubMesh) {
     MeshRenderer& r = Renderer("Multi");
     r.GetComponent<MeshFilter>()->mesh = Triangle(3);
@@ -176,10 +197,41 @@ TEST(SceneRendererFrameTest, FrameLoopHandsTheSceneToTheBackEnd) {
     auto canvas = UI::UiBuilder::Canvas("Canvas");
     canvas.Child("Panel").Stretch().Image(nullptr);
     HeadlessBackend backend;
+    backend.RecordFrames(true);
     ASSERT_TRUE(backend.Init());
     Frame::Run(backend);
     EXPECT_EQ(backend.Recorder().LastStats().passes, 1);
     EXPECT_EQ(backend.Recorder().LastStats().uiQuads, 1);
+    EXPECT_EQ(SceneRenderer::LastStats().drawCalls, backend.Recorder().LastStats().drawCalls);
+    EXPECT_GT(SceneRenderer::LastStats().drawCalls, 0);
+    backend.Shutdown();
+}
+
+// Unless asked to record, a headless frame builds no list: no passes, no UI, no one-off renders
+// kept for later, and the frame's debug lines and panels are dropped with it.
+TEST(SceneRendererFrameTest, HeadlessFramesBuildNothingUnlessAskedToRecord) {
+    Screen::SetSize(640, 480);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    auto& portrait = SceneObject::Create("Portrait").AddComponent<Camera>();
+    portrait.targetTexture = std::make_shared<RenderTexture>(32, 32);
+    portrait.SetEnabled(false);
+    auto canvas = UI::UiBuilder::Canvas("Canvas");
+    canvas.Child("Panel").Stretch().Image(nullptr);
+    HeadlessBackend backend;
+    ASSERT_TRUE(backend.Init());
+    portrait.Render();
+    Frame::Run(backend);
+    EXPECT_EQ(backend.Recorder().FrameCount(), 0);
+    EXPECT_EQ(backend.RenderedFrames(), 1);
+    EXPECT_TRUE(SceneRenderer::Frame().passes.empty());
+    EXPECT_TRUE(SceneRenderer::Frame().ui.empty());
+    EXPECT_EQ(SceneRenderer::LastStats().drawCalls, 0);
+
+    // The one-off render asked before the skipped frame does not come back later.
+    backend.RecordFrames(true);
+    Frame::Run(backend);
+    EXPECT_EQ(backend.Recorder().FrameCount(), 1);
+    EXPECT_EQ(backend.Recorder().LastStats().passes, 1);
     backend.Shutdown();
 }
 

@@ -41,6 +41,21 @@ TEST(ImmediateGui, StacksItemsInTheAreaAndReportsAPressOnAButton) {
     EXPECT_TRUE(frame.ui.empty());  // nothing kept between frames
 }
 
+// A frame nobody draws makes no quads, but places items and answers presses the same.
+TEST(ImmediateGui, WithoutDrawingItStillPlacesAndAnswersButMakesNoQuads) {
+    Screen::SetSize(800, 600);
+    PressAt({100, 150});
+    ImmediateGui::SetDrawing(false);
+    ImmediateGui::BeginArea({0, 100, 200, 230});
+    ImmediateGui::Label("Title");
+    ImmediateGui::Space(6);
+    EXPECT_TRUE(ImmediateGui::Button("0", 32));
+    EXPECT_FLOAT_EQ(ImmediateGui::LastRect().y, 100 + ImmediateGui::Padding + ImmediateGui::LineHeight + 6);
+    ImmediateGui::EndArea();
+    EXPECT_TRUE(ImmediateGui::TakeFrame().empty());
+    ImmediateGui::SetDrawing(true);
+}
+
 TEST(ImmediateGui, AButtonIsNotPressedByAHeldPointer) {
     Screen::SetSize(800, 600);
     PressAt({50, 20});

@@ -50,7 +50,10 @@ Template Driver() {
 
 class DriverModel : public testing::Test {
 protected:
-    void SetUp() override { LayerMask::SetLayerName(8, NPCObject::AccessoryLayer); }
+    void SetUp() override {
+        LayerMask::SetLayerName(8, NPCObject::AccessoryLayer);
+        backend.RecordFrames(true);
+    }
 
     // Portrait passes the frame drew into the maker's texture.
     int PortraitPasses() const {

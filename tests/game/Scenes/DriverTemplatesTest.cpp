@@ -53,7 +53,10 @@ void ExpectInPortrait(const ScenePass& pass, const Camera& camera, const SceneOb
 
 class DriverPortrait : public testing::Test {
 protected:
-    void SetUp() override { CheckpointWorld::NameLayers(); }
+    void SetUp() override {
+        CheckpointWorld::NameLayers();
+        backend.RecordFrames(true);
+    }
     HeadlessBackend backend;
 };
 

@@ -48,7 +48,7 @@ protected:
 
     engine::Image OnDisk(const std::string& path) const {
         engine::Image image;
-        EXPECT_TRUE(engine::ReadPng(path, image));
+        EXPECT_TRUE(TextureCache::ReadFile(path, image));
         return image;
     }
 
@@ -69,7 +69,7 @@ TEST_F(TextureCacheFolder, WritesATextureOnceAndReadsItBackEqual) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no leftovers
 
     // The next start reads the file rather than painting: what the file holds is what it gets.
-    ASSERT_TRUE(engine::WritePng(path, Filled(Size, 200)));
+    ASSERT_TRUE(TextureCache::WriteFile(path, Filled(Size, 200)));
     EXPECT_EQ(cache.Get(grass, Size, Seed).rgba, Filled(Size, 200).rgba);
 }
 
@@ -78,13 +78,20 @@ TEST_F(TextureCacheFolder, ABadFileIsPaintedAgainAndReplaced) {
     const std::string path = cache.PathOf(grass, Size, Seed);
     const engine::Image painted = grass.Generate(Size, Seed);
     const std::function<void()> damages[] = {
-        [&] { std::ofstream(path, std::ios::binary) << "not a png at all"; },
+        [&] { std::ofstream(path, std::ios::binary) << "not a texture at all"; },
         [&] { std::ofstream(path, std::ios::binary); },  // empty
         [&] {  // cut off half way
-            engine::WritePng(path, painted);
+            TextureCache::WriteFile(path, painted);
             fs::resize_file(path, fs::file_size(path) / 2);
         },
-        [&] { engine::WritePng(path, Filled(Size / 2, 9)); },  // another size under this name
+        [&] {  // longer than its header says
+            TextureCache::WriteFile(path, painted);
+            std::ofstream(path, std::ios::binary | std::ios::app) << "tail";
+        },
+        [&] {  // a header claiming a size far beyond any texture
+            std::ofstream(path, std::ios::binary) << std::string("RGBA\xff\xff\xff\x7f\xff\xff\xff\x7f", 12);
+        },
+        [&] { TextureCache::WriteFile(path, Filled(Size / 2, 9)); },  // another size under this name
     };
     for (size_t i = 0; i < std::size(damages); ++i) {
         SCOPED_TRACE("damage " + std::to_string(i));
