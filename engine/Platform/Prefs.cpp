@@ -90,12 +90,6 @@ void Prefs::DeleteKey(const std::string& key) {
     if (s.values.erase(key) > 0) s.dirty = true;
 }
 
-void Prefs::DeleteAll() {
-    PrefsState& s = State();
-    s.values = Json::object();
-    s.dirty = true;
-}
-
 bool Prefs::Save() {
     PrefsState& s = State();
     if (Application::persistentDataPath().empty()) {
