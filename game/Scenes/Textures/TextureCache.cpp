@@ -16,17 +16,17 @@ std::string TextureCache::PathOf(const TextureGenerator& generator, int size, ui
     return (fs::path(folder) / FileName(generator, size, seed)).string();
 }
 
-engine::Image TextureCache::Get(const TextureGenerator& generator, int size, uint32_t seed) const {
+engine::Bitmap TextureCache::Get(const TextureGenerator& generator, int size, uint32_t seed) const {
     if (folder.empty()) return generator.Generate(size, seed);
     const std::string path = PathOf(generator, size, seed);
-    engine::Image image;
+    engine::Bitmap image;
     if (Load(path, size, image)) return image;
     image = generator.Generate(size, seed);
     Store(path, image);
     return image;
 }
 
-bool TextureCache::Load(const std::string& path, int size, engine::Image& image) const {
+bool TextureCache::Load(const std::string& path, int size, engine::Bitmap& image) const {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
         engine::Log::Info("TEXTURES: no " + path + " yet; painting it");
@@ -45,7 +45,7 @@ bool TextureCache::Load(const std::string& path, int size, engine::Image& image)
     return true;
 }
 
-void TextureCache::Store(const std::string& path, const engine::Image& image) const {
+void TextureCache::Store(const std::string& path, const engine::Bitmap& image) const {
     std::error_code error;
     fs::create_directories(folder, error);
     std::string message;

@@ -5,21 +5,21 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "game/Scenes/Textures/TextureGenerator.h"
 
 class TextureCache {
 public:
     explicit TextureCache(std::string folder) : folder(std::move(folder)) {}
 
-    engine::Image Get(const TextureGenerator& generator, int size, uint32_t seed) const;
+    engine::Bitmap Get(const TextureGenerator& generator, int size, uint32_t seed) const;
 
     static std::string FileName(const TextureGenerator& generator, int size, uint32_t seed);
     std::string PathOf(const TextureGenerator& generator, int size, uint32_t seed) const;
 
 private:
-    bool Load(const std::string& path, int size, engine::Image& image) const;
-    void Store(const std::string& path, const engine::Image& image) const;
+    bool Load(const std::string& path, int size, engine::Bitmap& image) const;
+    void Store(const std::string& path, const engine::Bitmap& image) const;
 
     std::string folder;
 };
