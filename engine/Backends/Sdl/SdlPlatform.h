@@ -5,7 +5,7 @@
 
 #include "engine/Backends/Sdl/SdlEventTranslator.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
-#include "engine/Platform/InputRecord.h"
+#include "engine/Backends/Sdl/PlatformEvents.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class SdlPlatform {
 public:
     explicit SdlPlatform(SdlWindow& window);
 
-    void PollEvents(InputEventRecord& record);  // appends every pending event
+    void PollEvents(PlatformEvents& record);  // appends every pending event
 
     // SDL's per-user writable folder for the app, created when missing, ending in '/'; empty on failure.
     static std::string PrefPath(const std::string& organization, const std::string& application);
