@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/Automation/GameDump.h"
+#include "game/UI/GameDump.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/Pressable.h"
 #include "engine/Input/ScriptedInput.h"

@@ -4,7 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/Automation/GameDump.h"
+#include "game/UI/GameDump.h"
+#include "game/Cheats/DeveloperTools.h"
 #include "game/Game.h"
 #include "Options.h"
 #include "game/Scenes/GameScenes.h"
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
     engine::Log::Info(std::string("APP: back end ") + backend.Name() + ", data in " +
                       engine::Application::persistentDataPath());
     if (!InitGame()) return Fail("the game content could not be loaded (see the log)");
-    RegisterGameScenes();
+    InitDeveloperTools(engine::Application::contentPath());
+    RegisterGameScenes(AddDeveloperTools);
     engine::SceneManager::LoadScene(FirstSceneName());
 
     // ---- Run: frames until quit, --frames, or the end of the script ----

@@ -13,6 +13,7 @@
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
+#include "game/Cheats/DeveloperTools.h"
 #include "game/Scenes/MainScene.h"
 #include "game/UI/Hud/VehiclesQueueView.h"
 #include "game/Utility/TimeUtility.h"
@@ -41,7 +42,10 @@ protected:
         engine::Application::SetDevelopmentBuild(true);
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
         testsupport::StartWithoutTutorial();
-        engine::SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
+        engine::SceneManager::RegisterScene("Main", [] {
+            BuildMainScene();
+            AddDeveloperTools();
+        });
         engine::SceneManager::LoadScene("Main");
         Frames(2);
         cheats = engine::World::FindObjectOfType<Cheats>();
