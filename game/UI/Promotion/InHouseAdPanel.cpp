@@ -1,6 +1,7 @@
 #include "game/UI/Promotion/InHouseAdPanel.h"
 
 #include "game/ADS/InHouseAds.h"
+#include "game/UI/GeneratedPictures.h"
 #include "engine/Platform/Application.h"
 #include "engine/Scene/SceneObject.h"
 
