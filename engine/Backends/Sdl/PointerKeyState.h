@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Backends/Backend.h"
+#include "engine/Input/FrameInput.h"
 #include "engine/Backends/Sdl/PlatformEvents.h"
 
 namespace engine {

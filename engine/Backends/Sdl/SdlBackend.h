@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Backends/Backend.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Backends/Sdl/PointerKeyState.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
 #include "engine/Platform/FramePacer.h"
