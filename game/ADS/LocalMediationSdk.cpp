@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/ADS/AdvertScreen.h"
+#include "game/ADS/IAdvertScreen.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/SceneObject.h"
@@ -56,7 +56,7 @@ void LocalMediationSdk::ShowRewardedAd(const std::string& adUnit) {
     }
     state = AdState::Showing;
     shownUnit = adUnit;
-    auto* view = engine::Instantiate(advert).GetComponent<AdvertScreen>();
+    auto* view = engine::Instantiate(advert).GetComponent<IAdvertScreen>();
     if (!view) {
         engine::Log::Error("MEDIATION: the advert template has no AdvertView");
         AdvertClosed(false);

@@ -12,7 +12,7 @@ void CargoInteraction::Begin() {
     isActive = true;
     inputSubscription = InputSystem::InputEvent().Subscribe([this](const InputEventData& data) { HandleInput(data); });
     if (interactionView.IsValid() && !view)
-        view = dynamic_cast<engine::Component*>(engine::Instantiate(interactionView).GetComponent<CargoProgressView>());
+        view = dynamic_cast<engine::Component*>(engine::Instantiate(interactionView).GetComponent<ICargoProgress>());
     SetViewFill(0.0f);
     canPlaySweepSound = true;
 }
@@ -21,7 +21,7 @@ void CargoInteraction::End() {
     if (!isActive) return;
     isActive = false;
     inputSubscription = {};
-    if (CargoProgressView* popup = Popup()) popup->CloseProgress();
+    if (ICargoProgress* popup = Popup()) popup->CloseProgress();
     view = nullptr;
 }
 
@@ -46,5 +46,5 @@ void CargoInteraction::HandleInput(const InputEventData& data) {
 }
 
 void CargoInteraction::SetViewFill(float fill) const {
-    if (CargoProgressView* popup = Popup()) popup->ShowProgress(fill);
+    if (ICargoProgress* popup = Popup()) popup->ShowProgress(fill);
 }

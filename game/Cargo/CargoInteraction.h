@@ -1,7 +1,7 @@
 #pragma once
 // CargoInteraction: a heap of loose cargo the player sweeps aside by dragging. Progress runs
 // from 0 to 1, bends the heap's blend shape 0 from 0 to 100, and is kept for the vehicle's life.
-#include "game/Cargo/CargoProgressView.h"
+#include "game/Cargo/ICargoProgress.h"
 #include "game/InputSystem.h"
 #include "engine/AudioComponents/AudioSourceComponent.h"
 #include "engine/Core/Signal.h"
@@ -15,7 +15,7 @@ class CargoInteraction : public engine::Component {
 public:
     static constexpr float MinDragSqr = 1e-10f;  // below this the finger rests
 
-    engine::Template interactionView;  // the progress popup: a CargoProgressView
+    engine::Template interactionView;  // the progress popup: an ICargoProgress
     engine::Ref<engine::SkinnedMeshRenderer> renderer;
     engine::Ref<engine::AudioSourceComponent> sweepAudio;
     engine::Ref<engine::ParticleSystem> particles;  // optional
@@ -32,7 +32,7 @@ protected:
     void OnDestroy() override { inputSubscription = {}; }
 
 private:
-    CargoProgressView* Popup() const { return dynamic_cast<CargoProgressView*>(view.get()); }
+    ICargoProgress* Popup() const { return dynamic_cast<ICargoProgress*>(view.get()); }
     void SetViewFill(float fill) const;
 
     engine::Subscription inputSubscription;

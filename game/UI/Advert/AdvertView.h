@@ -5,14 +5,14 @@
 #include <functional>
 #include <utility>
 
-#include "game/ADS/AdvertScreen.h"
+#include "game/ADS/IAdvertScreen.h"
 #include "game/UI/BaseView.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 
-class AdvertView : public BaseView, public AdvertScreen {
+class AdvertView : public BaseView, public IAdvertScreen {
 public:
     engine::Ref<engine::UI::Text> countdownText;
     engine::Ref<engine::SceneObject> closeButton;
