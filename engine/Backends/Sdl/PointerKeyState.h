@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "engine/Input/FrameInput.h"
 #include "engine/Backends/Sdl/PlatformEvents.h"
+#include "engine/Input/FrameInput.h"
 
 namespace engine {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Platform/Backend.h"
+#include "engine/Backends/Sdl/PlatformEvents.h"
 #include "engine/Backends/Sdl/PointerKeyState.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Platform/FramePacer.h"
-#include "engine/Backends/Sdl/PlatformEvents.h"
 
 namespace engine {
 

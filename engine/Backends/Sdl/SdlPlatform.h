@@ -3,9 +3,9 @@
 // platform services behind Application: the persistent data folder and the link opener.
 #include <string>
 
+#include "engine/Backends/Sdl/PlatformEvents.h"
 #include "engine/Backends/Sdl/SdlEventTranslator.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
-#include "engine/Backends/Sdl/PlatformEvents.h"
 
 namespace engine {
 
