@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "game/Cheats/DeveloperTools.h"
 #include "game/Game.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -94,7 +95,8 @@ public:
         engine::Application::SetDevelopmentBuild(true);
         TutorialManager::SkipRequested() = true;
         ok = InitGame();
-        RegisterGameScenes();
+        InitDeveloperTools(engine::Application::contentPath());
+        RegisterGameScenes(AddDeveloperTools);
         engine::SceneManager::LoadScene(FirstSceneName());
     }
     ~GameRun() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "game/Cheats/DeveloperTools.h"
 #include "game/Game.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -47,7 +48,8 @@ std::string OpenInspection(engine::Backend& backend) {
     engine::Application::SetDevelopmentBuild(true);
     TutorialManager::SkipRequested() = true;
     if (!InitGame()) return "the game content does not load";
-    RegisterGameScenes();
+    InitDeveloperTools(engine::Application::contentPath());
+    RegisterGameScenes(AddDeveloperTools);
     engine::SceneManager::LoadScene("Main");
     if (!RunFrames(backend, 2400)) return "the program quit while the queue filled";
     if (!Click("OpenGateButton")) return "no OpenGateButton to click";

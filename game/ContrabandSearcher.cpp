@@ -12,6 +12,7 @@
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
 #include "game/ProgressionHooks.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "game/Utility/DebugDrawHelper.h"
 #include "game/Utility/Save/StorageSlot.h"
 #include "engine/Core/Time.h"
@@ -33,6 +34,9 @@ void ContrabandSearcher::Awake() {
     if (flashlight) defaultIntensity = flashlight->intensity;
     indicatorClick = ContrabandIndicator::OnClick().Subscribe([this](ContrabandIndicator* i) { IndicatorClicked(i); });
     itemClick = EquipmentItem_UI::Clicked().Subscribe([this](EquipmentItem_UI* i) { ItemClicked(i); });
+    tutorialGesture = TutorialManager::GestureForSearch().Subscribe([this](const InputEventData& data) {
+        if (GameState::searcher().get() == this && IsSearching()) HandleInput(data);
+    });
     if (indicator.IsValid()) indicatorsPool.emplace(indicator);
     if (item.IsValid()) items.emplace(item);
 }
@@ -52,6 +56,7 @@ void ContrabandSearcher::OnDestroy() {
     if (flashlight) engine::World::Destroy(&flashlight->sceneObject());
     indicatorClick = {};
     itemClick = {};
+    tutorialGesture = {};
     input = {};
     cameraChange = {};
     if (GameState::searcher() == this) GameState::searcher() = nullptr;

@@ -118,5 +118,5 @@ private:
     std::vector<engine::Ref<Contraband>> allContraband;
     engine::Ref<Contraband> focusedContraband;
     engine::Ref<ContrabandIndicator> focusedIndicator;
-    engine::Subscription indicatorClick, itemClick, input, cameraChange;
+    engine::Subscription indicatorClick, itemClick, tutorialGesture, input, cameraChange;
 };

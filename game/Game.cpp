@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Cheats/DeveloperTools.h"
 #include "game/GameState/GameAssets.h"
 #include "game/GameState/GameContentCheck.h"
 #include "game/GameState/GameConfig.h"
@@ -33,7 +32,6 @@ bool InitGame() {
     }
     Date::SetGameYearSource([] { return GameConfig::Instance().gameYear; });
     LanguageController::Init(content / "localization");
-    InitDeveloperTools(content.string());
 
     AnalyticsSettings settings;
     AnalyticsSettings::Load((content / "services.json").string(), settings);

@@ -78,7 +78,6 @@ public:
     void DoUpdate();  // one frame's streaming step
     int RingCount(PatchType kind) const;  // rings built around the camera cell, plus the cell
     const std::vector<int>& GrassListPatch() const { return m_GrassListPatch; }
-    const std::vector<int>& DynamicListPatch() const { return m_DynamicListPatch; }
     bool IsStreaming() const { return isRebuild && m_CurrentUpdateRoutineVersion == 0; }
     float LastFrameBuildMs() const { return m_LastFrameBuildMs; }  // building time of the last step
 

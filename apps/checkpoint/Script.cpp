@@ -2,10 +2,11 @@
 
 #include <fstream>
 
-#include "game/Automation/GameDump.h"
+#include "game/UI/GameDump.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/Pressable.h"
 #include "engine/Input/ScriptedInput.h"
+#include "engine/Loop/Frame.h"
 #include "engine/Scene/World.h"
 #include "engine/UI/InputField.h"
 
@@ -42,7 +43,7 @@ ScriptStep Script::Advance(engine::Backend& backend, std::string& error) {
 
 ScriptStep Script::Execute(const ScriptCommand& c, engine::Backend& backend, std::string& error) {
     const std::string& a0 = c.args.empty() ? c.name : c.args[0];
-    engine::ScriptedInput& input = backend.Scripted();
+    engine::ScriptedInput& input = engine::Frame::Scripted();
     // Input commands hold the script until their frames have been played, so the next command
     // sees their effect.
     if (c.name == "wait") {

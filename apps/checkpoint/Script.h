@@ -15,7 +15,7 @@ public:
     static std::optional<Script> Load(const std::string& path, std::string& error);
 
     // Called before each frame: runs commands until one needs frames to pass. Scripted input goes
-    // to the back end's scripted input, headless or in the window.
+    // to the frame's scripted input (Frame::Scripted), headless or in the window.
     ScriptStep Advance(engine::Backend& backend, std::string& error);
 
 private:

@@ -4,7 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/Automation/GameDump.h"
+#include "game/UI/GameDump.h"
+#include "game/Cheats/DeveloperTools.h"
 #include "game/Game.h"
 #include "ContentFolder.h"
 #include "Options.h"
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
     engine::Log::Info(std::string("APP: back end ") + backend.Name() + ", data in " +
                       engine::Application::persistentDataPath() + ", content from " + engine::Application::contentPath());
     if (!InitGame()) return Fail("the game content could not be loaded (see the log)");
-    RegisterGameScenes();
+    InitDeveloperTools(engine::Application::contentPath());
+    RegisterGameScenes(AddDeveloperTools);
     engine::SceneManager::LoadScene(FirstSceneName());
 
     // ---- Run: frames until quit, --frames, or the end of the script ----

@@ -19,7 +19,6 @@ constexpr float FinishSlack = 1e-5f;
 
 void Animator::AddMotion(const std::string& name, AnimatorMotion motion) { motions[name] = std::move(motion); }
 
-bool Animator::HasMotion(const std::string& name) const { return motions.contains(name); }
 
 void Animator::SetTrigger(const std::string& name) {
     if (std::find(pendingTriggers.begin(), pendingTriggers.end(), name) == pendingTriggers.end())

@@ -32,7 +32,6 @@ public:
 
     // --- Motions and triggers -------------------------------------------------------------
     void AddMotion(const std::string& name, AnimatorMotion motion);  // replaces one of that name
-    bool HasMotion(const std::string& name) const;
     void SetTrigger(const std::string& name);    // taken at the next animator update
     void ResetTrigger(const std::string& name);  // withdraws it if not taken yet
 

@@ -48,13 +48,6 @@ bool AudioMixer::GetFloat(const std::string& parameter, float& db) const {
     return true;
 }
 
-bool AudioMixer::ClearFloat(const std::string& parameter) {
-    auto it = parameters.find(parameter);
-    if (it == parameters.end()) return false;
-    groups[it->second].volumeDb = 0.0f;
-    return true;
-}
-
 float AudioMixer::GroupGain(const std::string& group) const {
     auto it = groups.find(group);
     if (it == groups.end()) it = groups.find(Master);

@@ -21,7 +21,6 @@ public:
 
     bool SetFloat(const std::string& parameter, float db);  // false (with a warning) when not exposed or NaN
     bool GetFloat(const std::string& parameter, float& db) const;  // false when not exposed
-    bool ClearFloat(const std::string& parameter);          // back to 0 dB
 
     float GroupGain(const std::string& group) const;  // linear, parents included; unknown: Master's
 

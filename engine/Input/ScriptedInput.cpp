@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Backends/Backend.h"
+#include "engine/Input/FrameInput.h"
 
 namespace engine {
 

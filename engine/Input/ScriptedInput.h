@@ -1,6 +1,6 @@
 #pragma once
-// ScriptedInput: input queued by automation scripts and played one frame at a time by a back
-// end, on top of whatever the platform delivered that frame.
+// ScriptedInput: input queued by automation scripts and played one frame at a time by the frame
+// loop (Frame::Scripted), on top of whatever the platform delivered that frame.
 #include <deque>
 #include <optional>
 #include <string>

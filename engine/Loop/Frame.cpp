@@ -17,8 +17,11 @@ namespace engine {
 namespace {
 struct LoopState {
     double clockCarry = 0.0;  // fractions of a tick not yet given to a fixed clock
+    ScriptedInput scripted;
 };
 }  // namespace
+
+ScriptedInput& Frame::Scripted() { return Context::Current().Get<LoopState>().scripted; }
 
 bool Frame::Run(Backend& backend) {
     Application::SetPlaying(true);
@@ -27,7 +30,7 @@ bool Frame::Run(Backend& backend) {
     // plays over the platform's, so automation works the same in every back end.
     FrameInput in;
     backend.NewFrame(in);
-    backend.Scripted().PlayNext(in);
+    Scripted().PlayNext(in);
     Time::BeginFrame(in.deltaSeconds);
     ImmediateGui::SetDrawing(backend.WantsDrawList());  // a frame nobody draws lays out no debug panels
     if (Clock::IsFixed()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The frame function: one frame of the whole engine, phase by phase (see Frame.cpp).
-#include "engine/Backends/Backend.h"
+#include "engine/Input/ScriptedInput.h"
+#include "engine/Platform/Backend.h"
 
 namespace engine {
 
@@ -10,6 +11,8 @@ public:
     // platform asked to quit).
     static bool Run(Backend& backend);
     static void Shutdown();  // quit hooks, then every object destroyed with its hooks
+    // Automation input; each frame plays one queued frame on top of the platform's input.
+    static ScriptedInput& Scripted();
 };
 
 }  // namespace engine

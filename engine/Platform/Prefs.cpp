@@ -71,12 +71,6 @@ void Prefs::DeleteKey(const std::string& key) {
     if (s.values.Erase(key)) s.dirty = true;
 }
 
-void Prefs::DeleteAll() {
-    PrefsState& s = State();
-    s.values.Clear();
-    s.dirty = true;
-}
-
 bool Prefs::Save() {
     PrefsState& s = State();
     if (Application::persistentDataPath().empty()) {

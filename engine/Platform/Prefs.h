@@ -18,7 +18,6 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
-    static void DeleteAll();
     static bool Save();  // false (and an error line) when the file cannot be written
     static bool IsDirty();  // changed since the last load or save
 

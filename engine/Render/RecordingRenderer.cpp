@@ -18,8 +18,8 @@ void RecordingRenderer::Render(const DrawList& frame) {
     ++frames;
 }
 
-Image RecordingRenderer::ReadPixels(const RenderTexture* target) {
-    Image image;
+Bitmap RecordingRenderer::ReadPixels(const RenderTexture* target) {
+    Bitmap image;
     image.width = target ? target->Width() : last.screenWidth;
     image.height = target ? target->Height() : last.screenHeight;
     Color fill = Color::Black();

@@ -11,7 +11,7 @@ public:
     bool Init() override;
     void Shutdown() override;
     void Render(const DrawList& frame) override;
-    Image ReadPixels(const RenderTexture* target = nullptr) override;
+    Bitmap ReadPixels(const RenderTexture* target = nullptr) override;
 
     const DrawList& LastFrame() const { return last; }
     const RenderStats& LastStats() const { return stats; }

@@ -92,12 +92,6 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
-
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
-    return glm::inverse(rotation()) * world;
-}
-
 glm::vec3 Transform::TransformVector(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 0.0f));
 }

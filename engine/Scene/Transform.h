@@ -41,8 +41,6 @@ public:
 
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-    glm::vec3 TransformDirection(const glm::vec3& local) const;  // rotation only
-    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
     glm::vec3 TransformVector(const glm::vec3& local) const;     // rotation and scale
 
     void Translate(const glm::vec3& delta);  // in world space

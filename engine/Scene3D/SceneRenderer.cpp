@@ -220,12 +220,6 @@ void SceneRenderer::Build(DrawList& out) {
     out.ui.insert(out.ui.end(), panels.begin(), panels.end());
 }
 
-void SceneRenderer::AddCameraPass(DrawList& out, const Camera& camera) {
-    SceneSnapshot scene;
-    TakeSnapshot(scene);
-    AddPass(out, camera, scene);
-}
-
 void SceneRenderer::AddUi(DrawList& out) {
     UI::UiMeshBuilder builder(out.ui, static_cast<float>(out.screenHeight));
     for (UI::Canvas* canvas : UI::Canvas::RootCanvasesInDrawOrder()) canvas->Draw(builder);

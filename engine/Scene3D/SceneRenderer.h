@@ -27,7 +27,6 @@ public:
     static const RenderStats& LastStats();  // what Frame() costs to draw; zero when skipped
     static void Build(DrawList& out);    // the same walk into any list
 
-    static void AddCameraPass(DrawList& out, const Camera& camera);
     static void AddUi(DrawList& out);
     static void RequestRender(Camera& camera);  // Camera::Render: a pass in the next built frame
     static ShadowFitSettings& ShadowSettings();  // how far the sun's shadows reach; per context

@@ -25,7 +25,6 @@ public:
     void SetInteractable(bool value);
     // Interactable, active and enabled, and no CanvasGroup above forbids interaction.
     bool IsInteractable() const;
-    bool IsPressed() const { return pressed; }
     bool CanPress() const override { return IsInteractable(); }  // automation presses obey the UI
 
     void OnPointerDown(PointerEventData& data) override;

@@ -2,7 +2,7 @@
 // InHouseAdData: one cross-promotion entry: a picture drawn in code and the promoted game's page.
 #include <string>
 
-#include "game/UI/GeneratedPictures.h"
+#include "game/ADS/PosterRecipe.h"
 
 struct InHouseAdData {
     std::string name;     // for the content's readers, not shown

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "game/UI/Promotion/InHouseAdPanel.h"
 #include "game/GameState/GameState.h"
 #include "game/Utility/Utility.h"
 #include "engine/Core/Log.h"
-#include "engine/Scene/SceneObject.h"
 
 namespace {
 
@@ -42,11 +40,8 @@ int InHouseAds::NextEntry(const InHouseAdsList& list) {
     return next;
 }
 
-InHouseAdPanel* InHouseAds::OnHudStart(const InHouseAdsList& list, const engine::Template& panel) {
-    if (!ShowsThisRun() || !panel.IsValid()) return nullptr;
+const InHouseAdData* InHouseAds::OnHudStart(const InHouseAdsList& list) {
+    if (!ShowsThisRun()) return nullptr;
     const int next = NextEntry(list);
-    if (next < 0) return nullptr;
-    auto* view = engine::Instantiate<InHouseAdPanel>(panel);
-    if (view) view->Init(list.ads[static_cast<size_t>(next)]);
-    return view;
+    return next < 0 ? nullptr : &list.ads[static_cast<size_t>(next)];
 }

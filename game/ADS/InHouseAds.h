@@ -4,14 +4,11 @@
 // cycle is shuffled anew in the same start. Saved indices that no longer name an entry (a
 // shorter list in an update) are skipped.
 #include "game/ADS/InHouseAdsList.h"
-#include "engine/Scene/Template.h"
-
-class InHouseAdPanel;
 
 class InHouseAds {
 public:
     static bool ShowsThisRun();  // the one test of "after the tutorial"
-    // At the HUD's start: nothing during the tutorial; else the next entry's panel, when shown at all.
-    static InHouseAdPanel* OnHudStart(const InHouseAdsList& list, const engine::Template& panel);
+    // At the HUD's start: nothing during the tutorial; else the next entry, when shown at all.
+    static const InHouseAdData* OnHudStart(const InHouseAdsList& list);
     static int NextEntry(const InHouseAdsList& list);  // takes it from the saved cycle; -1 for none
 };

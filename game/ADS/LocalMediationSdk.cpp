@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/UI/Advert/AdvertView.h"
+#include "game/ADS/IAdvertScreen.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/SceneObject.h"
@@ -56,18 +56,17 @@ void LocalMediationSdk::ShowRewardedAd(const std::string& adUnit) {
     }
     state = AdState::Showing;
     shownUnit = adUnit;
-    auto* view = engine::Instantiate(advert).GetComponent<AdvertView>();
+    auto* view = engine::Instantiate(advert).GetComponent<IAdvertScreen>();
     if (!view) {
         engine::Log::Error("MEDIATION: the advert template has no AdvertView");
         AdvertClosed(false);
         return;
     }
-    view->advertSeconds = settings.advertSeconds;
     // The advert may outlive the SDK at shutdown.
     std::weak_ptr<LocalMediationSdk> self = weak_from_this();
-    view->onClosed = [self](bool watched) {
+    view->Play(settings.advertSeconds, [self](bool watched) {
         if (auto sdk = self.lock()) sdk->AdvertClosed(watched);
-    };
+    });
 }
 
 void LocalMediationSdk::AdvertClosed(bool watched) {

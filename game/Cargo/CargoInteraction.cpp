@@ -11,7 +11,8 @@ void CargoInteraction::Begin() {
     if (progress >= 1.0f) return;
     isActive = true;
     inputSubscription = InputSystem::InputEvent().Subscribe([this](const InputEventData& data) { HandleInput(data); });
-    if (interactionView.IsValid() && !view) view = engine::Instantiate<BaseView>(interactionView);
+    if (interactionView.IsValid() && !view)
+        view = dynamic_cast<engine::Component*>(engine::Instantiate(interactionView).GetComponent<ICargoProgress>());
     SetViewFill(0.0f);
     canPlaySweepSound = true;
 }
@@ -20,7 +21,7 @@ void CargoInteraction::End() {
     if (!isActive) return;
     isActive = false;
     inputSubscription = {};
-    if (view) view->CloseView(false);
+    if (ICargoProgress* popup = Popup()) popup->CloseProgress();
     view = nullptr;
 }
 
@@ -45,6 +46,5 @@ void CargoInteraction::HandleInput(const InputEventData& data) {
 }
 
 void CargoInteraction::SetViewFill(float fill) const {
-    if (!view) return;
-    if (auto* image = view->GetComponentInChildren<engine::UI::Image>()) image->fillAmount = fill;
+    if (ICargoProgress* popup = Popup()) popup->ShowProgress(fill);
 }

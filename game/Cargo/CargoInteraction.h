@@ -1,8 +1,8 @@
 #pragma once
 // CargoInteraction: a heap of loose cargo the player sweeps aside by dragging. Progress runs
 // from 0 to 1, bends the heap's blend shape 0 from 0 to 100, and is kept for the vehicle's life.
+#include "game/Cargo/ICargoProgress.h"
 #include "game/InputSystem.h"
-#include "game/UI/BaseView.h"
 #include "engine/AudioComponents/AudioSourceComponent.h"
 #include "engine/Core/Signal.h"
 #include "engine/Particles/ParticleSystem.h"
@@ -10,19 +10,18 @@
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/Template.h"
 #include "engine/Scene3D/SkinnedMeshRenderer.h"
-#include "engine/UI/Image.h"
 
 class CargoInteraction : public engine::Component {
 public:
     static constexpr float MinDragSqr = 1e-10f;  // below this the finger rests
 
-    engine::Template interactionView;  // the progress view; its first image is the progress fill
+    engine::Template interactionView;  // the progress popup: an ICargoProgress
     engine::Ref<engine::SkinnedMeshRenderer> renderer;
     engine::Ref<engine::AudioSourceComponent> sweepAudio;
     engine::Ref<engine::ParticleSystem> particles;  // optional
     float progress = 0.0f;
     bool isActive = false;
-    engine::Ref<BaseView> view;
+    engine::Ref<engine::Component> view;  // the open popup
     bool canPlaySweepSound = false;
 
     void Begin();  // nothing once swept
@@ -33,6 +32,7 @@ protected:
     void OnDestroy() override { inputSubscription = {}; }
 
 private:
+    ICargoProgress* Popup() const { return dynamic_cast<ICargoProgress*>(view.get()); }
     void SetViewFill(float fill) const;
 
     engine::Subscription inputSubscription;

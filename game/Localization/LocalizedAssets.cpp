@@ -3,7 +3,6 @@
 #include <map>
 
 #include "game/Localization/LanguageController.h"
-#include "game/UI/Documents/DocumentSprites.h"
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
 #include "engine/UI/Text.h"
@@ -44,7 +43,4 @@ std::shared_ptr<engine::Font> LocalizedAssets::Font(const LocalizedAssetReferenc
     return font;
 }
 
-std::shared_ptr<const engine::UI::Sprite> LocalizedAssets::Sprite(const LocalizedAssetReference& reference) {
-    const std::string* name = Value(reference);
-    return name ? DocumentSprites::Get(*name) : nullptr;
-}
+const std::string* LocalizedAssets::SpriteName(const LocalizedAssetReference& reference) { return Value(reference); }

@@ -8,6 +8,7 @@
 #include "game/Cargo/CargoStack.h"
 #include "game/Cargo/CargoType.h"
 #include "game/Contraband/Contraband.h"
+#include "game/Contraband/ContrabandType.h"
 #include "game/UI/Search/SearchTemplates.h"
 #include "game/Scenes/Shapes.h"
 #include "game/UI/BaseView.h"
@@ -67,16 +68,6 @@ const Hiding Inside[] = {
     {ContrabandType::Tobacco, Contraband::Visibility::Hidden, 0.0f},
     {ContrabandType::Drugs, Contraband::Visibility::Hidden, 0.22f},
 };
-
-const char* TypeName(ContrabandType type) {
-    switch (type) {
-        case ContrabandType::Cash: return "Cash";
-        case ContrabandType::Alcohol: return "Alcohol";
-        case ContrabandType::Tobacco: return "Tobacco";
-        case ContrabandType::Drugs: return "Drugs";
-        default: return "None";
-    }
-}
 
 constexpr float PlankTile = 0.4f;  // four boards to a repeat: a crate side shows three
 

@@ -1,5 +1,7 @@
 #include "game/Scenes/GameScenes.h"
 
+#include <utility>
+
 #include "game/Scenes/BootScene.h"
 #include "game/Scenes/MainScene.h"
 #include "engine/Scene/SceneManager.h"
@@ -11,9 +13,12 @@ constexpr const char* MainSceneName = "Main";
 
 }  // namespace
 
-void RegisterGameScenes() {
+void RegisterGameScenes(std::function<void()> addToMain) {
     engine::SceneManager::RegisterScene(BootSceneName, [] { BuildBootScene(MainSceneName); });
-    engine::SceneManager::RegisterScene(MainSceneName, [] { BuildMainScene(); });
+    engine::SceneManager::RegisterScene(MainSceneName, [addToMain = std::move(addToMain)] {
+        BuildMainScene();
+        if (addToMain) addToMain();
+    });
 }
 
 const char* FirstSceneName() { return BootSceneName; }

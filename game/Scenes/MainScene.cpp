@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/Audio/AudioSystem.h"
-#include "game/Cheats/DeveloperTools.h"
 #include "game/Audio/MusicPlaylist.h"
 #include "game/Audio/SFXLibrary.h"
 #include "game/CameraController.h"
@@ -42,7 +41,7 @@
 #include "game/Social/GamesService.h"
 #include "game/Social/GamesServicePump.h"
 #include "game/Social/IGamesService.h"
-#include "game/Social/LeaderboardOpener.h"
+#include "game/UI/Leaderboard/LeaderboardOpener.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialTravellers.h"
 #include "game/Tutorial/TutorialsList.h"
@@ -237,5 +236,4 @@ void BuildMainScene() {
     BuildQuests();
     BuildHud(queue);
     BuildTutorial(queue);
-    AddDeveloperTools();
 }

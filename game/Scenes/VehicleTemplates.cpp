@@ -12,6 +12,7 @@
 #include "game/Audio/SFXLibrary.h"
 #include "game/Cargo/CargoTypesList.h"
 #include "game/Contraband/ContrabandSurface.h"
+#include "game/Contraband/ContrabandType.h"
 #include "game/Documents/CountryDataList.h"
 #include "game/Equipment/ItemDefinition.h"
 #include "game/Scenes/CargoTemplates.h"
@@ -103,16 +104,6 @@ constexpr float Wall = 0.06f;
 
 const ContrabandType Types[] = {ContrabandType::Cash, ContrabandType::Alcohol, ContrabandType::Tobacco,
                                 ContrabandType::Drugs};
-
-const char* TypeName(ContrabandType type) {
-    switch (type) {
-        case ContrabandType::Cash: return "Cash";
-        case ContrabandType::Alcohol: return "Alcohol";
-        case ContrabandType::Tobacco: return "Tobacco";
-        case ContrabandType::Drugs: return "Drugs";
-        default: return "None";
-    }
-}
 
 struct Materials {
     std::shared_ptr<engine::Material> paint = nullptr;

@@ -7,12 +7,11 @@
 #include <glm/geometric.hpp>
 
 #include "game/Contraband/Contraband.h"
-#include "game/ContrabandSearcher.h"
 #include "game/GameState/Events.h"
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
 #include "game/SerializationController.h"
-#include "game/UI/Tutorial/TutorialButtonCopy.h"
+#include "game/UI/Controls/TutorialButtonCopy.h"
 #include "game/UI/Controls/TwoImageToggle.h"
 #include "game/VehicleQueueControler.h"
 #include "game/Vehicles/Vehicle.h"
@@ -45,6 +44,10 @@ struct TutorialSkip {
     bool requested = false;
 };
 
+struct TutorialGestures {
+    engine::Signal<const InputEventData&> forSearch;
+};
+
 glm::vec2 ScreenSize() { return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}; }
 
 glm::vec2 ClampToScreen(glm::vec2 p) {
@@ -57,6 +60,10 @@ float DegreesOf(glm::vec2 dir) { return glm::degrees(std::atan2(dir.y, dir.x)); 
 }  // namespace
 
 bool& TutorialManager::SkipRequested() { return engine::Context::Current().Get<TutorialSkip>().requested; }
+
+engine::Signal<const InputEventData&>& TutorialManager::GestureForSearch() {
+    return engine::Context::Current().Get<TutorialGestures>().forSearch;
+}
 
 // --- Derived state -------------------------------------------------------------------------------
 
@@ -405,14 +412,12 @@ void TutorialManager::AnimateSwipeArrow(glm::vec2 pointA, glm::vec2 pointB) {
 void TutorialManager::HandleInput(const InputEventData& data) {
     if (!sequences || CurrentSequenceIndex() >= sequences->Length() || !IsCurrent(TutorialStepType::FindContraband))
         return;
-    ContrabandSearcher* searcher = GameState::searcher().get();
-    if (!searcher || !searcher->IsSearching()) return;
     // A gesture that began off the interface reaches the searcher by its own subscription; only
     // those that began on the tutorial's layer are handed on, so each reaches it once.
     if (!data.startedOverUI) return;
     InputEventData copy = data.Copy();
     copy.startedOverUI = false;
-    searcher->HandleInput(copy);
+    GestureForSearch().Raise(copy);  // the registered searcher takes it while it searches
 }
 
 bool TutorialManager::IsFoundContraband(const TutorialStep& step, const Contraband* contraband) {

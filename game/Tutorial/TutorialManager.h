@@ -69,6 +69,8 @@ public:
     // What the main scene puts in `skip`: asked for by the program's --skip-tutorial and by test
     // fixtures; kept in the engine context.
     static bool& SkipRequested();
+    // Gestures begun on the tutorial's layer during a find step, handed on to the searcher.
+    static engine::Signal<const InputEventData&>& GestureForSearch();
 
     // --- Step machine --------------------------------------------------------------------------
     void StartSequence(int index);

@@ -5,20 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "game/ADS/PosterRecipe.h"
 #include "engine/UI/Sprite.h"
-
-struct PosterRecipe {
-    float hue = 0.6f;           // 0..1 around the colour wheel
-    std::string motif = "Sun";  // Sun, Stripes, Rings or Road; anything else draws the sky alone
-    std::string caption;        // shown over the picture by the screen that shows it
-
-    template <class V>
-    void Visit(V& v) {
-        v("hue", hue);
-        v("motif", motif);
-        v("caption", caption);
-    }
-};
 
 class GeneratedPictures {
 public:

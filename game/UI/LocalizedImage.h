@@ -20,7 +20,7 @@ protected:
     void Awake() override;
 
 private:
-    void Refresh() override { Sprite(LocalizedAssets::Sprite(sprite)); }
+    void Refresh() override;
 
     engine::Ref<engine::UI::Image> image;
 };

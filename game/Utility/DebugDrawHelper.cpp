@@ -56,7 +56,6 @@ void BoxEdges(const std::array<glm::vec3, 8>& c, Color first, Color edge, Color 
 
 }  // namespace
 
-const std::array<glm::vec4, 8>& DebugDrawHelper::NdcFrustum() { return GetTables().ndcFrustum; }
 const std::array<glm::vec4, 8>& DebugDrawHelper::UnitCube() { return GetTables().unitCube; }
 const std::vector<glm::vec4>& DebugDrawHelper::UnitSphere() { return GetTables().unitSphere; }
 const std::array<glm::vec4, 4>& DebugDrawHelper::UnitSquare() { return GetTables().unitSquare; }

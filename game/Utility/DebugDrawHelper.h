@@ -33,7 +33,6 @@ public:
                           engine::Color normalColor);
 
     // The shared point tables, built on first use.
-    static const std::array<glm::vec4, 8>& NdcFrustum();
     static const std::array<glm::vec4, 8>& UnitCube();
     static const std::vector<glm::vec4>& UnitSphere();
     static const std::array<glm::vec4, 4>& UnitSquare();

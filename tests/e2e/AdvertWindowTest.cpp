@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "support/ProgramRun.h"
 #include "support/VirtualDisplay.h"
 
@@ -69,7 +69,7 @@ TEST_F(AdvertWindowRun, WatchingTheAdvertToItsEndBringsTheNextVehicleHalfAnInter
     EXPECT_EQ(after["save"]["nextVehicleTimestamp"].get<int64_t>(), due - 10LL * 10'000'000LL) << run.output;
     EXPECT_EQ(after["save"]["dailySpawnedCount"], before["save"]["dailySpawnedCount"]);
 
-    engine::Image shot;
+    engine::Bitmap shot;
     std::string error;
     ASSERT_TRUE(engine::ReadPng((dir / "advert.png").string(), shot, &error)) << error;
     EXPECT_FALSE(shot.IsSingleColor());

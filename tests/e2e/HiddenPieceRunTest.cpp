@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "engine/Json/Json.h"
 #include "support/ProgramRun.h"
 #include "support/VirtualDisplay.h"
@@ -129,7 +129,7 @@ protected:
     }
 
     static void ExpectPicture(const fs::path& png, const std::string& output) {
-        engine::Image image;
+        engine::Bitmap image;
         std::string error;
         ASSERT_TRUE(engine::ReadPng(png.string(), image, &error)) << error << "\n" << output;
         EXPECT_EQ(image.width, 1280);

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "support/ProgramRun.h"
 #include "support/VirtualDisplay.h"
 
@@ -20,7 +20,7 @@ struct Pixel {
     int r, g, b;
 };
 
-Pixel At(const engine::Image& image, int x, int y) {
+Pixel At(const engine::Bitmap& image, int x, int y) {
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
     return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
 }
@@ -31,7 +31,7 @@ int Luminance(Pixel p) { return (p.r * 3 + p.g * 6 + p.b) / 10; }
 bool Backdrop(Pixel p) { return std::abs(p.r - 158) < 8 && std::abs(p.g - 189) < 8 && std::abs(p.b - 224) < 8; }
 
 // A pixel inside a patch of backdrop, not a stray edge pixel of the same colour elsewhere.
-bool InBackdrop(const engine::Image& image, int x, int y) {
+bool InBackdrop(const engine::Bitmap& image, int x, int y) {
     return x + 1 < image.width && y + 1 < image.height && Backdrop(At(image, x, y)) && Backdrop(At(image, x + 1, y)) &&
            Backdrop(At(image, x, y + 1)) && Backdrop(At(image, x + 1, y + 1));
 }
@@ -43,7 +43,7 @@ struct PhotoStats {
     size_t colours = 0;  // distinct colours, coarsely binned
 };
 
-PhotoStats Photo(const engine::Image& image) {
+PhotoStats Photo(const engine::Bitmap& image) {
     PhotoStats stats;
     int left = image.width, right = -1, top = image.height, bottom = -1;
     for (int y = 0; y < image.height; ++y)
@@ -74,7 +74,7 @@ PhotoStats Photo(const engine::Image& image) {
 
 // Lettering: on one pixel row, at least five short dark strokes on a light ground within a
 // stretch of 60 pixels that is mostly light (dark ink on a plate, not light text on a dark bar).
-bool HasDarkLettering(const engine::Image& image) {
+bool HasDarkLettering(const engine::Bitmap& image) {
     for (int y = 0; y < image.height; ++y) {
         for (int start = 0; start + 60 <= image.width; start += 10) {
             int strokes = 0, light = 0, run = 0;
@@ -143,7 +143,7 @@ TEST_F(PlateAndPhotoWindow, ThePhotoShowsAFaceAndThePlateShowsItsNumber) {
     else ::unsetenv("DISPLAY");
     ASSERT_EQ(run.status, 0) << run.output;
 
-    engine::Image documents;
+    engine::Bitmap documents;
     ASSERT_TRUE(engine::ReadPng(D("documents.png"), documents)) << run.output;
     const PhotoStats photo = Photo(documents);
     EXPECT_GT(photo.backdrop, 1500) << "no portrait backdrop on the documents screen";
@@ -154,7 +154,7 @@ TEST_F(PlateAndPhotoWindow, ThePhotoShowsAFaceAndThePlateShowsItsNumber) {
 
     bool lettering = false;
     for (const char* shot : {"outside0.png", "outside1.png", "outside2.png"}) {
-        engine::Image image;
+        engine::Bitmap image;
         ASSERT_TRUE(engine::ReadPng(D(shot), image)) << run.output;
         lettering = lettering || HasDarkLettering(image);
     }

@@ -16,7 +16,7 @@
 #include "game/Scenes/MainScene.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Screen.h"
@@ -141,7 +141,7 @@ protected:
         return pairs;
     }
 
-    static int Luminance(const Image& image, glm::vec2 pixel) {
+    static int Luminance(const Bitmap& image, glm::vec2 pixel) {
         int sum = 0;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
@@ -185,7 +185,7 @@ TEST_F(ShadowWindow, SceneryShadowsAreDarkerThanTheSunlitGroundBesideThem) {
     if (asan) ::setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
     else ::unsetenv("ASAN_OPTIONS");
     ASSERT_EQ(run.status, 0) << run.output;
-    Image image;
+    Bitmap image;
     ASSERT_TRUE(ReadPng(D("checkpoint.png"), image)) << run.output;
     ASSERT_EQ(image.width, 1280);
     int darker = 0;

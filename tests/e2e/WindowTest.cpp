@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "engine/Json/Json.h"
 #include "support/VirtualDisplay.h"
 
@@ -64,7 +64,7 @@ protected:
     }
 
     static void ExpectDrawnFrame(const fs::path& png, const std::string& output, int width = 1280, int height = 720) {
-        engine::Image image;
+        engine::Bitmap image;
         std::string error;
         ASSERT_TRUE(engine::ReadPng(png.string(), image, &error)) << error << "\n" << output;
         EXPECT_EQ(image.width, width);
@@ -102,7 +102,7 @@ TEST_F(WindowRun, ScriptedClickAndScreenshotsShowTheDrawnGame) {
     ExpectDrawnFrame(end, output);
 
     // The click changed what the window shows, and the view stack says why.
-    engine::Image a, b;
+    engine::Bitmap a, b;
     ASSERT_TRUE(engine::ReadPng(before.string(), a));
     ASSERT_TRUE(engine::ReadPng(after.string(), b));
     EXPECT_NE(a.rgba, b.rgba);

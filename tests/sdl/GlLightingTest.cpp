@@ -116,7 +116,7 @@ protected:
     }
 
     glm::mat4 viewProjection{1.0f};
-    Image image;
+    Bitmap image;
 };
 
 TEST_F(GlLightingTest, TheCastersShadowIsDarkerThanTheLitGroundBesideIt) {

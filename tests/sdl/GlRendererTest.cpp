@@ -44,7 +44,7 @@ protected:
         pass.sun.direction = sunDirection;
         pass.sun.ambient = ambient;
         renderer->Render(frame);
-        Image image = renderer->ReadPixels();
+        Bitmap image = renderer->ReadPixels();
         return image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
     }
 
@@ -63,7 +63,7 @@ TEST_F(GlRendererTest, DrawsAColouredMeshAndTextIntoTheScreen) {
     frame.ui.push_back(UiQuad::Rect({0, 100, 40, 20}, Color{1, 1, 0, 1}));
 
     renderer->Render(frame);
-    Image image = renderer->ReadPixels();
+    Bitmap image = renderer->ReadPixels();
     ASSERT_TRUE(image.IsValid());
     EXPECT_EQ(image.width, frame.screenWidth);
     EXPECT_FALSE(image.IsSingleColor());
@@ -91,11 +91,11 @@ TEST_F(GlRendererTest, RendersIntoATextureAndShowsItInTheUi) {
     frame.ui.push_back(UiQuad::Rect({0, 0, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight)},
                                     Color::White(), target));
     renderer->Render(frame);
-    Image offscreen = renderer->ReadPixels(target.get());
+    Bitmap offscreen = renderer->ReadPixels(target.get());
     ASSERT_EQ(offscreen.width, 32);
     EXPECT_EQ(offscreen.rgba[2], 255);  // the corner keeps the blue clear colour
     EXPECT_FALSE(offscreen.IsSingleColor());
-    Image screen = renderer->ReadPixels();
+    Bitmap screen = renderer->ReadPixels();
     EXPECT_FALSE(screen.IsSingleColor());
 }
 
@@ -116,7 +116,7 @@ TEST_F(GlRendererTest, LitMeshesFollowTheSunAndTheSpotLight) {
         pass.spot.direction = {0, 0, -1};
         pass.spot.range = 5;
         renderer->Render(frame);
-        Image image = renderer->ReadPixels();
+        Bitmap image = renderer->ReadPixels();
         return static_cast<int>(image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4]);
     };
     int facing = brightness({0, 0, -1}, false);
@@ -142,7 +142,7 @@ TEST_F(GlRendererTest, EachShaderNameDrawsWithItsVariant) {
         pass.sun.direction = {0, 0, 1};  // lights the back only
         pass.sun.ambient = Color{0.2f, 0.2f, 0.2f, 1};
         renderer->Render(frame);
-        Image image = renderer->ReadPixels();
+        Bitmap image = renderer->ReadPixels();
         const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
         return glm::ivec3(p[0], p[1], p[2]);
     };
@@ -215,7 +215,7 @@ TEST_F(GlRendererTest, FarSurfacesFadeIntoTheClearColour) {
         glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3 - c.distance));
         pass.meshes = {{quad, glm::scale(model, glm::vec3(c.distance)), red, -1}};
         renderer->Render(frame);
-        Image image = renderer->ReadPixels();
+        Bitmap image = renderer->ReadPixels();
         const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], c.expected[i], 3) << c.distance << " channel " << i;
     }
@@ -236,7 +236,7 @@ TEST_F(GlRendererTest, SeeThroughMeshesBlendOverWhatLiesBehindWhateverTheOrder) 
     pass.meshes.push_back({quad, glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 1)), glass, -1});
     pass.meshes.push_back({quad, glm::mat4(1.0f), wall, -1});
     renderer->Render(frame);
-    Image image = renderer->ReadPixels();
+    Bitmap image = renderer->ReadPixels();
     const uint8_t* centre = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
     EXPECT_NEAR(centre[0], 128, 3);
     EXPECT_NEAR(centre[2], 128, 3);
@@ -261,7 +261,7 @@ TEST_F(GlRendererTest, TheNearestOpaqueMeshShowsWhateverTheOrderAndTheVariant) {
         pass.meshes = nearFirst ? std::vector<MeshDraw>{nearQuad, farQuad} : std::vector<MeshDraw>{farQuad, nearQuad};
         pass.sun.direction = {0, 0, -1};
         renderer->Render(frame);
-        Image image = renderer->ReadPixels();
+        Bitmap image = renderer->ReadPixels();
         const uint8_t* centre = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
         EXPECT_EQ(centre[0], 255) << (nearFirst ? "near first" : "far first");
         EXPECT_EQ(centre[2], 0) << (nearFirst ? "near first" : "far first");
@@ -343,7 +343,7 @@ int TrianglePixels(const SdlWindowSettings& settings, int& samples) {
     mesh->SetTriangles({0, 1, 2});
     pass.meshes.push_back({mesh, glm::mat4(1.0f), std::make_shared<Material>(ShaderName::Unlit), -1});
     renderer->Render(frame);
-    const Image image = renderer->ReadPixels();
+    const Bitmap image = renderer->ReadPixels();
     int lit = 0;
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
         if (image.rgba[i] > 20) ++lit;

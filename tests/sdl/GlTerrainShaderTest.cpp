@@ -15,7 +15,7 @@ protected:
     void SetUp() override { Open("terrain shader test", 160, 120); }
 
     // An upright quad facing the camera (slope 90 degrees), its uvs the terrain's 0..1.
-    Image Draw(const std::shared_ptr<Material>& material) {
+    Bitmap Draw(const std::shared_ptr<Material>& material) {
         auto mesh = std::make_shared<Mesh>();
         mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
         mesh->SetUVs(0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
@@ -30,7 +30,7 @@ protected:
         return renderer->ReadPixels();
     }
     // The mean over 9 x 9 pixels at x across the middle row: the additive shader speckles blends.
-    static glm::ivec3 At(const Image& image, float x) {
+    static glm::ivec3 At(const Bitmap& image, float x) {
         glm::ivec3 sum(0);
         const int cx = static_cast<int>(x * static_cast<float>(image.width)), cy = image.height / 2;
         for (int y = cy - 4; y <= cy + 4; ++y)
@@ -57,7 +57,7 @@ TEST_F(GlTerrainShaderTest, ControlWeightsAndTheSlopeWindowChooseTheLayer) {
         material->SetFloat("_L3AngleMax", 100);
         material->SetFloat("_L3HeightMin", -10);
         material->SetFloat("_L3HeightMax", 10);
-        const Image image = Draw(material);
+        const Bitmap image = Draw(material);
         const glm::ivec3 left = At(image, 0.33f), right = At(image, 0.67f);
         EXPECT_GT(left.r, 60);
         EXPECT_GT(left.r, 3 * left.b);

@@ -13,7 +13,7 @@
 #include "engine/Backends/Sdl/SdlBackend.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/Application.h"
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Scene/SceneObject.h"
@@ -66,16 +66,16 @@ protected:
         display.Stop();
     }
 
-    Image Shot() {
+    Bitmap Shot() {
         std::filesystem::path png = std::filesystem::temp_directory_path() /
                                     ("sdl-backend-" + std::to_string(::getpid()) + ".png");
-        Image image;
+        Bitmap image;
         EXPECT_TRUE(backend->Screenshot(png.string()));
         EXPECT_TRUE(ReadPng(png.string(), image));
         std::filesystem::remove(png);
         return image;
     }
-    static Color Pixel(const Image& image, int x, int topY) {
+    static Color Pixel(const Bitmap& image, int x, int topY) {
         size_t i = (static_cast<size_t>(topY) * image.width + x) * 4;
         return Color::FromBytes(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]);
     }
@@ -102,7 +102,7 @@ TEST_F(SdlBackendTest, DrawsTheSceneAndItsUiIntoTheWindow) {
     auto canvas = UI::UiBuilder::Canvas("Canvas");
     canvas.Child("Red").At({0, 0}, {0, 0}, {100, 50}).Image(nullptr, Color::Red());
     Frame::Run(*backend);
-    Image image = Shot();
+    Bitmap image = Shot();
     ASSERT_EQ(image.width, 320);
     ASSERT_EQ(image.height, 240);
     EXPECT_EQ(Pixel(image, 50, 240 - 25), Color::Red());     // the UI rect, bottom-left
@@ -134,7 +134,7 @@ TEST_F(SdlBackendTest, AResizedWindowIsDrawnAtItsNewSize) {
     for (int i = 0; i < 3; ++i) Frame::Run(*backend);
     EXPECT_EQ(Screen::width(), 400);
     EXPECT_EQ(Screen::height(), 300);
-    Image image = Shot();
+    Bitmap image = Shot();
     ASSERT_EQ(image.width, 400);
     ASSERT_EQ(image.height, 300);
     EXPECT_EQ(Pixel(image, 400 - 50, 25), Color::Red());

@@ -39,7 +39,7 @@ class SdlEventTranslatorTest : public testing::Test {
 protected:
     void SetUp() override { translator.SetSizes({100, 50}, {200, 100}); }  // a 2x high-DPI screen
     SdlEventTranslator translator;
-    InputEventRecord record;
+    PlatformEvents record;
 };
 
 TEST_F(SdlEventTranslatorTest, MouseActsAsOneFingerInPixels) {
@@ -51,11 +51,11 @@ TEST_F(SdlEventTranslatorTest, MouseActsAsOneFingerInPixels) {
     translator.Translate(move, record);
     translator.Translate(MouseButton(SDL_MOUSEBUTTONUP, 15, 25), record);
     ASSERT_EQ(record.events.size(), 3u);
-    EXPECT_EQ(record.events[0].type, InputEventType::PointerDown);
+    EXPECT_EQ(record.events[0].type, PlatformEventType::PointerDown);
     EXPECT_EQ(record.events[0].position, glm::vec2(20, 40));
-    EXPECT_EQ(record.events[1].type, InputEventType::PointerMove);
+    EXPECT_EQ(record.events[1].type, PlatformEventType::PointerMove);
     EXPECT_TRUE(record.events[1].pressed);
-    EXPECT_EQ(record.events[2].type, InputEventType::PointerUp);
+    EXPECT_EQ(record.events[2].type, PlatformEventType::PointerUp);
     for (const auto& e : record.events) EXPECT_EQ(e.pointerId, 0);
 }
 
@@ -64,7 +64,7 @@ TEST_F(SdlEventTranslatorTest, SyntheticEventsAreNotCountedTwice) {
     translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 50, 25, SDL_TOUCH_MOUSEID), record);  // made from the touch
     translator.Translate(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID), record);     // made from a mouse
     ASSERT_EQ(record.events.size(), 1u);
-    EXPECT_EQ(record.events[0].type, InputEventType::PointerDown);
+    EXPECT_EQ(record.events[0].type, PlatformEventType::PointerDown);
     EXPECT_EQ(record.events[0].position, glm::vec2(100, 50));
 }
 
@@ -92,13 +92,13 @@ TEST_F(SdlEventTranslatorTest, LifecycleBecomesPauseFocusAndQuit) {
     quit.type = SDL_QUIT;
     translator.Translate(quit, record);
     ASSERT_EQ(record.events.size(), 4u);
-    EXPECT_EQ(record.events[0].type, InputEventType::Focus);
+    EXPECT_EQ(record.events[0].type, PlatformEventType::Focus);
     EXPECT_FALSE(record.events[0].value);
-    EXPECT_EQ(record.events[1].type, InputEventType::Pause);
+    EXPECT_EQ(record.events[1].type, PlatformEventType::Pause);
     EXPECT_TRUE(record.events[1].value);
-    EXPECT_EQ(record.events[2].type, InputEventType::Pause);
+    EXPECT_EQ(record.events[2].type, PlatformEventType::Pause);
     EXPECT_FALSE(record.events[2].value);
-    EXPECT_EQ(record.events[3].type, InputEventType::Quit);
+    EXPECT_EQ(record.events[3].type, PlatformEventType::Quit);
     EXPECT_TRUE(record.quitRequested);
 }
 

@@ -3,7 +3,7 @@
 // schedules in the tests have no rounding in them.
 #include <string>
 
-#include "engine/Backends/Backend.h"
+#include "engine/Platform/Backend.h"
 
 class FixedStepBackend : public engine::Backend {
 public:

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "game/Localization/LanguageController.h"
+#include "game/Cheats/DeveloperTools.h"
 #include "game/Scenes/MainScene.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
@@ -30,7 +31,10 @@ public:
         engine::Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
         StartWithoutTutorial();
-        engine::SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
+        engine::SceneManager::RegisterScene("Main", [] {
+            BuildMainScene();
+            AddDeveloperTools();
+        });
         engine::SceneManager::LoadScene("Main");
         engine::Frame::Run(backend);
         engine::Frame::Run(backend);

@@ -804,8 +804,8 @@ void GlRenderer::Prune() {
     std::erase_if(targets, [](const auto& entry) { return entry.second->source.expired(); });
 }
 
-Image GlRenderer::ReadPixels(const RenderTexture* target) {
-    Image image;
+Bitmap GlRenderer::ReadPixels(const RenderTexture* target) {
+    Bitmap image;
     if (!ready) return image;
     GLuint framebuffer = 0;
     image.width = lastScreenWidth;

@@ -49,7 +49,7 @@ public:
     bool Init() override;
     void Shutdown() override;
     void Render(const DrawList& frame) override;
-    Image ReadPixels(const RenderTexture* target = nullptr) override;
+    Bitmap ReadPixels(const RenderTexture* target = nullptr) override;
 
 private:
     struct GpuMesh;

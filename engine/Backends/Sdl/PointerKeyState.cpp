@@ -14,9 +14,9 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-void PointerKeyState::Translate(const InputEventRecord& events, int screenHeight, FrameInput& frame) {
+void PointerKeyState::Translate(const PlatformEvents& events, int screenHeight, FrameInput& frame) {
     BeginFrame();
-    for (const InputEvent& e : events.events) Apply(e, static_cast<float>(screenHeight), frame);
+    for (const PlatformEvent& e : events.events) Apply(e, static_cast<float>(screenHeight), frame);
     FillPointers(frame);
     FillKeys(events, frame);
 }
@@ -36,37 +36,37 @@ void PointerKeyState::BeginFrame() {
     keysReleasing.clear();
 }
 
-void PointerKeyState::Apply(const InputEvent& e, float screenHeight, FrameInput& frame) {
+void PointerKeyState::Apply(const PlatformEvent& e, float screenHeight, FrameInput& frame) {
     glm::vec2 at{e.position.x, screenHeight - e.position.y};
     switch (e.type) {
-        case InputEventType::PointerDown: {
+        case PlatformEventType::PointerDown: {
             Pointer& p = pointers[e.pointerId];
             p = Pointer{at, at, true, false};
             break;
         }
-        case InputEventType::PointerMove: {
+        case PlatformEventType::PointerMove: {
             if (e.pointerId == 0) mouse = at;
             auto it = pointers.find(e.pointerId);
             if (it != pointers.end() && !it->second.released) it->second.position = at;
             break;
         }
-        case InputEventType::PointerUp: {
+        case PlatformEventType::PointerUp: {
             auto it = pointers.find(e.pointerId);
             if (it == pointers.end()) break;
             it->second.position = at;
             it->second.released = true;
             break;
         }
-        case InputEventType::Wheel: frame.input.mouseWheel += e.wheel.y; break;
-        case InputEventType::KeyDown:
+        case PlatformEventType::Wheel: frame.input.mouseWheel += e.wheel.y; break;
+        case PlatformEventType::KeyDown:
             if (!e.repeat) keysHeld.insert(Lower(e.key));
             break;
-        case InputEventType::KeyUp: keysReleasing.insert(Lower(e.key)); break;
-        case InputEventType::Pause: frame.paused = e.value; break;
-        case InputEventType::Focus: frame.focused = e.value; break;
-        case InputEventType::Quit: frame.quit = true; break;
-        case InputEventType::Resize:     // the back end reads the drawable size itself
-        case InputEventType::TextInput:  // keys carry the typing
+        case PlatformEventType::KeyUp: keysReleasing.insert(Lower(e.key)); break;
+        case PlatformEventType::Pause: frame.paused = e.value; break;
+        case PlatformEventType::Focus: frame.focused = e.value; break;
+        case PlatformEventType::Quit: frame.quit = true; break;
+        case PlatformEventType::Resize:     // the back end reads the drawable size itself
+        case PlatformEventType::TextInput:  // keys carry the typing
             break;
     }
 }
@@ -89,12 +89,12 @@ void PointerKeyState::FillPointers(FrameInput& frame) {
     frame.input.mousePosition = mouse;
 }
 
-void PointerKeyState::FillKeys(const InputEventRecord& events, FrameInput& frame) {
+void PointerKeyState::FillKeys(const PlatformEvents& events, FrameInput& frame) {
     frame.input.keysHeld.assign(keysHeld.begin(), keysHeld.end());
     // A key released in a later frame than its press is up now; one pressed this frame stays.
     for (auto it = keysReleasing.begin(); it != keysReleasing.end();) {
-        bool pressedNow = std::any_of(events.events.begin(), events.events.end(), [&](const InputEvent& e) {
-            return e.type == InputEventType::KeyDown && Lower(e.key) == *it;
+        bool pressedNow = std::any_of(events.events.begin(), events.events.end(), [&](const PlatformEvent& e) {
+            return e.type == PlatformEventType::KeyDown && Lower(e.key) == *it;
         });
         if (pressedNow) {
             ++it;

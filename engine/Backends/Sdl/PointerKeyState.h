@@ -9,15 +9,15 @@
 #include <set>
 #include <string>
 
-#include "engine/Backends/Backend.h"
-#include "engine/Platform/InputRecord.h"
+#include "engine/Backends/Sdl/PlatformEvents.h"
+#include "engine/Input/FrameInput.h"
 
 namespace engine {
 
 class PointerKeyState {
 public:
     // events: this frame's, in arrival order; screenHeight: drawable pixels, for the y flip.
-    void Translate(const InputEventRecord& events, int screenHeight, FrameInput& frame);
+    void Translate(const PlatformEvents& events, int screenHeight, FrameInput& frame);
 
 private:
     struct Pointer {
@@ -27,9 +27,9 @@ private:
         bool released = false;  // up arrived; Ended is reported in a frame after Began
     };
     void BeginFrame();
-    void Apply(const InputEvent& event, float screenHeight, FrameInput& frame);
+    void Apply(const PlatformEvent& event, float screenHeight, FrameInput& frame);
     void FillPointers(FrameInput& frame);
-    void FillKeys(const InputEventRecord& events, FrameInput& frame);
+    void FillKeys(const PlatformEvents& events, FrameInput& frame);
 
     std::map<int, Pointer> pointers;
     glm::vec2 mouse{0.0f};

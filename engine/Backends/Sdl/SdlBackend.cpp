@@ -9,7 +9,7 @@
 #include "engine/Backends/Sdl/SdlAudio.h"
 #include "engine/Backends/Sdl/SdlPlatform.h"
 #include "engine/Core/Log.h"
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/LinkOpener.h"
 #include "engine/Platform/Screen.h"
@@ -113,7 +113,7 @@ bool SdlBackend::Screenshot(const std::string& pngPath) {
     if (!renderer) return false;
     // The back buffer is undefined after a swap: draw the last frame again and read it.
     renderer->Render(lastFrame ? *lastFrame : DrawList{});
-    Image image = renderer->ReadPixels();
+    Bitmap image = renderer->ReadPixels();
     std::string error;
     if (!WritePng(pngPath, image, &error)) {
         Log::Error("SDL: screenshot " + pngPath + " failed: " + error);

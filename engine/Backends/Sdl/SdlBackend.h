@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Backends/Backend.h"
+#include "engine/Backends/Sdl/PlatformEvents.h"
 #include "engine/Backends/Sdl/PointerKeyState.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Platform/FramePacer.h"
-#include "engine/Platform/InputRecord.h"
 
 namespace engine {
 
@@ -51,7 +51,7 @@ private:
     float fixedStep = 0.0f;
     FramePacer pacer;
     PointerKeyState input;
-    InputEventRecord events;
+    PlatformEvents events;
     const DrawList* lastFrame = nullptr;  // the frame loop's list, alive until the next frame
 };
 

@@ -31,17 +31,17 @@ glm::vec2 SdlEventTranslator::MousePixels(int x, int y) const {
             static_cast<float>(y) * static_cast<float>(drawableSize.y) / static_cast<float>(windowSize.y)};
 }
 
-void SdlEventTranslator::SetPaused(bool value, InputEventRecord& record) {
+void SdlEventTranslator::SetPaused(bool value, PlatformEvents& record) {
     if (paused == value) return;
     paused = value;
-    InputEvent out;
-    out.type = InputEventType::Pause;
+    PlatformEvent out;
+    out.type = PlatformEventType::Pause;
     out.value = value;
     record.Add(out);
 }
 
-void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& record) {
-    InputEvent out;
+void SdlEventTranslator::Translate(const SDL_Event& event, PlatformEvents& record) {
+    PlatformEvent out;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -49,7 +49,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& rec
             mousePosition = MousePixels(event.button.x, event.button.y);
             bool down = event.type == SDL_MOUSEBUTTONDOWN;
             if (down == (mousePointer >= 0)) return;  // a second down or a stray up
-            out.type = down ? InputEventType::PointerDown : InputEventType::PointerUp;
+            out.type = down ? PlatformEventType::PointerDown : PlatformEventType::PointerUp;
             if (down) mousePointer = AcquirePointer();
             out.pointerId = mousePointer;
             out.position = mousePosition;
@@ -63,7 +63,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& rec
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             mousePosition = MousePixels(event.motion.x, event.motion.y);
-            out.type = InputEventType::PointerMove;
+            out.type = PlatformEventType::PointerMove;
             out.pointerId = std::max(mousePointer, 0);
             out.position = mousePosition;
             out.pressed = mousePointer >= 0;
@@ -71,7 +71,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& rec
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
             float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            out.type = InputEventType::Wheel;
+            out.type = PlatformEventType::Wheel;
             out.wheel = {static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip};
             out.position = mousePosition;
             break;
@@ -85,10 +85,10 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& rec
             if (event.type == SDL_FINGERDOWN) {
                 if (it != fingerPointers.end()) return;
                 it = fingerPointers.emplace(finger, AcquirePointer()).first;
-                out.type = InputEventType::PointerDown;
+                out.type = PlatformEventType::PointerDown;
             } else {
                 if (it == fingerPointers.end()) return;  // began before we listened
-                out.type = event.type == SDL_FINGERUP ? InputEventType::PointerUp : InputEventType::PointerMove;
+                out.type = event.type == SDL_FINGERUP ? PlatformEventType::PointerUp : PlatformEventType::PointerMove;
             }
             out.pointerId = it->second;
             out.position = {event.tfinger.x * static_cast<float>(drawableSize.x),
@@ -102,12 +102,12 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& rec
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            out.type = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
+            out.type = event.type == SDL_KEYDOWN ? PlatformEventType::KeyDown : PlatformEventType::KeyUp;
             out.key = SDL_GetKeyName(event.key.keysym.sym);
             out.repeat = event.key.repeat != 0;
             break;
         case SDL_TEXTINPUT:
-            out.type = InputEventType::TextInput;
+            out.type = PlatformEventType::TextInput;
             out.text = event.text.text;
             break;
         case SDL_WINDOWEVENT:
@@ -116,13 +116,13 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& rec
                     glm::ivec2 window{event.window.data1, event.window.data2};
                     glm::vec2 scale = glm::vec2(drawableSize) / glm::vec2(windowSize);
                     SetSizes(window, glm::ivec2(glm::vec2(window) * scale + 0.5f));
-                    out.type = InputEventType::Resize;
+                    out.type = PlatformEventType::Resize;
                     out.size = drawableSize;
                     break;
                 }
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    out.type = InputEventType::Focus;
+                    out.type = PlatformEventType::Focus;
                     out.value = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true, record); return;
@@ -135,7 +135,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputEventRecord& rec
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, record); return;
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: out.type = InputEventType::Quit; break;
+        case SDL_APP_TERMINATING: out.type = PlatformEventType::Quit; break;
         default: return;
     }
     record.Add(std::move(out));

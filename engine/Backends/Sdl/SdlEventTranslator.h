@@ -1,5 +1,5 @@
 #pragma once
-// SdlEventTranslator: SDL events into InputEventRecord events. The mouse's left button acts as a
+// SdlEventTranslator: SDL events into PlatformEvent records. The mouse's left button acts as a
 // finger; SDL's touch-made mouse events and mouse-made touch events are dropped so nothing
 // counts twice. Pause and focus are reported once per change.
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Platform/InputRecord.h"
+#include "engine/Backends/Sdl/PlatformEvents.h"
 
 union SDL_Event;
 
@@ -17,13 +17,13 @@ namespace engine {
 class SdlEventTranslator {
 public:
     void SetSizes(glm::ivec2 window, glm::ivec2 drawable);  // scales mouse positions to pixels
-    void Translate(const SDL_Event& event, InputEventRecord& record);
+    void Translate(const SDL_Event& event, PlatformEvents& record);
 
 private:
     int AcquirePointer();
     void ReleasePointer(int id);
     glm::vec2 MousePixels(int x, int y) const;
-    void SetPaused(bool paused, InputEventRecord& record);
+    void SetPaused(bool paused, PlatformEvents& record);
 
     glm::ivec2 windowSize{1};
     glm::ivec2 drawableSize{1};

@@ -13,7 +13,7 @@ SdlPlatform::SdlPlatform(SdlWindow& window) : window(window) {
     translator.SetSizes(window.WindowSize(), window.DrawableSize());
 }
 
-void SdlPlatform::PollEvents(InputEventRecord& record) {
+void SdlPlatform::PollEvents(PlatformEvents& record) {
     translator.SetSizes(window.WindowSize(), window.DrawableSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) translator.Translate(event, record);

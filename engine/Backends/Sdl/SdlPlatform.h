@@ -3,9 +3,9 @@
 // platform services behind Application: the persistent data folder and the link opener.
 #include <string>
 
+#include "engine/Backends/Sdl/PlatformEvents.h"
 #include "engine/Backends/Sdl/SdlEventTranslator.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
-#include "engine/Platform/InputRecord.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class SdlPlatform {
 public:
     explicit SdlPlatform(SdlWindow& window);
 
-    void PollEvents(InputEventRecord& record);  // appends every pending event
+    void PollEvents(PlatformEvents& record);  // appends every pending event
 
     // SDL's per-user writable folder for the app, created when missing, ending in '/'; empty on failure.
     static std::string PrefPath(const std::string& organization, const std::string& application);

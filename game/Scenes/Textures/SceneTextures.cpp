@@ -41,7 +41,7 @@ std::unique_ptr<TextureGenerator> GeneratorOf(SurfaceTexture surface) {
 std::shared_ptr<const engine::Texture2D> Paint(SurfaceTexture surface) {
     const auto generator = GeneratorOf(surface);
     const uint32_t seed = 101U + static_cast<uint32_t>(surface);  // fixed: the scenery looks the same every run
-    engine::Image image = TextureCache(SceneTextures::CacheFolder()).Get(*generator, SceneTextures::Size, seed);
+    engine::Bitmap image = TextureCache(SceneTextures::CacheFolder()).Get(*generator, SceneTextures::Size, seed);
     auto texture = std::make_shared<engine::Texture2D>(image.width, image.height);
     texture->Pixels() = std::move(image.rgba);
     texture->wrapMode = engine::WrapMode::Repeat;

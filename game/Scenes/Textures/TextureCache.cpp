@@ -34,7 +34,7 @@ uint32_t GetU32(const uint8_t* in) {
 
 }  // namespace
 
-bool TextureCache::WriteFile(const std::string& path, const engine::Image& image, std::string* error) {
+bool TextureCache::WriteFile(const std::string& path, const engine::Bitmap& image, std::string* error) {
     if (!image.IsValid()) {
         if (error) *error = "cannot write " + path + ": the image is empty or its pixel count is wrong";
         return false;
@@ -53,7 +53,7 @@ bool TextureCache::WriteFile(const std::string& path, const engine::Image& image
     return false;
 }
 
-bool TextureCache::ReadFile(const std::string& path, engine::Image& image, std::string* error) {
+bool TextureCache::ReadFile(const std::string& path, engine::Bitmap& image, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = "cannot read " + path + ": " + why;
         return false;
@@ -83,17 +83,17 @@ std::string TextureCache::PathOf(const TextureGenerator& generator, int size, ui
     return (fs::path(folder) / FileName(generator, size, seed)).string();
 }
 
-engine::Image TextureCache::Get(const TextureGenerator& generator, int size, uint32_t seed) const {
+engine::Bitmap TextureCache::Get(const TextureGenerator& generator, int size, uint32_t seed) const {
     if (folder.empty()) return generator.Generate(size, seed);
     const std::string path = PathOf(generator, size, seed);
-    engine::Image image;
+    engine::Bitmap image;
     if (Load(path, size, image)) return image;
     image = generator.Generate(size, seed);
     Store(path, image);
     return image;
 }
 
-bool TextureCache::Load(const std::string& path, int size, engine::Image& image) const {
+bool TextureCache::Load(const std::string& path, int size, engine::Bitmap& image) const {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
         engine::Log::Info("TEXTURES: no " + path + " yet; painting it");
@@ -112,7 +112,7 @@ bool TextureCache::Load(const std::string& path, int size, engine::Image& image)
     return true;
 }
 
-void TextureCache::Store(const std::string& path, const engine::Image& image) const {
+void TextureCache::Store(const std::string& path, const engine::Bitmap& image) const {
     std::error_code error;
     fs::create_directories(folder, error);
     // The texture is still in memory: a cache that cannot be written only costs the next start-up.

@@ -7,25 +7,25 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "game/Scenes/Textures/TextureGenerator.h"
 
 class TextureCache {
 public:
     explicit TextureCache(std::string folder) : folder(std::move(folder)) {}
 
-    engine::Image Get(const TextureGenerator& generator, int size, uint32_t seed) const;
+    engine::Bitmap Get(const TextureGenerator& generator, int size, uint32_t seed) const;
 
     static std::string FileName(const TextureGenerator& generator, int size, uint32_t seed);
     std::string PathOf(const TextureGenerator& generator, int size, uint32_t seed) const;
 
     // The file form: "RGBA", width and height as 32-bit little-endian numbers, then the pixels.
-    static bool WriteFile(const std::string& path, const engine::Image& image, std::string* error = nullptr);
-    static bool ReadFile(const std::string& path, engine::Image& image, std::string* error = nullptr);
+    static bool WriteFile(const std::string& path, const engine::Bitmap& image, std::string* error = nullptr);
+    static bool ReadFile(const std::string& path, engine::Bitmap& image, std::string* error = nullptr);
 
 private:
-    bool Load(const std::string& path, int size, engine::Image& image) const;
-    void Store(const std::string& path, const engine::Image& image) const;
+    bool Load(const std::string& path, int size, engine::Bitmap& image) const;
+    void Store(const std::string& path, const engine::Bitmap& image) const;
 
     std::string folder;
 };

@@ -1,7 +1,7 @@
 #include "game/Scenes/Textures/TextureGenerator.h"
 
-engine::Image TextureGenerator::Generate(int size, uint32_t seed) const {
-    engine::Image image;
+engine::Bitmap TextureGenerator::Generate(int size, uint32_t seed) const {
+    engine::Bitmap image;
     if (size <= 0) return image;
     image.width = size;
     image.height = size;
@@ -9,7 +9,7 @@ engine::Image TextureGenerator::Generate(int size, uint32_t seed) const {
     const TextureNoise noise(seed);
     const float step = 1.0f / static_cast<float>(size);
     for (int y = 0; y < size; ++y) {
-        // Image rows run top to bottom, texture v runs up.
+        // Bitmap rows run top to bottom, texture v runs up.
         const float v = 1.0f - (static_cast<float>(y) + 0.5f) * step;
         for (int x = 0; x < size; ++x) {
             const engine::Color c = Paint((static_cast<float>(x) + 0.5f) * step, v, noise);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "engine/Render/Color.h"
 #include "game/Scenes/Textures/TextureNoise.h"
 
@@ -16,7 +16,7 @@ public:
     virtual int Version() const = 0;
 
     // A size x size RGBA image; the same seed and size always give the same pixels.
-    engine::Image Generate(int size, uint32_t seed) const;
+    engine::Bitmap Generate(int size, uint32_t seed) const;
 
 protected:
     // The colour at (u, v) in 0..1 across the tile, u to the right and v up the image, in sRGB.

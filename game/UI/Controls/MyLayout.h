@@ -1,8 +1,8 @@
 #pragma once
 // MyLayout: stacks the active children of its UI rect in a row or a column, with alignment,
-// spacing, paddings and optional fitting of its own size (LayoutPlan holds the arithmetic).
+// spacing, paddings and optional fitting of its own size (MyLayoutPlan holds the arithmetic).
 // With autoRefresh it lays out again whenever the number of children changes.
-#include "game/UI/Controls/LayoutPlan.h"
+#include "game/UI/Controls/MyLayoutPlan.h"
 #include "engine/Scene/Component.h"
 
 class MyLayout : public engine::Component {

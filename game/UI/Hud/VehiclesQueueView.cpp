@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/ADS/InHouseAds.h"
+#include "game/UI/Promotion/InHouseAdPanel.h"
 #include "game/Audio/AudioSystem.h"
 #include "game/GameState/Events.h"
 #include "game/GameState/GameState.h"
@@ -59,7 +59,7 @@ void VehiclesQueueView::Start() {
     QueueStateChanged();
     CheckQuestInidcator();
     TryShowLevelUpPanel();
-    if (adsList) InHouseAds::OnHudStart(*adsList, inHouseAdPanel);
+    if (adsList) InHouseAdPanel::ShowAtHudStart(*adsList, inHouseAdPanel);
     ShowButtonForInspection();
 }
 

@@ -9,7 +9,7 @@ using namespace engine;
 
 TEST(Input, ScriptedTapIsAPressFrameThenAReleaseFrame) {
     HeadlessBackend backend;
-    backend.QueueTap({100, 200});
+    engine::Frame::Scripted().QueueTap({100, 200});
     Frame::Run(backend);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
@@ -25,8 +25,8 @@ TEST(Input, ScriptedTapIsAPressFrameThenAReleaseFrame) {
 
 TEST(Input, DragInterpolatesWithDeltas) {
     HeadlessBackend backend;
-    backend.QueueDrag({0, 0}, {100, 0}, 4);
-    EXPECT_EQ(backend.QueuedFrames(), 6u);
+    engine::Frame::Scripted().QueueDrag({0, 0}, {100, 0}, 4);
+    EXPECT_EQ(engine::Frame::Scripted().QueuedFrames(), 6u);
     Frame::Run(backend);  // Began
     glm::vec2 sum{0};
     for (int i = 0; i < 4; ++i) {
@@ -42,7 +42,7 @@ TEST(Input, DragInterpolatesWithDeltas) {
 
 TEST(Input, KeysAreCaseInsensitiveAndDownOnlyOnTheirFirstFrame) {
     HeadlessBackend backend;
-    backend.QueueKey("Escape");
+    engine::Frame::Scripted().QueueKey("Escape");
     Frame::Run(backend);
     EXPECT_TRUE(Input::GetKeyDown("escape"));
     EXPECT_TRUE(Input::GetKey("ESCAPE"));

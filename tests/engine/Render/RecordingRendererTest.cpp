@@ -36,7 +36,7 @@ TEST(RecordingRenderer, CountsWhatAFrameDraws) {
     EXPECT_EQ(stats.textQuads, 1);
     EXPECT_EQ(renderer.FrameCount(), 1);
 
-    Image image = renderer.ReadPixels();
+    Bitmap image = renderer.ReadPixels();
     EXPECT_EQ(image.width, 8);
     EXPECT_EQ(image.height, 4);
     ASSERT_TRUE(image.IsValid());

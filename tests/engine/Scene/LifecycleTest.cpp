@@ -310,7 +310,7 @@ TEST_F(Lifecycle, PauseAndQuitReachEveryWokenComponent) {
     auto& o = SceneObject::Create("o");
     o.AddComponent<Recorder>("a");
     Take();
-    backend.QueuePause(true);
+    engine::Frame::Scripted().QueuePause(true);
     Frame();
     EXPECT_EQ(Take().front(), "a.Pause1");
     engine::Frame::Shutdown();

@@ -46,7 +46,7 @@ protected:
 
     // One start of the HUD: the entry's link shown, or "" for no panel. The panel is closed again.
     std::string Start() {
-        InHouseAdPanel* panel = InHouseAds::OnHudStart(list, PromotionTemplate::Panel());
+        InHouseAdPanel* panel = InHouseAdPanel::ShowAtHudStart(list, PromotionTemplate::Panel());
         if (!panel) return "";
         EXPECT_EQ(BaseView::Top(), panel);
         std::string link = panel->Link();

@@ -13,6 +13,7 @@
 #include "game/Cargo/CargoStack.h"
 #include "game/GameState/GameConfig.h"
 #include "game/GameState/GameState.h"
+#include "game/UI/Search/CargoInteractionView.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Cameras/DollyTrack.h"
 #include "engine/Loop/Frame.h"
@@ -215,7 +216,7 @@ protected:
         heap.renderer = &heapObject.AddComponent<SkinnedMeshRenderer>();
         heap.interactionView = Template("HeapView", [](SceneObject* parent) -> SceneObject& {
             auto& root = SceneObject::Create("HeapView", parent);
-            root.AddComponent<BaseView>();
+            root.AddComponent<CargoInteractionView>();
             auto& fill = SceneObject::Create<UI::RectTransform>("Fill", &root);
             fill.AddComponent<UI::Image>().fillAmount = 0.7f;
             return root;

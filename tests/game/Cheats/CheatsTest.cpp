@@ -15,6 +15,7 @@
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
+#include "game/Cheats/DeveloperTools.h"
 #include "game/Scenes/MainScene.h"
 #include "game/UI/BaseView.h"
 #include "game/UI/Hud/VehiclesQueueView.h"
@@ -46,7 +47,10 @@ protected:
         engine::Application::SetDevelopmentBuild(true);
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
         testsupport::StartWithoutTutorial();
-        engine::SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
+        engine::SceneManager::RegisterScene("Main", [] {
+            BuildMainScene();
+            AddDeveloperTools();
+        });
         engine::SceneManager::LoadScene("Main");
         Frames(2);
         cheats = engine::World::FindObjectOfType<Cheats>();

@@ -301,8 +301,8 @@ TEST(InputSystemScene, ATapOnTheUiIsReportedAsOverUiAndItsGestureAsStartedThere)
     engine::SceneObject::Create("Input").AddComponent<InputSystem>();
     Recorder rec;
 
-    backend.QueueTap({100, 300});
-    backend.QueueTap({700, 300});
+    engine::Frame::Scripted().QueueTap({100, 300});
+    engine::Frame::Scripted().QueueTap({700, 300});
     for (int i = 0; i < 4; ++i) engine::Frame::Run(backend);
     ASSERT_EQ(rec.records.size(), 6u) << Describe(rec.steps);
     EXPECT_EQ(rec.records[0].type, T::PointerDown);

@@ -18,7 +18,7 @@
 #include "game/VehicleQueueControler.h"
 #include "game/Vehicles/VehicleObject.h"
 #include "game/Vehicles/VehicleSplineRider.h"
-#include "engine/Backends/Backend.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene/SceneObject.h"

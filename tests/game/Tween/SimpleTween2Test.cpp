@@ -8,7 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Backends/Backend.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Core/Time.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene/SceneObject.h"

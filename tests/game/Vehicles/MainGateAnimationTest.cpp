@@ -6,7 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Backends/Backend.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene/SceneObject.h"
 #include "support/FixedStepBackend.h"

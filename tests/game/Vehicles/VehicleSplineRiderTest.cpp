@@ -10,7 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/GameState/Events.h"
-#include "engine/Backends/Backend.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Scene/Ref.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 #include "game/Scenes/Textures/GrassTexture.h"
 #include "game/Scenes/Textures/TextureCache.h"
 
@@ -33,8 +33,8 @@ private:
     int version;
 };
 
-engine::Image Filled(int size, uint8_t value) {
-    return engine::Image{size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4, value)};
+engine::Bitmap Filled(int size, uint8_t value) {
+    return engine::Bitmap{size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4, value)};
 }
 
 class TextureCacheFolder : public testing::Test {
@@ -46,8 +46,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    engine::Image OnDisk(const std::string& path) const {
-        engine::Image image;
+    engine::Bitmap OnDisk(const std::string& path) const {
+        engine::Bitmap image;
         EXPECT_TRUE(TextureCache::ReadFile(path, image));
         return image;
     }
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(TextureCacheFolder, WritesATextureOnceAndReadsItBackEqual) {
     const TextureCache cache(folder.string());
-    const engine::Image painted = grass.Generate(Size, Seed);
+    const engine::Bitmap painted = grass.Generate(Size, Seed);
     EXPECT_EQ(cache.Get(grass, Size, Seed).rgba, painted.rgba);
     const std::string path = cache.PathOf(grass, Size, Seed);
     ASSERT_TRUE(fs::is_regular_file(path));
@@ -76,7 +76,7 @@ TEST_F(TextureCacheFolder, WritesATextureOnceAndReadsItBackEqual) {
 TEST_F(TextureCacheFolder, ABadFileIsPaintedAgainAndReplaced) {
     const TextureCache cache(folder.string());
     const std::string path = cache.PathOf(grass, Size, Seed);
-    const engine::Image painted = grass.Generate(Size, Seed);
+    const engine::Bitmap painted = grass.Generate(Size, Seed);
     const std::function<void()> damages[] = {
         [&] { std::ofstream(path, std::ios::binary) << "not a texture at all"; },
         [&] { std::ofstream(path, std::ios::binary); },  // empty
@@ -107,7 +107,7 @@ TEST_F(TextureCacheFolder, AnotherVersionSizeOrSeedPaintsAgain) {
     const ChangedGrass before(grass.Version() + 1), after(grass.Version() + 2);
     EXPECT_EQ(cache.Get(before, Size, Seed).rgba, before.Generate(Size, Seed).rgba);
     EXPECT_EQ(cache.Get(grass, Size, Seed).rgba, grass.Generate(Size, Seed).rgba);  // same name, its own version
-    const engine::Image changed = cache.Get(after, Size, Seed);
+    const engine::Bitmap changed = cache.Get(after, Size, Seed);
     EXPECT_EQ(changed.rgba, after.Generate(Size, Seed).rgba);
     EXPECT_NE(cache.PathOf(before, Size, Seed), cache.PathOf(after, Size, Seed));
     EXPECT_NE(cache.PathOf(grass, Size, Seed), cache.PathOf(grass, Size * 2, Seed));
@@ -115,7 +115,7 @@ TEST_F(TextureCacheFolder, AnotherVersionSizeOrSeedPaintsAgain) {
 }
 
 TEST_F(TextureCacheFolder, WithoutAUsableFolderItOnlyPaints) {
-    const engine::Image painted = grass.Generate(Size, Seed);
+    const engine::Bitmap painted = grass.Generate(Size, Seed);
     EXPECT_EQ(cache.Get(grass, Size, Seed).rgba, painted.rgba);  // no data folder: in memory
     EXPECT_FALSE(fs::exists(folder));
 

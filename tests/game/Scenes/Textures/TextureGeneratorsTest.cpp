@@ -28,13 +28,13 @@ std::vector<std::shared_ptr<TextureGenerator>> AllGenerators() {
             std::make_shared<DirtTexture>(),      std::make_shared<RockTexture>()};
 }
 
-float Brightness(const engine::Image& image, int x, int y) {
+float Brightness(const engine::Bitmap& image, int x, int y) {
     const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
     return (p[0] + p[1] + p[2]) / (3.0f * 255.0f);
 }
 
 // Mean absolute step between neighbouring pixels along a row (dx 1) or a column (dy 1).
-float Roughness(const engine::Image& image, int dx, int dy) {
+float Roughness(const engine::Bitmap& image, int dx, int dy) {
     float sum = 0;
     int count = 0;
     for (int y = 0; y + dy < image.height; y += 3)
@@ -43,7 +43,7 @@ float Roughness(const engine::Image& image, int dx, int dy) {
     return sum / static_cast<float>(count);
 }
 
-float ColumnMean(const engine::Image& image, float u) {
+float ColumnMean(const engine::Bitmap& image, float u) {
     const int x = static_cast<int>(u * static_cast<float>(image.width));
     float sum = 0;
     for (int y = 0; y < image.height; ++y) sum += Brightness(image, x, y);
@@ -55,7 +55,7 @@ float ColumnMean(const engine::Image& image, float u) {
 TEST(TextureGenerators, SameSeedAndSizeGiveTheSamePixelsAnotherSeedOthers) {
     for (const auto& generator : AllGenerators()) {
         SCOPED_TRACE(generator->Name());
-        const engine::Image first = generator->Generate(64, 7);
+        const engine::Bitmap first = generator->Generate(64, 7);
         ASSERT_TRUE(first.IsValid());
         EXPECT_EQ(first.width, 64);
         EXPECT_FALSE(first.IsSingleColor());
@@ -78,19 +78,19 @@ TEST(TextureGenerators, EachGeneratorHasItsOwnNameAndPicture) {
 
 TEST(TextureGenerators, PatternsRunTheWayTheMeshesMapThem) {
     // Corrugation stands upright (v runs up a wall): it changes across a row, not up a column.
-    const engine::Image metal = CorrugatedMetalTexture().Generate(128, 1);
+    const engine::Bitmap metal = CorrugatedMetalTexture().Generate(128, 1);
     EXPECT_GT(Roughness(metal, 1, 0), 3 * Roughness(metal, 0, 1));
     // Planks lie along u: the board gaps break up a column far more than a row.
-    const engine::Image wood = WoodPlanksTexture().Generate(128, 1);
+    const engine::Bitmap wood = WoodPlanksTexture().Generate(128, 1);
     EXPECT_GT(Roughness(wood, 0, 1), Roughness(wood, 1, 0));
     // One asphalt repeat spans the road: light lines at the edges and (dashed) in the middle.
-    const engine::Image road = AsphaltTexture().Generate(256, 1);
+    const engine::Bitmap road = AsphaltTexture().Generate(256, 1);
     const float lane = ColumnMean(road, 0.25f);
     EXPECT_GT(ColumnMean(road, 0.045f), lane + 0.4f);
     EXPECT_GT(ColumnMean(road, 0.955f), lane + 0.4f);
     EXPECT_GT(ColumnMean(road, 0.5f), lane + 0.15f);
     // The car paint is near white, so the body keeps the colour the vehicle gives it.
-    const engine::Image paint = CarPaintTexture().Generate(64, 1);
+    const engine::Bitmap paint = CarPaintTexture().Generate(64, 1);
     for (int y = 0; y < 64; y += 9)
         for (int x = 0; x < 64; x += 9) EXPECT_GT(Brightness(paint, x, y), 0.85f);
 }

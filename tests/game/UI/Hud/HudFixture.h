@@ -17,7 +17,7 @@
 #include "game/Vehicles/QueueEntry.h"
 #include "game/analytics/EventAnalytics.h"
 #include "game/analytics/RecordingAnalyticsService.h"
-#include "engine/Backends/Backend.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Loop/Frame.h"

@@ -9,6 +9,7 @@
 #include "game/GameState/GameState.h"
 #include "game/Localization/LanguageController.h"
 #include "game/ProgressionHooks.h"
+#include "game/Cheats/DeveloperTools.h"
 #include "game/Scenes/MainScene.h"
 #include "game/UI/BaseView.h"
 #include "game/UI/Notifications/InGameNotifications.h"
@@ -37,7 +38,10 @@ protected:
         engine::Application::SetContentPath(CHECKPOINT_SOURCE_DIR "/content");
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 26}, 10));
         testsupport::StartWithoutTutorial();
-        engine::SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
+        engine::SceneManager::RegisterScene("Main", [] {
+            BuildMainScene();
+            AddDeveloperTools();
+        });
         engine::SceneManager::LoadScene("Main");
         engine::Frame::Run(backend);  // the scene switches in at the end of this frame
         engine::Frame::Run(backend);

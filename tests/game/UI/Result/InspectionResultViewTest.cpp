@@ -14,7 +14,7 @@
 #include "game/UI/Result/ResultTemplates.h"
 #include "game/Vehicles/QueueEntry.h"
 #include "game/Vehicles/Vehicle.h"
-#include "engine/Backends/Backend.h"
+#include "engine/Platform/Backend.h"
 #include "engine/Loop/Frame.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "game/UI/Controls/LayoutPlan.h"
+#include "game/UI/Controls/MyLayoutPlan.h"
 
 #include <algorithm>
 

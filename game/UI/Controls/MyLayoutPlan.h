@@ -1,5 +1,5 @@
 #pragma once
-// LayoutPlan: the arithmetic of MyLayout, apart from the scene so it can be checked by table.
+// MyLayoutPlan: the arithmetic of MyLayout, apart from the scene so it can be checked by table.
 // Coordinates are from the rect's bottom-left corner with y upward; children have centred pivots.
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/Automation/GameDump.h"
+#include "game/UI/GameDump.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The dump names the view stack bottom first and the top view.
 #include <gtest/gtest.h>
 
-#include "game/Automation/GameDump.h"
+#include "game/UI/GameDump.h"
 #include "game/GameState/GameState.h"
 #include "game/UI/BaseView.h"
 #include "engine/Scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "game/Social/LeaderboardOpener.h"
+#include "game/UI/Leaderboard/LeaderboardOpener.h"
 
 #include "game/Social/GamesService.h"
 #include "game/UI/Leaderboard/LeaderboardView.h"

@@ -1,12 +1,12 @@
 #pragma once
-// Image: RGBA8 pixels in memory, rows top to bottom; PNG files for screenshots.
+// Bitmap: RGBA8 pixels in memory, rows top to bottom; PNG files for screenshots.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4
@@ -16,10 +16,8 @@ struct Image {
 };
 
 // Writes a PNG; false with a message in *error when the image is invalid or the file cannot be written.
-bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
-// The bytes of a PNG file of the image; false when the image is invalid.
-bool EncodePng(const Image& image, std::string& bytes);
+bool WritePng(const std::string& path, const Bitmap& image, std::string* error = nullptr);
 // Reads a PNG as RGBA8; false with a message when the file is missing or not an image.
-bool ReadPng(const std::string& path, Image& image, std::string* error = nullptr);
+bool ReadPng(const std::string& path, Bitmap& image, std::string* error = nullptr);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "game/UI/Tutorial/TutorialButtonCopy.h"
+#include "game/UI/Controls/TutorialButtonCopy.h"
 
 #include <cmath>
 

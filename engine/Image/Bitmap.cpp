@@ -1,4 +1,4 @@
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 
 #include <cstring>
 
@@ -12,14 +12,14 @@
 
 namespace engine {
 
-bool Image::IsSingleColor() const {
+bool Bitmap::IsSingleColor() const {
     if (rgba.size() < 8) return true;
     for (size_t i = 4; i + 3 < rgba.size(); i += 4)
         if (std::memcmp(&rgba[i], &rgba[0], 4) != 0) return false;
     return true;
 }
 
-bool WritePng(const std::string& path, const Image& image, std::string* error) {
+bool WritePng(const std::string& path, const Bitmap& image, std::string* error) {
     if (!image.IsValid()) {
         if (error) *error = "IMAGE: cannot write " + path + ": the image is empty or its pixel count is wrong";
         return false;
@@ -31,16 +31,7 @@ bool WritePng(const std::string& path, const Image& image, std::string* error) {
     return true;
 }
 
-bool EncodePng(const Image& image, std::string& bytes) {
-    if (!image.IsValid()) return false;
-    bytes.clear();
-    auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-    };
-    return stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
-}
-
-bool ReadPng(const std::string& path, Image& image, std::string* error) {
+bool ReadPng(const std::string& path, Bitmap& image, std::string* error) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!data) {

@@ -1,6 +1,6 @@
 #pragma once
-// InputEventRecord: one frame's input as plain data. The platform back end (SDL, or a script when
-// headless) fills it; the engine's input and UI layers read it. Positions are drawable pixels
+// PlatformEvents: one frame's window events as plain data. The SDL platform fills it; the
+// PointerKeyState folds it into the frame's engine::InputRecord. Positions are drawable pixels
 // with (0, 0) at the top left. A mouse counts as pointer 0; touches get the lowest free ids, so
 // one finger on a phone and the mouse on a desktop look the same.
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class InputEventType {
+enum class PlatformEventType {
     PointerDown,   // pointerId, position
     PointerMove,   // pointerId, position; pressed tells a drag from a hover
     PointerUp,     // pointerId, position
@@ -24,8 +24,8 @@ enum class InputEventType {
     Quit,
 };
 
-struct InputEvent {
-    InputEventType type = InputEventType::Quit;
+struct PlatformEvent {
+    PlatformEventType type = PlatformEventType::Quit;
     int pointerId = 0;
     glm::vec2 position{0.0f};
     bool pressed = false;
@@ -37,13 +37,13 @@ struct InputEvent {
     bool value = false;
 };
 
-struct InputEventRecord {
-    std::vector<InputEvent> events;  // in arrival order
+struct PlatformEvents {
+    std::vector<PlatformEvent> events;  // in arrival order
     bool quitRequested = false;      // a Quit event arrived
 
     void Clear() { events.clear(); quitRequested = false; }
-    void Add(InputEvent event) {
-        if (event.type == InputEventType::Quit) quitRequested = true;
+    void Add(PlatformEvent event) {
+        if (event.type == PlatformEventType::Quit) quitRequested = true;
         events.push_back(std::move(event));
     }
 };

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/UI/Controls/LayoutPlan.h"
+#include "game/UI/Controls/MyLayoutPlan.h"
 #include "game/UI/Controls/RectCut.h"
 
 namespace {
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{60, 10}, {154, 15}}}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
-TEST(LayoutPlan, CenterOffsetMovesTheStart) {
+TEST(MyLayoutPlan, CenterOffsetMovesTheStart) {
     LayoutSettings s = Settings(D::Vertical, H::Left, V::Top, 10, {0, 5});
     s.centerOffset = {3, -4};
     LayoutResult r = PlanLayout(s, {200, 100}, Two);
@@ -77,7 +77,7 @@ TEST(LayoutPlan, CenterOffsetMovesTheStart) {
     EXPECT_FLOAT_EQ(r.positions[0].y, 76);
 }
 
-TEST(LayoutPlan, ResizeFitsTheContent) {
+TEST(MyLayoutPlan, ResizeFitsTheContent) {
     LayoutSettings row = Settings(D::Horizontal, H::Left, V::Top, 10, {4, 0});
     row.horizontalResize = row.verticalResize = true;
     LayoutResult r = PlanLayout(row, {300, 100}, Two);
@@ -91,7 +91,7 @@ TEST(LayoutPlan, ResizeFitsTheContent) {
     EXPECT_FLOAT_EQ(r.rectSize.height, 75);
 }
 
-TEST(LayoutPlan, EmptyRowResizesToPaddingsLessOneGap) {
+TEST(MyLayoutPlan, EmptyRowResizesToPaddingsLessOneGap) {
     LayoutSettings row = Settings(D::Horizontal, H::Left, V::Top, 10, {4, 0});
     row.horizontalResize = true;
     EXPECT_FLOAT_EQ(PlanLayout(row, {300, 100}, {}).rectSize.width, 16);

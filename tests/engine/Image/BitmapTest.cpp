@@ -4,19 +4,19 @@
 
 #include <filesystem>
 
-#include "engine/Image/Image.h"
+#include "engine/Image/Bitmap.h"
 
 namespace engine {
 namespace {
 
-TEST(Image, PngWritesAndReadsBackSizeAndPixels) {
-    Image image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 0)};
+TEST(Bitmap, PngWritesAndReadsBackSizeAndPixels) {
+    Bitmap image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 0)};
     image.rgba[0] = 255;  // top-left red channel
     image.rgba[3] = 255;
     auto path = (std::filesystem::temp_directory_path() / ("image_test_" + std::to_string(::getpid()) + ".png")).string();
     std::string error;
     ASSERT_TRUE(WritePng(path, image, &error)) << error;
-    Image back;
+    Bitmap back;
     ASSERT_TRUE(ReadPng(path, back, &error)) << error;
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
@@ -25,20 +25,20 @@ TEST(Image, PngWritesAndReadsBackSizeAndPixels) {
     std::filesystem::remove(path);
 }
 
-TEST(Image, BadImagesAndPathsAreReportedNotWritten) {
+TEST(Bitmap, BadImagesAndPathsAreReportedNotWritten) {
     std::string error;
-    Image wrongSize{4, 4, std::vector<uint8_t>(10)};
+    Bitmap wrongSize{4, 4, std::vector<uint8_t>(10)};
     EXPECT_FALSE(WritePng("/tmp/never.png", wrongSize, &error));
     EXPECT_NE(error.find("pixel count"), std::string::npos);
-    Image ok{1, 1, std::vector<uint8_t>(4, 7)};
+    Bitmap ok{1, 1, std::vector<uint8_t>(4, 7)};
     EXPECT_FALSE(WritePng("/no/such/folder/x.png", ok, &error));
-    Image back;
+    Bitmap back;
     EXPECT_FALSE(ReadPng("/no/such/file.png", back, &error));
     EXPECT_TRUE(ok.IsSingleColor());
 }
 
-TEST(Image, DamagedPngFilesAreRefusedWithAReason) {
-    Image image{8, 8, std::vector<uint8_t>(8 * 8 * 4, 90)};
+TEST(Bitmap, DamagedPngFilesAreRefusedWithAReason) {
+    Bitmap image{8, 8, std::vector<uint8_t>(8 * 8 * 4, 90)};
     const auto path = (std::filesystem::temp_directory_path() / ("image_damaged_" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(WritePng(path, image));
     const auto whole = std::filesystem::file_size(path);
@@ -46,7 +46,7 @@ TEST(Image, DamagedPngFilesAreRefusedWithAReason) {
         SCOPED_TRACE(size);
         ASSERT_TRUE(WritePng(path, image));
         std::filesystem::resize_file(path, size);
-        Image back;
+        Bitmap back;
         std::string error;
         EXPECT_FALSE(ReadPng(path, back, &error));
         EXPECT_NE(error.find(path), std::string::npos);
