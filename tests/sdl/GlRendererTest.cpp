@@ -289,7 +289,7 @@ TEST_F(GlRendererTest, RepeatsOfAMeshEachDrawAtTheirOwnPlace) {
         pass.meshes.push_back({quad, model, i == 2 ? blue : i == 3 ? redCopy : red, -1});
     }
     renderer->Render(frame);
-    Image image = renderer->ReadPixels();
+    Bitmap image = renderer->ReadPixels();
     const glm::mat4 toClip = pass.camera.projection * pass.camera.view;
     auto pixel = [&](float x) {
         const glm::vec4 clip = toClip * glm::vec4(x, 0, 0, 1);
