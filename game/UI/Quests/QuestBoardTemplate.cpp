@@ -210,7 +210,11 @@ SceneObject& BuildBoard(SceneObject* parent) {
     UiBuilder daily = QuestColumn(panel, "DailyColumn", "board_daily", 1216, 4 * RowHeight, view.dailyQuestsHolder,
                                   view.dailyIndicator);
     DailyReward(daily, view);
-    view.timerText = &ScreenStyle::TextAt(daily, "TimerText", "", {0.5f, 1}, {0, -770}, {RowWidth, 70}, 34);
+    // The countdown is the board's own: what it counts to stands beside it.
+    UiBuilder timer = daily.Child("Timer");
+    timer.At({0.5f, 1}, {0, -770}, {RowWidth, 70});
+    Caption(timer, "Caption", "daily_timer_caption", {0, 0.5f}, {0, 0}, {410, 70}, 34, TextAnchor::MiddleRight, Palette::Faint);
+    view.timerText = &ScreenStyle::TextAt(timer, "TimerText", "", {1, 0.5f}, {0, 0}, {200, 70}, 34, TextAnchor::MiddleLeft);
     return canvas.object();
 }
 

@@ -9,6 +9,7 @@
 #include "game/UI/BaseView.h"
 #include "game/UI/Bind.h"
 #include "game/UI/ScreenStyle.h"
+#include "game/UI/LocalizedTMP.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/SpriteFactory.h"
 #include "engine/UI/Text.h"
@@ -77,9 +78,17 @@ SceneObject& BuildItemScreen(SceneObject* parent) {
     view.whiteColor = Palette::Ink;
 
     UiBuilder panel = ScreenStyle::Popup(canvas, {1500, 960});
-    P::Action(panel, "KnifeTab", "tool_tab_knife", {0, 1}, {40, -30}, {300, 90}, Bind(view, &ItemView::ShowKnife));
-    P::Action(panel, "AxeTab", "tool_tab_axe", {0, 1}, {360, -30}, {300, 90}, Bind(view, &ItemView::ShowAxe));
-    P::Action(panel, "BluntTab", "tool_tab_blunt", {0, 1}, {680, -30}, {300, 90}, Bind(view, &ItemView::ShowBlunt));
+    // Each tab carries the owned tool's name (the type's word until the view fills it in).
+    auto tab = [&](const char* name, const char* key, float x, ItemType type, void (ItemView::*show)()) {
+        auto& button = P::Action(panel, name, key, {0, 1}, {x, -30}, {300, 90}, Bind(view, show));
+        SceneObject* label = button.sceneObject().FindChild("Label");
+        if (!label) return;
+        if (auto* localized = label->GetComponent<LocalizedTMP>()) localized->SetEnabled(false);
+        view.tabLabels.emplace_back(type, label->GetComponent<engine::UI::Text>());
+    };
+    tab("KnifeTab", "tool_tab_knife", 40, ItemType::Knife, &ItemView::ShowKnife);
+    tab("AxeTab", "tool_tab_axe", 360, ItemType::Axe, &ItemView::ShowAxe);
+    tab("BluntTab", "tool_tab_blunt", 680, ItemType::Blunt, &ItemView::ShowBlunt);
     P::CloseButton(panel, "ItemCloseButton", view);
 
     UiBuilder picture = panel.Child("Picture");
