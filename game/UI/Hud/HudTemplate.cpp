@@ -38,7 +38,7 @@ engine::UI::Text& TextAt(const UiBuilder& parent, const std::string& name, glm::
 // A small word over a number; it follows the locale.
 void Caption(const UiBuilder& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
              glm::vec2 position, glm::vec2 size) {
-    auto& text = ScreenStyle::TextAt(parent, name, LanguageController::GetString(key), anchor, position, size, 24,
+    auto& text = ScreenStyle::TextAt(parent, name, LanguageController::GetString(key), anchor, position, size, 27,
                                      engine::TextAnchor::MiddleCenter, Palette::FaintLight);
     text.sceneObject().AddComponent<LocalizedTMP>().stringID = key;
 }

@@ -122,7 +122,7 @@ engine::Template ResultViewFieldTemplate() {
         UiBuilder check = row.Child("Check");
         check.At({0, 0.5f}, {8, 0}, {32, 32}).Image(SpriteFactory::CheckMark(64), Palette::Ink, false);
         field.checkImage = &check.Get<engine::UI::Image>();
-        field.label = &TextChild(row, "Label", {0, 0.5f}, {52, 0}, {RowWidth - 52 - 220, RowHeight}, 26,
+        field.label = &TextChild(row, "Label", {0, 0.5f}, {52, 0}, {RowWidth - 52 - 220, RowHeight}, 28,
                                  TextAnchor::MiddleLeft);
         field.award = &TextChild(row, "Award", {1, 0.5f}, {-10, 0}, {200, RowHeight}, 28, TextAnchor::MiddleRight);
         return row.object();
