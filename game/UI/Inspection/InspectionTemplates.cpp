@@ -34,6 +34,7 @@
 #include "game/UI/Inspection/EnergyReplenishView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
+#include "game/UI/Inspection/DocumentsBesideReport.h"
 #include "game/UI/Inspection/ReportPanelField.h"
 #include "engine/Render/Texture2D.h"
 #include "engine/Resources/Resources.h"
@@ -115,13 +116,14 @@ DocumentsView& DocumentsTab(const UiBuilder& tab, EnergyBar& energyBar) {
     view.passportDef = Asset<DocumentDefinition>("PassportDefinition");
     if (view.documents) view.panelTemplates = InspectionTemplates::DocumentPanels(*view.documents);
     view.energyBar = &energyBar.sceneObject();
-    view.docsOffset = {36, -30};
-    view.date = &Label(tab, "Date", "", {0.5f, 1}, {0, -16}, {900, 100}, 36, TextAnchor::MiddleCenter, Color::White());
+    view.docsOffset = {28, -30};
+    view.date = &Label(tab, "Date", "", {0.5f, 1}, {0, -16}, {760, 100}, 36, TextAnchor::MiddleCenter, Color::White());
 
-    // Either side of the middle; the stack grows right and down by docsOffset from its first sheet.
+    // Side by side; the stack grows right and down by docsOffset from its first sheet. Where
+    // across the tab is DocumentsBesideReport's to say.
     const glm::vec2 sheet{InspectionTemplates::PanelWidth, InspectionTemplates::PanelHeight};
     UiBuilder passport = tab.Child("PassportHolder");
-    passport.At({0.5f, 0.5f}, {-20, 10}, sheet).Pivot({1, 0.5f});
+    passport.At({0.5f, 0.5f}, {-sheet.x, 10}, sheet).Pivot({0, 0.5f});
     view.passportHolder = &passport.object();
     UiBuilder docs = tab.Child("DocsHolder");
     docs.At({0.5f, 0.5f}, {20, 40}, sheet).Pivot({0, 0.5f});
@@ -130,6 +132,19 @@ DocumentsView& DocumentsTab(const UiBuilder& tab, EnergyBar& energyBar) {
     Button(tab, "SwitchDocButton", "ins_next_document", {0.5f, 0}, {20 + sheet.x / 2, BottomRow}, {360, 84},
            Bind(view, &DocumentsView::SwitchDoc));
     return view;
+}
+
+// The stack's spread is that of its three sheets: the permit or ID, the regulation's paper and
+// the cargo list.
+void KeepDocumentsBesideReport(DocumentsView& documents, ReportPanel& report) {
+    auto& layout = documents.sceneObject().AddComponent<DocumentsBesideReport>();
+    layout.area = documents.sceneObject().GetTransform<engine::UI::RectTransform>();
+    layout.passportHolder = documents.passportHolder->GetTransform<engine::UI::RectTransform>();
+    layout.docsHolder = documents.docsHolder->GetTransform<engine::UI::RectTransform>();
+    layout.date = documents.date->sceneObject().GetTransform<engine::UI::RectTransform>();
+    layout.report = &report;
+    layout.sheetWidth = InspectionTemplates::PanelWidth;
+    layout.stackSpread = 2 * documents.docsOffset.x;
 }
 
 EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
@@ -170,8 +185,8 @@ EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
     return bar;
 }
 
-// Hidden just past the right edge; Show slides it in by its own width, over the documents and
-// above the decide button, from the tab bar down.
+// Hidden just past the right edge; Show slides it in by its own width, beside the documents
+// (they make room) and above the decide button, from the tab bar down.
 ReportPanel& ReportPart(const UiBuilder& canvas) {
     UiBuilder root = canvas.Child("ReportPanel");
     root.Anchors({1, 0}, {1, 1}).Pivot({0, 0.5f});
@@ -435,6 +450,7 @@ engine::Template InspectionTemplates::InspectionScreen(InspectionTabBuilders tab
         view.initResultView = InitResultView;
         view.reportPanel = &ReportPart(canvas);
         energy->reportPanel = view.reportPanel;
+        KeepDocumentsBesideReport(*view.documentsView, *view.reportPanel);
 
         Button(canvas, "DecideButton", "ins_decide", {1, 0}, {-BottomRow, BottomRow}, {320, BottomRowTop - BottomRow},
                Bind(view, &InspectionMainView::ShowChoosingPanel));

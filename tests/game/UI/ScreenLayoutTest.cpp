@@ -49,6 +49,7 @@
 #include "game/Tutorial/TutorialButton.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialsList.h"
+#include "game/UI/Documents/DocumentFieldUI.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
@@ -219,6 +220,41 @@ TEST_P(ScreenLayout, DocumentsSideBySideWithEveryStackedDocumentInFront) {
             Frames();
         }
         view.CloseView(true);
+        Frames();
+    }
+}
+
+// With the report shown, every value of the passport and of the stacked document in front stays
+// clear of the panel and its buttons, whichever document is in front.
+TEST_P(ScreenLayout, ReportBesideEveryDocumentsValues) {
+    TravellerWith("EntryPermitDefinition", "WorkPermitDefinition");
+    InspectionMainView& view = OpenInspection();
+    view.reportPanel->Show();
+    Frames();
+    const engine::SceneObject& report = view.reportPanel->sceneObject();
+    std::vector<const engine::SceneObject*> covers{&report, view.reportPanel->hideButton.get()};
+    for (int press = 0; press < 3; ++press) {
+        std::vector<const engine::SceneObject*> sheets{view.documentsView->passportHolder.get()};
+        const SceneObject& stack = *view.documentsView->docsHolder;
+        sheets.push_back(stack.GetChild(stack.childCount() - 1));
+        int values = 0;
+        for (const SceneObject* sheet : sheets)
+            sheet->Walk(false, [&](const SceneObject& object) {
+                auto* field = object.GetComponent<DocumentFieldUI>();
+                if (!field || !field->text) return true;
+                ++values;
+                const auto value = object.GetTransform<engine::UI::RectTransform>()->WorldRect();
+                for (const SceneObject* cover : covers) {
+                    const auto r = cover->GetTransform<engine::UI::RectTransform>()->WorldRect();
+                    const bool apart = value.xMax() <= r.x || r.xMax() <= value.x || value.yMax() <= r.y || r.yMax() <= value.y;
+                    EXPECT_TRUE(apart) << "front " << press << ": " << object.parent()->name() << " of " << sheet->name()
+                                       << " " << LayoutCheckRect(object) << " under " << cover->name() << " "
+                                       << LayoutCheckRect(*cover);
+                }
+                return true;
+            });
+        EXPECT_GE(values, 6) << "front " << press;
+        view.documentsView->SwitchDoc();
         Frames();
     }
 }
