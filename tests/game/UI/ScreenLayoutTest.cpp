@@ -311,6 +311,17 @@ TEST_P(ScreenLayout, ResultScreen) {
     InitResultView(screen, Decided());
     Frames(2);
     ExpectReadable(screen, "result with rows");
+
+    // A quest finished by this inspection announces itself while the result is open.
+    SceneObject& toasts = engine::Instantiate(NotificationsTemplate::Make());
+    Frames();
+    InGameNotifications::ShowMessage(LanguageController::GetString("res_TurnBack_Contraband"), true);
+    Frames(60);
+    const auto toast = toasts.FindChild("NotificationPanel")->GetTransform<engine::UI::RectTransform>()->WorldRect();
+    const SceneObject* title = screen.FindChild("Panel")->FindChild("Title");
+    const auto r = title->GetTransform<engine::UI::RectTransform>()->WorldRect();
+    EXPECT_TRUE(toast.yMax() <= r.y || r.yMax() <= toast.y) << "toast " << LayoutCheckRect(*toasts.FindChild("NotificationPanel"))
+                                                            << " over the title " << LayoutCheckRect(*title);
 }
 
 TEST_P(ScreenLayout, SettingsLeaderboardAndToast) {
