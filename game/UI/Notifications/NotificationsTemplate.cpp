@@ -1,3 +1,4 @@
+#include "game/UI/Icons/GameIcons.h"
 #include "game/UI/Notifications/NotificationsTemplate.h"
 
 #include "game/UI/Palette.h"
@@ -69,7 +70,7 @@ SceneObject& Build(SceneObject* parent) {
         .Sliced()
         .Group(0.0f, false, false);
     UiBuilder icon = toast.Child("MoneyIcon");
-    icon.At({0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}).Image(SpriteFactory::Circle(64), Palette::Gold, false);
+    icon.At({0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}).Image(GameIcons::Get("currency_money"), Color::White(), false);
     UiBuilder label = toast.Child("Text");
     label.Stretch(120.0f, 8.0f, 32.0f, 8.0f).Text("", 38, engine::TextAnchor::MiddleLeft, Color::White());
 

@@ -29,7 +29,7 @@ void ToolUpgrade(const UiBuilder& panel, ItemView& view) {
     view.upgradePanel = &offer.object();
     P::Caption(offer, "UpgradeTitle", "tool_upgradeTitle", {0.5f, 1}, {0, -10}, {660, 70}, 46, TextAnchor::MiddleCenter);
     P::Caption(offer, "PriceCaption", "cmn_price", {0, 1}, {20, -90}, {240, 60}, 40);
-    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -96}, Palette::Gold);
+    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -96}, "currency_money");
     view.upgradeCostText = &P::Value(offer, "Cost", {0, 1}, {330, -90}, {340, 60}, 44);
     view.upgradeButton = &P::Action(offer, "ToolUpgradeButton", "bld_upgrade", {0.5f, 1}, {0, -170}, {520, 110},
                                  Bind(view, &ItemView::Upgrade));
@@ -48,7 +48,7 @@ void ToolRepair(const UiBuilder& panel, ItemView& view) {
     view.repairPanel = &offer.object();
     P::Caption(offer, "RepairTitle", "tool_repairTitle", {0.5f, 1}, {0, -10}, {660, 70}, 46, TextAnchor::MiddleCenter);
     P::Caption(offer, "PriceCaption", "cmn_price", {0, 1}, {20, -90}, {240, 60}, 40);
-    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -96}, Palette::Gold);
+    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -96}, "currency_money");
     view.repairCostText = &P::Value(offer, "Cost", {0, 1}, {330, -90}, {340, 60}, 44);
     P::Caption(offer, "TimeCaption", "cmn_time", {0, 1}, {20, -160}, {240, 60}, 40);
     view.repairTimeText = &P::Value(offer, "Time", {0, 1}, {270, -160}, {400, 60}, 44);
