@@ -75,7 +75,46 @@ std::shared_ptr<Sprite> DocumentSprites::Draw(const std::string& name) {
     if (StartsWith(name, "icon_cargo_")) return CargoIcon(name);
     if (StartsWith(name, "item_")) return ToolIcon(name);
     if (StartsWith(name, "bld_")) return BuildingPicture(name);
+    if (StartsWith(name, "papers_")) return Papers(name);
     return Background(name);
+}
+
+// The passport's paper with a portrait, written fields (caption over value) and the country's
+// first entry stamp: what a player should expect to see, not an empty form.
+std::shared_ptr<Sprite> DocumentSprites::Papers(const std::string& name) {
+    const std::string country = name.substr(std::string("papers_").size());
+    auto paper = Background("doc_passport_bg");
+    auto stamp = Stamp("stamp_" + country + "_0");
+    auto texture = paper->texture;  // a fresh picture of its own, drawn on
+    const int W = texture->Width(), H = texture->Height();
+    const Color ink{0.15f, 0.15f, 0.2f, 1}, faint{0.45f, 0.45f, 0.5f, 1};
+    auto fill = [&](int x0, int y0, int x1, int y1, Color c) {
+        for (int y = std::max(0, y0); y < std::min(H, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(W, x1); ++x) texture->SetPixel(x, y, c);
+    };
+    // The portrait: a grey card with a head and shoulders.
+    fill(12, 14, 60, 74, Color{0.75f, 0.75f, 0.78f, 1});
+    for (int y = 14; y < 74; ++y)
+        for (int x = 12; x < 60; ++x) {
+            const float hx = x - 36.0f, hy = y - 36.0f;
+            if (hx * hx + hy * hy < 110.0f || (y > 52 && std::abs(hx) < 20.0f - (74 - y) * 0.3f))
+                texture->SetPixel(x, y, Color{0.45f, 0.35f, 0.3f, 1});
+        }
+    // Four fields, each a short caption over a longer value.
+    for (int i = 0; i < 4; ++i) {
+        const int y = 14 + i * 24;
+        fill(72, y, 72 + 30 + (i * 7) % 20, y + 4, faint);
+        fill(72, y + 8, 72 + 60 + (i * 23) % 50, y + 15, ink);
+    }
+    // The country's stamp over the bottom left corner.
+    const auto& mark = *stamp->texture;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const Color c = mark.GetPixel(x * 2, y * 2);
+            if (c.a > 0.5f) texture->SetPixel(14 + x, H - 54 + y, c);
+        }
+    texture->Apply();
+    return Sprite::Create(name, texture, glm::vec4(6.0f));
 }
 
 std::shared_ptr<Sprite> DocumentSprites::Background(const std::string& name) {
