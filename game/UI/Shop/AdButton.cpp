@@ -37,7 +37,7 @@ void AdButton::Update() {
     const int64_t now = TimeUtility::Now();
     const int64_t end = CooldownEnd();
     if (end >= now) {
-        if (timeText) timeText->SetText(TimeUtility::FormatTime(end - now));
+        if (timeText) timeText->SetText(TimeUtility::FormatTimeWithLetters(end - now));  // as every countdown
     } else if (!prevCanGet) {
         RefreshButtons();  // the cooldown has just ended
     }

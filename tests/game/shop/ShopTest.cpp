@@ -120,7 +120,7 @@ TEST_F(Shop, TheAdGrantCoolsDownUntilTheSavedEndAndOnlyALoadedAdCanStartIt) {
     EXPECT_EQ(grant.amount->text(), "x5");
     EXPECT_TRUE(grant.waitPanel->activeSelf());
     EXPECT_FALSE(grant.getButton->sceneObject().activeSelf());
-    EXPECT_EQ(grant.timeText->text(), "00:00:00");
+    EXPECT_EQ(grant.timeText->text(), "00s");
 
     Tick(1);
     Frames();
@@ -145,10 +145,10 @@ TEST_F(Shop, TheAdGrantCoolsDownUntilTheSavedEndAndOnlyALoadedAdCanStartIt) {
     Frames();
     EXPECT_TRUE(grant.waitPanel->activeSelf());
     EXPECT_FALSE(grant.getButton->sceneObject().activeSelf());
-    EXPECT_EQ(grant.timeText->text().substr(0, 5), "00:59");  // just under the hour
+    EXPECT_EQ(grant.timeText->text().substr(0, 3), "59m");  // just under the hour
     Tick(61 * TimeUtility::TicksPerSecond);
     Frames();
-    EXPECT_EQ(grant.timeText->text().substr(0, 5), "00:58");
+    EXPECT_EQ(grant.timeText->text().substr(0, 3), "58m");
 
     // The end is in the save, so a restart keeps it: a fresh shop still waits.
     engine::World::DestroyImmediate(&view->sceneObject());
