@@ -187,7 +187,9 @@ void PelmoQualitySettings::OnGUI() {
     }
     if (!m_GuiVisible) return;
     using engine::ImmediateGui;
-    ImmediateGui::BeginArea({0, static_cast<float>(engine::Screen::height() / 2 - 115), 200, 230});
+    // Low on the left edge: below the game's money and gems, above its bottom row of controls.
+    const float height = static_cast<float>(engine::Screen::height());
+    ImmediateGui::BeginArea({0, std::max(0.0f, height - 230 - height * 0.14f), 200, 230});
     ImmediateGui::BeginVertical();
     ImmediateGui::Label("Press TAB to hide");
     ImmediateGui::Label("Select quality level");

@@ -215,14 +215,21 @@ void SceneRenderer::Build(DrawList& out) {
     if (Application::isDevelopmentBuild() && mainPass < out.passes.size()) out.passes[mainPass].lines = std::move(lines);
 
     AddUi(out);
-    // Debug panels drawn from code this frame go over the canvases.
-    std::vector<UiQuad> panels = ImmediateGui::TakeFrame();
-    out.ui.insert(out.ui.end(), panels.begin(), panels.end());
 }
 
 void SceneRenderer::AddUi(DrawList& out) {
     UI::UiMeshBuilder builder(out.ui, static_cast<float>(out.screenHeight));
-    for (UI::Canvas* canvas : UI::Canvas::RootCanvasesInDrawOrder()) canvas->Draw(builder);
+    // Debug panels drawn from code this frame go between the screens and the popups over them.
+    std::vector<UiQuad> panels = ImmediateGui::TakeFrame();
+    bool panelsAdded = false;
+    for (UI::Canvas* canvas : UI::Canvas::RootCanvasesInDrawOrder()) {
+        if (!panelsAdded && canvas->sortingOrder >= ImmediateGui::PanelSortingOrder) {
+            out.ui.insert(out.ui.end(), panels.begin(), panels.end());
+            panelsAdded = true;
+        }
+        canvas->Draw(builder);
+    }
+    if (!panelsAdded) out.ui.insert(out.ui.end(), panels.begin(), panels.end());
 }
 
 }  // namespace engine

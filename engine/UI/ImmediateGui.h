@@ -3,9 +3,10 @@
 //
 // A component calls it in its GUI pass (LateUpdate): BeginArea, then labels, buttons and
 // spaces stacked top to bottom (left to right inside a horizontal group), then EndArea. Nothing
-// is kept between frames: the quads of the frame go over the canvases' UI when the scene
-// renderer takes them, and a button reports the pointer pressed on it this frame. Positions are
-// screen pixels, (0, 0) at the top left.
+// is kept between frames: the quads of the frame go over the canvases below PanelSortingOrder
+// (the HUD and the screens under the popups) and under the others when the scene renderer takes
+// them, and a button reports the pointer pressed on it this frame. Positions are screen pixels,
+// (0, 0) at the top left.
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     static constexpr int FontSize = 15;
     static constexpr float LineHeight = 22;  // a label's row
     static constexpr float Padding = 8;      // inside an area
+    static constexpr int PanelSortingOrder = 10;  // canvases from this order up draw over the panels
 
     static void BeginArea(const PixelRect& area, bool box = true);  // box: the skin's panel behind
     static void EndArea();

@@ -75,6 +75,11 @@ std::string LanguageController::GetString(const std::string& id) {
     return text ? *text : Missing(id);
 }
 
+bool LanguageController::HasString(const std::string& id) {
+    const LanguageController* controller = Instance();
+    return controller && controller->strings.Find(id) != nullptr;
+}
+
 std::string LanguageController::GetStringFormatArgs(const std::string& id, std::span<const FormatArg> parameters) {
     const LanguageController* controller = Instance();
     if (!controller) return NotInitialized;

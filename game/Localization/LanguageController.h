@@ -34,6 +34,8 @@ public:
     static std::string CurrentLocale();  // empty before Init
 
     static std::string GetString(const std::string& id);
+    // Whether the current locale has a text for id (false before Init); logs nothing.
+    static bool HasString(const std::string& id);
     template <class... Args>
     static std::string GetStringFormat(const std::string& id, const Args&... parameters) {
         const std::array<FormatArg, sizeof...(Args)> list{FormatArg(parameters)...};

@@ -354,21 +354,26 @@ void TutorialManager::ShowArrow(bool shown) {
     if (arrow) arrow->sceneObject().SetActive(shown);
 }
 
+// The tip touches the middle of the control's edge that faces the middle of the screen, the arrow
+// lying straight out from it: a tip on a corner would seem to point at the row next to it.
 void TutorialManager::PointArrowAt(const RectTransform* rect, bool reverseArrow) {
     if (!rect) return;
     const engine::UI::Rect r = rect->rect();
     const glm::vec2 c = glm::vec2(rect->TransformPoint(glm::vec3(r.center(), 0.0f)));
-    const int halfWidth = engine::Screen::width() / 2;
-    const int halfHeight = engine::Screen::height() / 2;
-    float x = 0.0f;
-    if (c.x > static_cast<float>(halfWidth)) {
-        x = reverseArrow ? r.xMax() : r.x;
-        if (rect->localScale.x < 0.0f) x = -x;
+    const glm::vec2 half = 0.5f * ScreenSize();
+    const glm::vec2 toMiddle = half - c;
+    // Compared in halves of the screen, so a wide screen does not favour sideways arrows.
+    const bool sideways = half.x > 0.0f && half.y > 0.0f &&
+                          std::abs(toMiddle.x) / half.x >= std::abs(toMiddle.y) / half.y;
+    glm::vec2 edge = r.center();
+    if (sideways) {
+        const bool right = c.x > half.x;
+        edge.x = right != reverseArrow ? r.x : r.xMax();
+        if (right && rect->localScale.x < 0.0f) edge.x = -edge.x;  // a mirrored control
     } else {
-        x = reverseArrow ? r.x : r.xMax();
+        edge.y = c.y > half.y ? r.y : r.yMax();
     }
-    const float y = c.y > static_cast<float>(halfHeight) ? r.y : r.yMax();
-    const glm::vec2 p = ClampToScreen(glm::vec2(rect->TransformPoint(glm::vec3(x, y, 0.0f))));
+    const glm::vec2 p = ClampToScreen(glm::vec2(rect->TransformPoint(glm::vec3(edge, 0.0f))));
     AnimateArrow(p, p - c);
 }
 

@@ -6,6 +6,7 @@ namespace Palette {
 
 inline constexpr engine::Color Ink{0.12f, 0.12f, 0.16f, 1};     // text on paper
 inline constexpr engine::Color Faint{0.35f, 0.35f, 0.4f, 1};    // captions and hints on paper
+inline constexpr engine::Color FaintLight{0.75f, 0.77f, 0.82f, 1};  // captions on HUD panels
 inline constexpr engine::Color Paper{0.93f, 0.91f, 0.85f, 1};   // popup and panel backgrounds
 inline constexpr engine::Color Bar{0.16f, 0.2f, 0.26f, 0.92f};  // bars and panels over the world
 inline constexpr engine::Color Backing{0.08f, 0.09f, 0.11f, 0.85f};  // HUD panels and toasts

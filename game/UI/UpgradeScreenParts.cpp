@@ -1,6 +1,7 @@
 #include "game/UI/UpgradeScreenParts.h"
 
 #include "game/UI/BaseView.h"
+#include "game/UI/Icons/GameIcons.h"
 #include "game/UI/Bind.h"
 #include "game/UI/LocalizedTMP.h"
 #include "game/UI/ScreenStyle.h"
@@ -34,8 +35,9 @@ engine::UI::Button& UpgradeScreenParts::Action(const UiBuilder& parent, const st
     return ScreenStyle::Button(parent, name, key, anchor, position, size, std::move(action)).Get<engine::UI::Button>();
 }
 
-void UpgradeScreenParts::PriceIcon(const UiBuilder& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, Color tint) {
-    parent.Child(name).At(anchor, position, {48, 48}).Image(SpriteFactory::Circle(64), tint, false);
+void UpgradeScreenParts::PriceIcon(const UiBuilder& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                                   const std::string& icon) {
+    parent.Child(name).At(anchor, position, {48, 48}).Image(GameIcons::Get(icon), Color::White(), false);
 }
 
 engine::UI::Image& UpgradeScreenParts::Bar(const UiBuilder& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
@@ -54,7 +56,7 @@ engine::UI::Button& UpgradeScreenParts::FinishNowButton(const UiBuilder& parent,
     UiBuilder button = ScreenStyle::Button(parent, name, "bld_finishNow", anchor, position, size, std::move(action));
     UiBuilder label(*button.object().GetChild(0));
     label.Stretch(20, 0, 220, 0);
-    PriceIcon(button, "PremiumIcon", {1, 0.5f}, {-150, 0}, Palette::Premium);
+    PriceIcon(button, "PremiumIcon", {1, 0.5f}, {-150, 0}, "currency_premium");
     price = &Value(button, "Price", {1, 0.5f}, {-20, 0}, {120, 80}, 40, TextAnchor::MiddleLeft, Color::White());
     return button.Get<engine::UI::Button>();
 }

@@ -31,9 +31,9 @@ public:
     static engine::UI::Button& Action(const engine::UI::UiBuilder& parent, const std::string& name,
                                       const std::string& key, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                                       std::function<void()> action);
-    // A coin (money) or a gem-blue disc (premium) before a price.
+    // The currency's own icon ("currency_money", "currency_premium") before a price.
     static void PriceIcon(const engine::UI::UiBuilder& parent, const std::string& name, glm::vec2 anchor,
-                          glm::vec2 position, engine::Color tint);
+                          glm::vec2 position, const std::string& icon);
     // A track with its fill; returns the fill.
     static engine::UI::Image& Bar(const engine::UI::UiBuilder& parent, const std::string& name, glm::vec2 anchor,
                                   glm::vec2 position, glm::vec2 size, engine::Color fill,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/Localization/LanguageController.h"
+#include "game/Utility/TimeUtility.h"
 #include "engine/Core/Time.h"
 
 void AdvertView::Start() {
@@ -20,7 +21,9 @@ void AdvertView::ShowRemaining() {
     const bool done = remaining <= 0.0f;
     if (countdownText) {
         const int seconds = static_cast<int>(std::ceil(std::max(0.0f, remaining)));
-        countdownText->SetText(LanguageController::GetStringFormat("ads_countdown", seconds));
+        // Every countdown of the game in one form ("05s").
+        countdownText->SetText(LanguageController::GetStringFormat(
+            "ads_countdown", TimeUtility::FormatTimeWithLetters(static_cast<float>(seconds))));
         countdownText->sceneObject().SetActive(!done);
     }
     if (closeButton && closeButton->activeSelf() != done) closeButton->SetActive(done);

@@ -46,7 +46,7 @@ void UpgradeOffer(const UiBuilder& area, BuildingView& view) {
     offer.Stretch();
     view.upgradePanel = &offer.object();
     P::Caption(offer, "PriceCaption", "cmn_price", {0, 1}, {20, -20}, {240, 60}, 40);
-    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -26}, Palette::Gold);
+    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -26}, "currency_money");
     view.costText = &P::Value(offer, "Cost", {0, 1}, {330, -20}, {260, 60}, 44);
     P::Caption(offer, "TimeCaption", "cmn_time", {0, 1}, {20, -90}, {240, 60}, 40);
     view.timeText = &P::Value(offer, "Time", {0, 1}, {270, -90}, {320, 60}, 44);

@@ -21,8 +21,8 @@ void DocumentFieldUI::Init(const DocumentDefinition& definition, const DocumentF
         case Type::Name:
         case Type::Country:
         case Type::PassportNumber:
-        case Type::RegistrationNumber:
-        case Type::VehicleName: ShowText(field.stringValue); break;
+        case Type::RegistrationNumber: ShowText(field.stringValue); break;
+        case Type::VehicleName: ShowText(VehicleDisplayName(field.stringValue)); break;
         case Type::BirthDate:
         case Type::ExpirationDate:
         case Type::VaccinationDate: ShowText(field.dateValue.ToString()); break;
@@ -41,6 +41,16 @@ void DocumentFieldUI::Init(const DocumentDefinition& definition, const DocumentF
         case Type::VehicleWeight: ShowText(std::to_string(field.intValue)); break;
         default: break;
     }
+}
+
+// The stored value is the vehicle model's name, which a player should never read as is.
+std::string DocumentFieldUI::VehicleDisplayName(const std::string& model) {
+    const std::string key = "vehicle_" + model;
+    if (LanguageController::HasString(key)) return LanguageController::GetString(key);
+    std::string shown = model.substr(model.find('_') == std::string::npos ? 0 : model.find('_') + 1);
+    for (char& c : shown)
+        if (c == '_') c = ' ';
+    return shown;
 }
 
 void DocumentFieldUI::ShowText(const std::string& value) {

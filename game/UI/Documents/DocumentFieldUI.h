@@ -1,9 +1,10 @@
 #pragma once
 // DocumentFieldUI: one field widget of a document panel. It shows the traveller's value for its
-// field type exactly as stored (text, localized text, date, photo, stamp, background or cargo
-// lines); it compares nothing.
+// field type as stored (text, localized text, date, photo, stamp, background or cargo lines; a
+// vehicle model by its localized name); it compares nothing.
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/Documents/CountryData.h"
@@ -34,6 +35,9 @@ public:
               const std::shared_ptr<const engine::Texture>& photo = nullptr, std::span<const CargoData> cargo = {});
 
     const std::vector<engine::Ref<CargoFieldUI>>& CargoRows() const { return cargoRows; }
+
+    // "vehicle_<model>" of the locale; without one the model's name past its kind ("Car_Sedan" -> "Sedan").
+    static std::string VehicleDisplayName(const std::string& model);
 
 protected:
     void Awake() override;  // text, image and raw image default to the ones on this object

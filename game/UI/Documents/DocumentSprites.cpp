@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "game/Buildings/BuildingLook.h"
 #include "engine/Core/Context.h"
 #include "engine/Render/Texture2D.h"
 
@@ -75,7 +76,46 @@ std::shared_ptr<Sprite> DocumentSprites::Draw(const std::string& name) {
     if (StartsWith(name, "icon_cargo_")) return CargoIcon(name);
     if (StartsWith(name, "item_")) return ToolIcon(name);
     if (StartsWith(name, "bld_")) return BuildingPicture(name);
+    if (StartsWith(name, "papers_")) return Papers(name);
     return Background(name);
+}
+
+// The passport's paper with a portrait, written fields (caption over value) and the country's
+// first entry stamp: what a player should expect to see, not an empty form.
+std::shared_ptr<Sprite> DocumentSprites::Papers(const std::string& name) {
+    const std::string country = name.substr(std::string("papers_").size());
+    auto paper = Background("doc_passport_bg");
+    auto stamp = Stamp("stamp_" + country + "_0");
+    auto texture = paper->texture;  // a fresh picture of its own, drawn on
+    const int W = texture->Width(), H = texture->Height();
+    const Color ink{0.15f, 0.15f, 0.2f, 1}, faint{0.45f, 0.45f, 0.5f, 1};
+    auto fill = [&](int x0, int y0, int x1, int y1, Color c) {
+        for (int y = std::max(0, y0); y < std::min(H, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(W, x1); ++x) texture->SetPixel(x, y, c);
+    };
+    // The portrait: a grey card with a head and shoulders.
+    fill(12, 14, 60, 74, Color{0.75f, 0.75f, 0.78f, 1});
+    for (int y = 14; y < 74; ++y)
+        for (int x = 12; x < 60; ++x) {
+            const float hx = x - 36.0f, hy = y - 36.0f;
+            if (hx * hx + hy * hy < 110.0f || (y > 52 && std::abs(hx) < 20.0f - (74 - y) * 0.3f))
+                texture->SetPixel(x, y, Color{0.45f, 0.35f, 0.3f, 1});
+        }
+    // Four fields, each a short caption over a longer value.
+    for (int i = 0; i < 4; ++i) {
+        const int y = 14 + i * 24;
+        fill(72, y, 72 + 30 + (i * 7) % 20, y + 4, faint);
+        fill(72, y + 8, 72 + 60 + (i * 23) % 50, y + 15, ink);
+    }
+    // The country's stamp over the bottom left corner.
+    const auto& mark = *stamp->texture;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const Color c = mark.GetPixel(x * 2, y * 2);
+            if (c.a > 0.5f) texture->SetPixel(14 + x, H - 54 + y, c);
+        }
+    texture->Apply();
+    return Sprite::Create(name, texture, glm::vec4(6.0f));
 }
 
 std::shared_ptr<Sprite> DocumentSprites::Background(const std::string& name) {
@@ -181,7 +221,8 @@ std::shared_ptr<Sprite> DocumentSprites::BuildingPicture(const std::string& name
     constexpr int S = 128;
     const auto digit = name.find_last_of("0123456789");
     const int level = digit == std::string::npos ? 1 : std::clamp(name[digit] - '0', 1, 5);
-    const Color wall = Tone(Hash(name.substr(0, name.rfind('_'))), 0.45f, 0.85f);
+    const std::string building = BuildingLook::BuildingOfPicture(name);
+    const Color wall = BuildingLook::Wall(building);
     const Color roof = Mix(wall, Color::Black(), 0.55f), glass{0.55f, 0.75f, 0.9f, 1}, door{0.35f, 0.22f, 0.14f, 1};
     auto texture = std::make_shared<engine::Texture2D>(S, S, Color{0.75f, 0.86f, 0.95f, 1});
     auto box = [&](int x0, int y0, int x1, int y1, Color c) {
@@ -197,6 +238,38 @@ std::shared_ptr<Sprite> DocumentSprites::BuildingPicture(const std::string& name
     for (int floor = 0; floor < level; ++floor) {
         const int y = top + 6 + storey * floor;
         for (int x : {26, 48, 70, 92}) box(x, y, x + 12, y + 10, glass);
+    }
+    // The feature the building shows in the base, drawn from the front.
+    using F = BuildingLook::Feature;
+    const Color red{0.75f, 0.15f, 0.12f, 1}, steel{0.35f, 0.36f, 0.4f, 1}, dark{0.12f, 0.12f, 0.14f, 1};
+    switch (BuildingLook::FeatureOf(building)) {
+        case F::Chimney: box(86, top - 26, 96, top - 8, red); break;
+        case F::Barrier:
+            box(2, ground - 30, 8, ground, steel);
+            box(8, ground - 28, 62, ground - 23, red);
+            break;
+        case F::Sign:
+            box(50, top - 30, 78, top - 8, Color{0.15f, 0.3f, 0.75f, 1});
+            box(60, top - 26, 68, top - 12, Color::White());
+            break;
+        case F::Flag:
+            box(118, top - 40, 121, ground, steel);
+            box(100, top - 40, 118, top - 28, red);
+            break;
+        case F::RollerDoor:
+            box(44, ground - 34, 84, ground, steel);
+            for (int y = ground - 32; y < ground; y += 5) box(44, y, 84, y + 1, dark);
+            break;
+        case F::Bars:
+            for (int floor = 0; floor < level; ++floor)
+                for (int x : {26, 48, 70, 92})
+                    for (int bar : {2, 6, 10}) box(x + bar, top + 6 + storey * floor, x + bar + 1, top + 16 + storey * floor, dark);
+            break;
+        case F::WideDoor:
+            box(38, ground - 30, 90, ground, Color{0.2f, 0.25f, 0.35f, 1});
+            box(36, ground - 34, 92, ground - 30, Color{0.95f, 0.75f, 0.1f, 1});
+            break;
+        case F::None: break;
     }
     texture->Apply();
     return Sprite::Create(name, texture);

@@ -18,6 +18,8 @@ private:
     static std::shared_ptr<engine::UI::Sprite> Draw(const std::string& name);
     static std::shared_ptr<engine::UI::Sprite> Background(const std::string& name);
     static std::shared_ptr<engine::UI::Sprite> Stamp(const std::string& name);
+    // "papers_<country>": a filled passport of that country as the journal shows it.
+    static std::shared_ptr<engine::UI::Sprite> Papers(const std::string& name);
     static std::shared_ptr<engine::UI::Sprite> CargoIcon(const std::string& name);
     static std::shared_ptr<engine::UI::Sprite> ToolIcon(const std::string& name);
     static std::shared_ptr<engine::UI::Sprite> BuildingPicture(const std::string& name);

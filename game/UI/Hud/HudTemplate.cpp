@@ -10,6 +10,7 @@
 #include "game/UI/Quests/QuestBoardTemplate.h"
 #include "game/UI/Currency/CurrencyTemplate.h"
 #include "game/UI/ScreenStyle.h"
+#include "game/UI/LocalizedTMP.h"
 #include "game/Tutorial/TutorialButton.h"
 #include "game/UI/Controls/LayoutOverlap.h"
 #include "game/UI/ButtonShowView.h"
@@ -32,6 +33,14 @@ engine::UI::Text& TextAt(const UiBuilder& parent, const std::string& name, glm::
                          glm::vec2 size, int fontSize, Color color = Color::White()) {
     return ScreenStyle::TextAt(parent, name, "", anchor, position, size, fontSize, engine::TextAnchor::MiddleCenter,
                                color);
+}
+
+// A small word over a number; it follows the locale.
+void Caption(const UiBuilder& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
+             glm::vec2 position, glm::vec2 size) {
+    auto& text = ScreenStyle::TextAt(parent, name, LanguageController::GetString(key), anchor, position, size, 27,
+                                     engine::TextAnchor::MiddleCenter, Palette::FaintLight);
+    text.sceneObject().AddComponent<LocalizedTMP>().stringID = key;
 }
 
 UiBuilder Backing(const UiBuilder& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
@@ -59,11 +68,16 @@ void DatePanel(const UiBuilder& hud, VehiclesQueueView& view) {
 void QueuePanel(const UiBuilder& hud, VehiclesQueueView& view) {
     UiBuilder panel = Backing(hud, "QueuePanel", {0.5f, 1}, {0, -20}, {560, 140});
     panel.Button(Bind(view, &VehiclesQueueView::SpeedUp));
-    view.queueCounterText = &TextAt(panel, "QueueCounter", {0, 0.5f}, {20, 0}, {170, 120}, 64, Palette::Gold);
+    // Each number under the word that says what it is.
+    UiBuilder counter = panel.Child("Queue");
+    counter.At({0, 0.5f}, {20, 0}, {170, 120});
+    Caption(counter, "QueueCaption", "hud_queue_caption", {0.5f, 1}, {0, 0}, {170, 36});
+    view.queueCounterText = &TextAt(counter, "QueueCounter", {0.5f, 0}, {0, 0}, {170, 84}, 56, Palette::Gold);
     UiBuilder timer = panel.Child("Timer");
     timer.At({1, 0.5f}, {-20, 0}, {340, 120});
     view.timerTextObj = &timer.object();
-    view.queueTimerText = &TextAt(timer, "QueueTimer", {0.5f, 0.5f}, {0, 0}, {340, 120}, 44);
+    Caption(timer, "TimerCaption", "hud_next_caption", {0.5f, 1}, {0, 0}, {340, 36});
+    view.queueTimerText = &TextAt(timer, "QueueTimer", {0.5f, 0}, {0, 0}, {340, 84}, 44);
     view.timerStateText = &TextAt(panel, "TimerState", {1, 0.5f}, {-20, 0}, {340, 120}, 32);
     view.timerStateText->sceneObject().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "game/UI/Inspection/InspectionTemplates.h"
 #include "game/UI/Journal/JournalTemplate.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "game/UI/Inspection/EnergyReplenishView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
+#include "game/UI/Inspection/DocumentsBesideReport.h"
 #include "game/UI/Inspection/ReportPanelField.h"
 #include "engine/Render/Texture2D.h"
 #include "engine/Resources/Resources.h"
@@ -114,13 +116,14 @@ DocumentsView& DocumentsTab(const UiBuilder& tab, EnergyBar& energyBar) {
     view.passportDef = Asset<DocumentDefinition>("PassportDefinition");
     if (view.documents) view.panelTemplates = InspectionTemplates::DocumentPanels(*view.documents);
     view.energyBar = &energyBar.sceneObject();
-    view.docsOffset = {36, -30};
-    view.date = &Label(tab, "Date", "", {0.5f, 1}, {0, -16}, {900, 100}, 36, TextAnchor::MiddleCenter, Color::White());
+    view.docsOffset = {28, -30};
+    view.date = &Label(tab, "Date", "", {0.5f, 1}, {0, -16}, {760, 100}, 36, TextAnchor::MiddleCenter, Color::White());
 
-    // Either side of the middle; the stack grows right and down by docsOffset from its first sheet.
+    // Side by side; the stack grows right and down by docsOffset from its first sheet. Where
+    // across the tab is DocumentsBesideReport's to say.
     const glm::vec2 sheet{InspectionTemplates::PanelWidth, InspectionTemplates::PanelHeight};
     UiBuilder passport = tab.Child("PassportHolder");
-    passport.At({0.5f, 0.5f}, {-20, 10}, sheet).Pivot({1, 0.5f});
+    passport.At({0.5f, 0.5f}, {-sheet.x, 10}, sheet).Pivot({0, 0.5f});
     view.passportHolder = &passport.object();
     UiBuilder docs = tab.Child("DocsHolder");
     docs.At({0.5f, 0.5f}, {20, 40}, sheet).Pivot({0, 0.5f});
@@ -131,6 +134,19 @@ DocumentsView& DocumentsTab(const UiBuilder& tab, EnergyBar& energyBar) {
     return view;
 }
 
+// The stack's spread is that of its three sheets: the permit or ID, the regulation's paper and
+// the cargo list.
+void KeepDocumentsBesideReport(DocumentsView& documents, ReportPanel& report) {
+    auto& layout = documents.sceneObject().AddComponent<DocumentsBesideReport>();
+    layout.area = documents.sceneObject().GetTransform<engine::UI::RectTransform>();
+    layout.passportHolder = documents.passportHolder->GetTransform<engine::UI::RectTransform>();
+    layout.docsHolder = documents.docsHolder->GetTransform<engine::UI::RectTransform>();
+    layout.date = documents.date->sceneObject().GetTransform<engine::UI::RectTransform>();
+    layout.report = &report;
+    layout.sheetWidth = InspectionTemplates::PanelWidth;
+    layout.stackSpread = 2 * documents.docsOffset.x;
+}
+
 EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
     UiBuilder root = canvas.Child("EnergyBar");
     root.At({0, 0}, {BottomRow, BottomRow}, {620, BottomRowTop - BottomRow})
@@ -138,7 +154,7 @@ EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
         .Sliced();
     auto& bar = root.Add<EnergyBar>();
     bar.sfx = SFXLibrary::Shared();
-    Label(root, "Title", Text("ins_energy_title"), {0, 1}, {20, -6}, {340, 40}, 26, TextAnchor::MiddleLeft,
+    Label(root, "Title", Text("ins_energy_title"), {0, 1}, {20, -6}, {340, 40}, 28, TextAnchor::MiddleLeft,
           Color::White());
     UiBuilder track = root.Child("Track");
     track.At({0, 0}, {20, 14}, {340, 40}).Image(SpriteFactory::RoundedRect(24, 24, 8), Palette::Track).Sliced();
@@ -147,7 +163,7 @@ EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
         .Filled(engine::UI::FillMethod::Horizontal, 1.0f);
     fill.Add<LayoutOverlap>();  // the amount is written on it
     bar.slider = &fill.Get<engine::UI::Image>();
-    bar.currentValue = &Label(track, "Value", "", {0.5f, 0.5f}, {0, 0}, {340, 40}, 26, TextAnchor::MiddleCenter,
+    bar.currentValue = &Label(track, "Value", "", {0.5f, 0.5f}, {0, 0}, {340, 40}, 28, TextAnchor::MiddleCenter,
                               Color::White());
 
     UiBuilder use = root.Child("AutoCheckButton");
@@ -157,9 +173,9 @@ EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
     bar.useButton = &use.Get<engine::UI::Button>();
     UiBuilder check = use.Child("Check");
     check.Stretch();
-    Label(check, "Label", Text("ins_autocheck"), {0.5f, 1}, {0, -4}, {210, 44}, 24, TextAnchor::MiddleCenter,
+    Label(check, "Label", Text("ins_autocheck"), {0.5f, 1}, {0, -4}, {210, 44}, 28, TextAnchor::MiddleCenter,
           Color::White());
-    bar.costText = &Label(check, "Cost", "", {0.5f, 0}, {0, 4}, {210, 38}, 26, TextAnchor::MiddleCenter, Palette::Gold);
+    bar.costText = &Label(check, "Cost", "", {0.5f, 0}, {0, 4}, {210, 38}, 28, TextAnchor::MiddleCenter, Palette::Gold);
     bar.checkObj = &check.object();
     UiBuilder checked = use.Child("Checked");
     checked.At({0.5f, 0.5f}, {0, 0}, {70, 70}).Image(SpriteFactory::CheckMark(64), Palette::Good, false).Active(false);
@@ -169,8 +185,8 @@ EnergyBar& EnergyBarPart(const UiBuilder& canvas) {
     return bar;
 }
 
-// Hidden just past the right edge; Show slides it in by its own width, over the documents and
-// above the decide button, from the tab bar down.
+// Hidden just past the right edge; Show slides it in by its own width, beside the documents
+// (they make room) and above the decide button, from the tab bar down.
 ReportPanel& ReportPart(const UiBuilder& canvas) {
     UiBuilder root = canvas.Child("ReportPanel");
     root.Anchors({1, 0}, {1, 1}).Pivot({0, 0.5f});
@@ -191,7 +207,7 @@ ReportPanel& ReportPart(const UiBuilder& canvas) {
     layout.autoRefresh = true;
     panel.fieldsHolder = &holder.object();
     panel.cargoLabel = &Label(holder, "CargoLabel", Text("ins_report_cargo"), {0.5f, 0.5f}, {0, 0},
-                              {InspectionTemplates::ReportWidth - 32, InspectionTemplates::ReportRowHeight}, 24,
+                              {InspectionTemplates::ReportWidth - 32, InspectionTemplates::ReportRowHeight}, 27,
                               TextAnchor::MiddleLeft, Palette::Faint);
 
     // Both buttons hang left of the panel, inside the window while it is hidden.
@@ -350,7 +366,9 @@ void WireSearchTabs(InspectionMainView& view, EnergyBar& energy) {
 constexpr float Margin = 24;
 constexpr float TitleBand = 66;     // title at the top of a panel
 constexpr float SideColumn = 170;   // photo and stamp, left of the fields
-constexpr float FieldHeight = 60;   // caption above value
+constexpr float CaptionHeight = 32;
+constexpr float ValueHeight = 40;
+constexpr float FieldHeight = CaptionHeight + ValueHeight;  // caption above value
 constexpr float FieldGap = 2;
 
 bool Has(const DocumentDefinition& definition, Type type) {
@@ -365,15 +383,33 @@ DocumentFieldUI& Widget(const UiBuilder& object, Type type) {
     return widget;
 }
 
+constexpr float CargoRowHeight = 40;
+constexpr int CargoRowsShown = 3;  // the most cargo lines a traveller carries
+
+bool ShownAsText(Type type) {
+    return type != Type::Photo && type != Type::DocumentColor && type != Type::Stamp && type != Type::CargoList;
+}
+
+// Tall enough for every field, caption over value, and the cargo lines below them: a value
+// drawn past the paper's edge cannot be read.
+float DocumentHeight(const DocumentDefinition& def) {
+    int fields = 0;
+    for (const auto& field : def.fields) fields += ShownAsText(field.type) ? 1 : 0;
+    float height = TitleBand + fields * (FieldHeight + FieldGap) + Margin;
+    if (Has(def, Type::CargoList)) height += CargoRowsShown * CargoRowHeight + Margin;
+    return std::max(InspectionTemplates::PanelHeight, height);
+}
+
 // A field as a small caption over its value, so a long value keeps the whole width.
 void TextField(const UiBuilder& panel, Type type, float x, float y, float width) {
     const std::string name = DocumentFieldTypeNames::Name(type);
     UiBuilder row = panel.Child(name);
     // At() puts the pivot on the anchor, so each rect is placed by the edge it hangs from.
     row.At({0, 1}, {x, y}, {width, FieldHeight});
-    Label(row, "Caption", Text("Ins_" + name), {0, 1}, {0, 0}, {width, 24}, 19, TextAnchor::MiddleLeft, Palette::Faint);
+    Label(row, "Caption", Text("Ins_" + name), {0, 1}, {0, 0}, {width, CaptionHeight}, 27, TextAnchor::MiddleLeft,
+          Palette::Faint);
     UiBuilder value = row.Child("Value");
-    value.At({0, 0}, {0, 0}, {width, 36}).Text("", 28, TextAnchor::MiddleLeft, Palette::Ink);
+    value.At({0, 0}, {0, 0}, {width, ValueHeight}).Text("", 32, TextAnchor::MiddleLeft, Palette::Ink);
     Widget(value, type).text = &value.Get<engine::UI::Text>();
 }
 
@@ -414,6 +450,7 @@ engine::Template InspectionTemplates::InspectionScreen(InspectionTabBuilders tab
         view.initResultView = InitResultView;
         view.reportPanel = &ReportPart(canvas);
         energy->reportPanel = view.reportPanel;
+        KeepDocumentsBesideReport(*view.documentsView, *view.reportPanel);
 
         Button(canvas, "DecideButton", "ins_decide", {1, 0}, {-BottomRow, BottomRow}, {320, BottomRowTop - BottomRow},
                Bind(view, &InspectionMainView::ShowChoosingPanel));
@@ -442,9 +479,9 @@ engine::Template InspectionTemplates::ReportRow() {
         UiBuilder off = row.Child("OffState");
         off.At({0, 0.5f}, {0, 0}, {8, height}).Image(SpriteFactory::Solid(), Palette::Bad, false).Active(false);
         field.offStateImage = &off.object();
-        field.indexText = &Label(row, "Index", "", {0, 0.5f}, {12, 0}, {40, height}, 22, TextAnchor::MiddleCenter,
+        field.indexText = &Label(row, "Index", "", {0, 0.5f}, {12, 0}, {40, height}, 27, TextAnchor::MiddleCenter,
                                  Palette::Faint);
-        field.labelText = &Label(row, "Label", "", {0, 0.5f}, {58, 0}, {width - 58 - height - 12, height}, 22,
+        field.labelText = &Label(row, "Label", "", {0, 0.5f}, {58, 0}, {width - 58 - height - 12, height}, 27,
                                  TextAnchor::MiddleLeft);
         UiBuilder mark = row.Child("Toggle");
         mark.At({1, 0.5f}, {-6, 0}, {height - 4, height - 4}).Image(SpriteFactory::CheckMark(64), Palette::Ink);
@@ -507,13 +544,13 @@ engine::Template InspectionTemplates::CargoRow() {
     return engine::Template("CargoRow", [](SceneObject* parent) -> SceneObject& {
         constexpr float width = PanelWidth - 2 * Margin;
         UiBuilder row(SceneObject::Create<engine::UI::RectTransform>("CargoRow", parent));
-        row.At({0.5f, 0.5f}, {0, 0}, {width, 40});
+        row.At({0.5f, 0.5f}, {0, 0}, {width, CargoRowHeight});
         auto& field = row.Add<CargoFieldUI>();
         field.list = Asset<CargoTypesList>("CargoTypesList");
         UiBuilder icon = row.Child("Icon");
         icon.At({0, 0.5f}, {2, 0}, {36, 36}).Image(nullptr, Color::White(), false);
         field.icon = &icon.Get<engine::UI::Image>();
-        field.label = &Label(row, "Label", "", {0, 0.5f}, {48, 0}, {width - 48 - 140, 40}, 26, TextAnchor::MiddleLeft);
+        field.label = &Label(row, "Label", "", {0, 0.5f}, {48, 0}, {width - 48 - 140, CargoRowHeight}, 28, TextAnchor::MiddleLeft);
         field.amount = &Label(row, "Amount", "", {1, 0.5f}, {-4, 0}, {128, 40}, 28, TextAnchor::MiddleRight);
         return row.object();
     });
@@ -525,7 +562,8 @@ engine::Template InspectionTemplates::DocumentPanel(const DocumentDefinition& de
     const DocumentDefinition def = definition;
     return engine::Template(definition.uiPanelPrefab, [def](SceneObject* parent) -> SceneObject& {
         UiBuilder panel(SceneObject::Create<engine::UI::RectTransform>(def.uiPanelPrefab, parent));
-        panel.At({0.5f, 0.5f}, {0, 0}, {PanelWidth, PanelHeight});
+        const float height = DocumentHeight(def);
+        panel.At({0.5f, 0.5f}, {0, 0}, {PanelWidth, height});
         panel.Add<::DocumentPanel>();
         UiBuilder background = panel.Child("Background");
         background.Stretch().Image(DocumentSprites::Get(def.background.realBackground)).Sliced();
@@ -550,15 +588,13 @@ engine::Template InspectionTemplates::DocumentPanel(const DocumentDefinition& de
         const float x = photo || stamp ? Margin + SideColumn + 10 : Margin;
         float y = -TitleBand;
         for (const auto& field : def.fields) {
-            if (field.type == Type::Photo || field.type == Type::DocumentColor || field.type == Type::Stamp ||
-                field.type == Type::CargoList)
-                continue;
+            if (!ShownAsText(field.type)) continue;
             TextField(panel, field.type, x, y, PanelWidth - x - Margin);
             y -= FieldHeight + FieldGap;
         }
         if (Has(def, Type::CargoList)) {
             UiBuilder list = panel.Child("CargoList");
-            list.At({0.5f, 0}, {0, 16}, {PanelWidth - 2 * Margin, PanelHeight + y - 22});
+            list.At({0.5f, 0}, {0, 16}, {PanelWidth - 2 * Margin, height + y - 22});
             auto& layout = list.Add<MyLayout>();
             layout.layoutDirection = LayoutDirection::Vertical;
             layout.horizontalAligment = MyLayout::HorizontalAligment::Center;

@@ -34,6 +34,6 @@ public:
 
     static constexpr float PanelWidth = 640;   // a document
     static constexpr float PanelHeight = 460;
-    static constexpr float ReportWidth = 560;  // the checklist panel
+    static constexpr float ReportWidth = 500;  // the checklist panel
     static constexpr float ReportRowHeight = 36;
 };

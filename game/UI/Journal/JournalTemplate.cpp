@@ -4,6 +4,7 @@
 
 #include "game/Audio/SFXLibrary.h"
 #include "game/Documents/CountryDataList.h"
+#include "game/Localization/LanguageController.h"
 #include "game/Regulations/RegulationsList.h"
 #include "game/UI/Bind.h"
 #include "game/UI/ScreenStyle.h"
@@ -62,7 +63,12 @@ SceneObject& RegulationPage(const UiBuilder& pages) {
     panel.title = &PageText(page, "RegulationTitle", {60, -140}, {1080, 80}, 48, engine::TextAnchor::MiddleLeft);
     panel.title->color = Palette::Bad;
     panel.description = &PageText(page, "RegulationDescription", {60, -240}, {1080, 300}, 40);
-    panel.time = &PageText(page, "RegulationTime", {60, -600}, {1080, 70}, 40, engine::TextAnchor::MiddleLeft);
+    auto& caption = PageText(page, "RegulationTimeCaption", {60, -600}, {560, 70}, 40, engine::TextAnchor::MiddleLeft);
+    caption.SetText(LanguageController::GetString("jr_regulation_timer_caption"));
+    caption.sceneObject().AddComponent<LocalizedTMP>().stringID = "jr_regulation_timer_caption";
+    caption.color = Palette::Faint;
+    panel.timeCaption = &caption.sceneObject();
+    panel.time = &PageText(page, "RegulationTime", {640, -600}, {500, 70}, 40, engine::TextAnchor::MiddleLeft);
     panel.time->color = Palette::Faint;
     return page.object();
 }

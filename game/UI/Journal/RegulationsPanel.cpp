@@ -36,4 +36,5 @@ void RegulationsPanel::ShowRegulation() {
 void RegulationsPanel::ShowCountdown() {
     SetText(time, inForce ? LanguageController::GetStringFormat("daily_timer", TimeUtility::FormatTimeWithLetters(TimeLeft()))
                           : std::string());
+    if (timeCaption && timeCaption->activeSelf() != inForce) timeCaption->SetActive(inForce);
 }

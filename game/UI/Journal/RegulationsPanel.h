@@ -15,6 +15,7 @@ public:
     engine::Ref<engine::UI::Text> title;
     engine::Ref<engine::UI::Text> description;
     engine::Ref<engine::UI::Text> time;
+    engine::Ref<engine::SceneObject> timeCaption;  // says what the time counts to; shown with it
 
 protected:
     void Start() override;

@@ -21,7 +21,8 @@ void LevelUpRewardPanel::InitPremium(int premium) {
 void LevelUpRewardPanel::InitBuilding(const BuildingDefinition& building, int level) {
     if (level < 0 || level >= static_cast<int>(building.levels.size())) return;
     Fill(DocumentSprites::Get(building.levels[static_cast<size_t>(level)].icon), "lvu_upgrade",
-         LanguageController::GetString(building.buildingName) + " lvl " + std::to_string(level + 2));
+         LanguageController::GetStringFormat("lvu_buildingLevel", LanguageController::GetString(building.buildingName),
+                                             level + 2));
 }
 
 void LevelUpRewardPanel::InitItem(const ItemDefinition& item, int level) {

@@ -25,7 +25,8 @@ using engine::UI::UiBuilder;
 
 namespace {
 
-constexpr glm::vec2 LineSize{800, 104};
+constexpr glm::vec2 LineSize{800, 88};
+constexpr int LinesShown = 6;  // the longest list of the level table, unshrunk
 
 SceneObject& BuildLine(SceneObject* parent) {
     UiBuilder line(SceneObject::Create<engine::UI::RectTransform>("LevelUpRewardPanel", parent));
@@ -36,11 +37,11 @@ SceneObject& BuildLine(SceneObject* parent) {
     UiBuilder back = line.Child("Back");
     back.Stretch(0, 6, 0, 0).Image(SpriteFactory::RoundedRect(48, 48, 12), Palette::RowOdd).Sliced();
     UiBuilder icon = back.Child("Icon");
-    icon.At({0, 0.5f}, {14, 0}, {80, 80}).Image(nullptr, Color::White(), false);
+    icon.At({0, 0.5f}, {14, 0}, {72, 72}).Image(nullptr, Color::White(), false);
     panel.icon = &icon.Get<engine::UI::Image>();
-    panel.label = &ScreenStyle::TextAt(back, "Label", "", {0, 0.5f}, {110, 0}, {250, 80}, 30, TextAnchor::MiddleLeft,
+    panel.label = &ScreenStyle::TextAt(back, "Label", "", {0, 0.5f}, {110, 0}, {250, 76}, 30, TextAnchor::MiddleLeft,
                                        Palette::Faint);
-    panel.rewardText = &ScreenStyle::TextAt(back, "RewardText", "", {1, 0.5f}, {-20, 0}, {400, 88}, 32,
+    panel.rewardText = &ScreenStyle::TextAt(back, "RewardText", "", {1, 0.5f}, {-20, 0}, {400, 76}, 32,
                                             TextAnchor::MiddleRight);
     return line.object();
 }
@@ -61,7 +62,7 @@ SceneObject& BuildScreen(SceneObject* parent) {
     title.Add<LocalizedTMP>().stringID = "lvu_title";
     view.levelText = &ScreenStyle::TextAt(panel, "LevelText", "", {0.5f, 1}, {0, -130}, {840, 64}, 40);
     UiBuilder holder = panel.Child("RewardsHolder");
-    holder.At({0.5f, 1}, {0, -220}, {LineSize.x, 5 * LineSize.y});
+    holder.At({0.5f, 1}, {0, -220}, {LineSize.x, LinesShown * LineSize.y});
     view.rewardsHolder = &holder.object();
     ScreenStyle::Button(panel, "LevelUpContinueButton", "lvu_continue", {0.5f, 0}, {0, 36}, {360, 96},
                         Bind(view, &BaseView::CloseView, false));
@@ -91,6 +92,6 @@ void LevelUpTemplate::LevelPanel(const UiBuilder& hud) {
     UiBuilder fill = track.Child("Fill");
     fill.Stretch().Image(SpriteFactory::Solid(), Palette::Good).Filled(engine::UI::FillMethod::Horizontal, 0);
     level.levelSlider = &fill.Get<engine::UI::Image>();
-    level.expText = &ScreenStyle::TextAt(fill, "ExpText", "", {0.5f, 0.5f}, {0, 0}, {188, 40}, 24,
+    level.expText = &ScreenStyle::TextAt(fill, "ExpText", "", {0.5f, 0.5f}, {0, 0}, {188, 40}, 27,
                                          TextAnchor::MiddleCenter, Color::White());
 }

@@ -1,3 +1,4 @@
+#include "game/UI/Icons/GameIcons.h"
 #include "game/UI/Notifications/NotificationsTemplate.h"
 
 #include "game/UI/Palette.h"
@@ -64,14 +65,14 @@ SceneObject& Build(SceneObject* parent) {
     toast.Anchors({0.5f, 1.0f}, {0.5f, 1.0f})
         .Pivot({0.5f, 1.0f})
         .Pos(0.0f, NotificationsTemplate::HiddenY)
-        .Size(900.0f, 120.0f)
+        .Size(900.0f, 100.0f)
         .Image(SpriteFactory::RoundedRect(64, 64, 20.0f), Palette::Backing, false)
         .Sliced()
         .Group(0.0f, false, false);
     UiBuilder icon = toast.Child("MoneyIcon");
-    icon.At({0.0f, 0.5f}, {32.0f, 0.0f}, {72.0f, 72.0f}).Image(SpriteFactory::Circle(64), Palette::Gold, false);
+    icon.At({0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}).Image(GameIcons::Get("currency_money"), Color::White(), false);
     UiBuilder label = toast.Child("Text");
-    label.Stretch(128.0f, 12.0f, 32.0f, 12.0f).Text("", 40, engine::TextAnchor::MiddleLeft, Color::White());
+    label.Stretch(120.0f, 8.0f, 32.0f, 8.0f).Text("", 38, engine::TextAnchor::MiddleLeft, Color::White());
 
     auto& panel = toast.Add<NotificationPanel>();
     panel.text = &label.Get<engine::UI::Text>();

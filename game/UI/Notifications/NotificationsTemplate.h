@@ -11,7 +11,7 @@ public:
 
     // Panel placement, as the anchored y below the top edge of the screen.
     static constexpr float HiddenY = 160.0f;  // wholly above the screen
-    static constexpr float ShownY = -40.0f;
+    static constexpr float ShownY = -20.0f;  // a thin band along the top, above popup titles
 
     static engine::Template Make();
 };

@@ -53,7 +53,7 @@ engine::UI::Image& Bar(const UiBuilder& parent, glm::vec2 position, glm::vec2 si
     track.At({0, 0}, position, size).Image(SpriteFactory::RoundedRect(32, 32, 8), Palette::Track).Sliced();
     UiBuilder fill = track.Child("Fill");
     fill.Stretch().Image(SpriteFactory::Solid(), Palette::Good).Filled(engine::UI::FillMethod::Horizontal, 0);
-    count = &ScreenStyle::TextAt(fill, "ProgressText", "", {0.5f, 0.5f}, {0, 0}, size, 24, TextAnchor::MiddleCenter,
+    count = &ScreenStyle::TextAt(fill, "ProgressText", "", {0.5f, 0.5f}, {0, 0}, size, 27, TextAnchor::MiddleCenter,
                                  Color::White());
     return fill.Get<engine::UI::Image>();
 }
@@ -70,10 +70,10 @@ SceneObject& BuildQuestRow(SceneObject* parent) {
     UiBuilder icon = back.Child("Icon");
     icon.At({0, 0.5f}, {10, 0}, {88, 88}).Image(nullptr, Color::White(), false);
     panel.icon = &icon.Get<engine::UI::Image>();
-    panel.description = &ScreenStyle::TextAt(back, "Description", "", {0, 1}, {108, -4}, {284, 64}, 25,
+    panel.description = &ScreenStyle::TextAt(back, "Description", "", {0, 1}, {108, -4}, {284, 64}, 27,
                                              TextAnchor::MiddleLeft);
     engine::UI::Text* count = nullptr;
-    panel.progressSlider = &Bar(back, {108, 10}, {280, 30}, count);
+    panel.progressSlider = &Bar(back, {108, 6}, {280, 32}, count);
     panel.progressText = count;
 
     UiBuilder coin = back.Child("Coin");
@@ -87,12 +87,12 @@ SceneObject& BuildQuestRow(SceneObject* parent) {
     panel.collectButton = &collect.object();
     UiBuilder progress = back.Child("InProgressLabel");
     progress.At({1, 0.5f}, {-8, 0}, stateSize);
-    Caption(progress, "Label", "board_inProgress", {0.5f, 0.5f}, {0, 0}, stateSize, 26, TextAnchor::MiddleCenter,
+    Caption(progress, "Label", "board_inProgress", {0.5f, 0.5f}, {0, 0}, stateSize, 27, TextAnchor::MiddleCenter,
             Palette::Faint);
     panel.inProgressButton = &progress.object();
     UiBuilder collected = back.Child("CollectedLabel");
     collected.At({1, 0.5f}, {-8, 0}, stateSize);
-    Caption(collected, "Label", "board_collected", {0.5f, 0.5f}, {0, 0}, stateSize, 26, TextAnchor::MiddleCenter,
+    Caption(collected, "Label", "board_collected", {0.5f, 0.5f}, {0, 0}, stateSize, 27, TextAnchor::MiddleCenter,
             Palette::Good);
     panel.collectedLabel = &collected.object();
     return row.object();
@@ -126,7 +126,7 @@ void Regulation(const UiBuilder& column) {
     panel.title = &ScreenStyle::TextAt(box, "RegulationTitle", "", {0.5f, 1}, {0, -56}, {490, 44}, 30,
                                        TextAnchor::MiddleCenter, Palette::Bad);
     // No countdown of its own: the regulation's day and the board's UTC day end at different times.
-    panel.description = &ScreenStyle::TextAt(box, "RegulationDescription", "", {0.5f, 1}, {0, -108}, {490, 180}, 26);
+    panel.description = &ScreenStyle::TextAt(box, "RegulationDescription", "", {0.5f, 1}, {0, -108}, {490, 180}, 27);
 }
 
 void Posters(const UiBuilder& panel, DailysView& view) {
@@ -210,7 +210,11 @@ SceneObject& BuildBoard(SceneObject* parent) {
     UiBuilder daily = QuestColumn(panel, "DailyColumn", "board_daily", 1216, 4 * RowHeight, view.dailyQuestsHolder,
                                   view.dailyIndicator);
     DailyReward(daily, view);
-    view.timerText = &ScreenStyle::TextAt(daily, "TimerText", "", {0.5f, 1}, {0, -770}, {RowWidth, 70}, 34);
+    // The countdown is the board's own: what it counts to stands beside it.
+    UiBuilder timer = daily.Child("Timer");
+    timer.At({0.5f, 1}, {0, -770}, {RowWidth, 70});
+    Caption(timer, "Caption", "daily_timer_caption", {0, 0.5f}, {0, 0}, {410, 70}, 34, TextAnchor::MiddleRight, Palette::Faint);
+    view.timerText = &ScreenStyle::TextAt(timer, "TimerText", "", {1, 0.5f}, {0, 0}, {200, 70}, 34, TextAnchor::MiddleLeft);
     return canvas.object();
 }
 

@@ -39,7 +39,12 @@ bool Star(float x, float y, float r) {
 
 Shape Glyph(const std::string& name) {
     if (name == "quest_perfect") return [](float x, float y) { return Star(x, y, 0.62f); };
-    if (name == "quest_good" || name == "quest_letin")
+    if (name == "quest_letin")  // a raised barrier
+        return [](float x, float y) {
+            return Box(x, y, -0.5f, -0.5f, 0.5f, -0.4f) || Box(x, y, -0.44f, -0.45f, -0.28f, 0.15f) ||
+                   Segment(x, y, -0.36f, 0.05f, 0.4f, 0.55f, 0.09f);
+        };
+    if (name == "quest_good")
         return [](float x, float y) { return Segment(x, y, -0.45f, 0.0f, -0.12f, -0.35f, 0.12f) || Segment(x, y, -0.12f, -0.35f, 0.5f, 0.38f, 0.12f); };
     if (name == "quest_inspect")  // a document with lines
         return [](float x, float y) {
@@ -50,14 +55,33 @@ Shape Glyph(const std::string& name) {
             const float r = std::sqrt((x + 0.12f) * (x + 0.12f) + (y - 0.12f) * (y - 0.12f));
             return (r <= 0.38f && r >= 0.24f) || Segment(x, y, 0.15f, -0.15f, 0.5f, -0.5f, 0.1f);
         };
-    if (name == "quest_remove" || name == "quest_turnback")
-        return [](float x, float y) { return Segment(x, y, -0.42f, -0.42f, 0.42f, 0.42f, 0.12f) || Segment(x, y, -0.42f, 0.42f, 0.42f, -0.42f, 0.12f); };
+    if (name == "quest_remove")  // a crowbar, for the covers broken open
+        return [](float x, float y) {
+            return Segment(x, y, -0.42f, -0.45f, 0.22f, 0.38f, 0.09f) || Segment(x, y, 0.22f, 0.38f, 0.46f, 0.3f, 0.09f) ||
+                   Segment(x, y, 0.46f, 0.3f, 0.46f, 0.12f, 0.08f);
+        };
+    if (name == "quest_turnback")  // a U-turn arrow
+        return [](float x, float y) {
+            const float r = std::sqrt(x * x + (y - 0.05f) * (y - 0.05f));
+            const bool arc = y >= 0.05f && r >= 0.2f && r <= 0.38f;
+            const bool legs = Box(x, y, 0.2f, -0.4f, 0.38f, 0.05f) || Box(x, y, -0.38f, -0.2f, -0.2f, 0.05f);
+            const bool head = y >= -0.58f && y <= -0.2f && std::fabs(x + 0.29f) <= (y + 0.58f) * 0.75f;
+            return arc || legs || head;
+        };
     if (name == "quest_cargo")  // a crate
         return [](float x, float y) {
             return (Box(x, y, -0.48f, -0.42f, 0.48f, 0.42f) && !Box(x, y, -0.36f, -0.3f, 0.36f, 0.3f)) ||
                    Segment(x, y, -0.4f, -0.35f, 0.4f, 0.35f, 0.08f);
         };
-    if (name == "quest_arrest" || name == "quest_prison")  // bars
+    if (name == "quest_arrest")  // handcuffs
+        return [](float x, float y) {
+            const float left = std::sqrt((x + 0.26f) * (x + 0.26f) + (y + 0.1f) * (y + 0.1f));
+            const float right = std::sqrt((x - 0.26f) * (x - 0.26f) + (y + 0.1f) * (y + 0.1f));
+            return (left >= 0.17f && left <= 0.27f) || (right >= 0.17f && right <= 0.27f) ||
+                   Segment(x, y, -0.12f, 0.25f, 0.12f, 0.25f, 0.06f) || Segment(x, y, -0.2f, 0.12f, -0.12f, 0.25f, 0.05f) ||
+                   Segment(x, y, 0.2f, 0.12f, 0.12f, 0.25f, 0.05f);
+        };
+    if (name == "quest_prison")  // bars
         return [](float x, float y) {
             const bool frame = Box(x, y, -0.5f, -0.5f, 0.5f, 0.5f) && !Box(x, y, -0.4f, -0.4f, 0.4f, 0.4f);
             return frame || (Box(x, y, -0.5f, -0.5f, 0.5f, 0.5f) && std::fmod(x + 2.0f, 0.27f) < 0.09f);

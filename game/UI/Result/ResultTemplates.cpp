@@ -23,7 +23,8 @@ namespace {
 
 // The panel: the checklist (or the contraband count) on the left, the verdict on the right.
 constexpr float PanelWidth = 1600;
-constexpr float PanelHeight = 1000;
+constexpr float PanelHeight = 900;
+constexpr float PanelDrop = 50;  // below the middle: a toast from the top edge leaves the title clear
 constexpr float RowWidth = 800;
 constexpr float RowHeight = 40;
 constexpr float VerdictWidth = 640;
@@ -122,7 +123,7 @@ engine::Template ResultViewFieldTemplate() {
         UiBuilder check = row.Child("Check");
         check.At({0, 0.5f}, {8, 0}, {32, 32}).Image(SpriteFactory::CheckMark(64), Palette::Ink, false);
         field.checkImage = &check.Get<engine::UI::Image>();
-        field.label = &TextChild(row, "Label", {0, 0.5f}, {52, 0}, {RowWidth - 52 - 220, RowHeight}, 26,
+        field.label = &TextChild(row, "Label", {0, 0.5f}, {52, 0}, {RowWidth - 52 - 220, RowHeight}, 28,
                                  TextAnchor::MiddleLeft);
         field.award = &TextChild(row, "Award", {1, 0.5f}, {-10, 0}, {200, RowHeight}, 28, TextAnchor::MiddleRight);
         return row.object();
@@ -148,7 +149,7 @@ engine::Template InspectionResultViewTemplate() {
         view.fadeImage = &fade.Get<engine::UI::Image>();
         ScreenStyle::Layer(canvas, "Dim", Palette::Dim);
         UiBuilder panel = canvas.Child("Panel");
-        panel.At({0.5f, 0.5f}, {0, 0}, {PanelWidth, PanelHeight}).Image(view.bigBG, Palette::Paper).Sliced();
+        panel.At({0.5f, 0.5f}, {0, -PanelDrop}, {PanelWidth, PanelHeight}).Image(view.bigBG, Palette::Paper).Sliced();
         view.panelBG = &panel.Get<engine::UI::Image>();
         // The title's text is its key; Init formats it with the inspection number.
         UiBuilder title = panel.Child("Title");

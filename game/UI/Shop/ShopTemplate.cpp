@@ -1,3 +1,4 @@
+#include "game/UI/Icons/GameIcons.h"
 #include "game/UI/Shop/ShopTemplate.h"
 
 #include "game/UI/Bind.h"
@@ -32,7 +33,7 @@ UiBuilder LocalizedText(const UiBuilder& parent, const std::string& name, const 
 
 // A small premium-currency mark beside a price.
 void PremiumMark(const UiBuilder& parent, glm::vec2 position) {
-    parent.Child("PremiumMark").At({0.5f, 0}, position, {40, 40}).Image(SpriteFactory::Circle(64), Palette::Premium, false);
+    parent.Child("PremiumMark").At({0.5f, 0}, position, {40, 40}).Image(GameIcons::Get("currency_premium"), Color::White(), false);
 }
 
 // The offer: ribbon on top, the coin pile, the money received and the premium price.

@@ -9,6 +9,7 @@
 #include "game/UI/BaseView.h"
 #include "game/UI/Bind.h"
 #include "game/UI/ScreenStyle.h"
+#include "game/UI/LocalizedTMP.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/SpriteFactory.h"
 #include "engine/UI/Text.h"
@@ -28,7 +29,7 @@ void ToolUpgrade(const UiBuilder& panel, ItemView& view) {
     view.upgradePanel = &offer.object();
     P::Caption(offer, "UpgradeTitle", "tool_upgradeTitle", {0.5f, 1}, {0, -10}, {660, 70}, 46, TextAnchor::MiddleCenter);
     P::Caption(offer, "PriceCaption", "cmn_price", {0, 1}, {20, -90}, {240, 60}, 40);
-    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -96}, Palette::Gold);
+    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -96}, "currency_money");
     view.upgradeCostText = &P::Value(offer, "Cost", {0, 1}, {330, -90}, {340, 60}, 44);
     view.upgradeButton = &P::Action(offer, "ToolUpgradeButton", "bld_upgrade", {0.5f, 1}, {0, -170}, {520, 110},
                                  Bind(view, &ItemView::Upgrade));
@@ -47,7 +48,7 @@ void ToolRepair(const UiBuilder& panel, ItemView& view) {
     view.repairPanel = &offer.object();
     P::Caption(offer, "RepairTitle", "tool_repairTitle", {0.5f, 1}, {0, -10}, {660, 70}, 46, TextAnchor::MiddleCenter);
     P::Caption(offer, "PriceCaption", "cmn_price", {0, 1}, {20, -90}, {240, 60}, 40);
-    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -96}, Palette::Gold);
+    P::PriceIcon(offer, "MoneyIcon", {0, 1}, {270, -96}, "currency_money");
     view.repairCostText = &P::Value(offer, "Cost", {0, 1}, {330, -90}, {340, 60}, 44);
     P::Caption(offer, "TimeCaption", "cmn_time", {0, 1}, {20, -160}, {240, 60}, 40);
     view.repairTimeText = &P::Value(offer, "Time", {0, 1}, {270, -160}, {400, 60}, 44);
@@ -77,9 +78,17 @@ SceneObject& BuildItemScreen(SceneObject* parent) {
     view.whiteColor = Palette::Ink;
 
     UiBuilder panel = ScreenStyle::Popup(canvas, {1500, 960});
-    P::Action(panel, "KnifeTab", "tool_tab_knife", {0, 1}, {40, -30}, {300, 90}, Bind(view, &ItemView::ShowKnife));
-    P::Action(panel, "AxeTab", "tool_tab_axe", {0, 1}, {360, -30}, {300, 90}, Bind(view, &ItemView::ShowAxe));
-    P::Action(panel, "BluntTab", "tool_tab_blunt", {0, 1}, {680, -30}, {300, 90}, Bind(view, &ItemView::ShowBlunt));
+    // Each tab carries the owned tool's name (the type's word until the view fills it in).
+    auto tab = [&](const char* name, const char* key, float x, ItemType type, void (ItemView::*show)()) {
+        auto& button = P::Action(panel, name, key, {0, 1}, {x, -30}, {300, 90}, Bind(view, show));
+        SceneObject* label = button.sceneObject().FindChild("Label");
+        if (!label) return;
+        if (auto* localized = label->GetComponent<LocalizedTMP>()) localized->SetEnabled(false);
+        view.tabLabels.emplace_back(type, label->GetComponent<engine::UI::Text>());
+    };
+    tab("KnifeTab", "tool_tab_knife", 40, ItemType::Knife, &ItemView::ShowKnife);
+    tab("AxeTab", "tool_tab_axe", 360, ItemType::Axe, &ItemView::ShowAxe);
+    tab("BluntTab", "tool_tab_blunt", 680, ItemType::Blunt, &ItemView::ShowBlunt);
     P::CloseButton(panel, "ItemCloseButton", view);
 
     UiBuilder picture = panel.Child("Picture");

@@ -53,6 +53,8 @@ void ItemView::ItemRepaired(const std::shared_ptr<Item>& repaired) {
 }
 
 void ItemView::RefreshUI() {
+    for (const auto& [type, label] : tabLabels)
+        if (auto tool = GameState::GetItem(type)) SetText(label, LanguageController::GetString(tool->Level().name));
     if (!item) return;
     const ItemDefinition::ItemLevel level = item->Level();
     SetText(nameText, LanguageController::GetString(level.name));

@@ -5,6 +5,8 @@
 // premium finish-now. Money short for an upgrade or a repair opens the currency shop (when the
 // screen has one).
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/Audio/SFXLibrary.h"
 #include "game/Equipment/Item.h"
@@ -29,6 +31,8 @@ public:
     engine::Ref<engine::UI::Text> instantRepairCostText;
     engine::Ref<engine::UI::Text> dmgText, durabilityText;
     engine::Ref<engine::UI::Image> durabilitySlider;
+    // The tab of each tool type, labelled with the name of the tool the player owns.
+    std::vector<std::pair<ItemType, engine::Ref<engine::UI::Text>>> tabLabels;
     engine::Ref<engine::SceneObject> upgradePanel, maxLvlPanel, repairPanel, repairingPanel;
     engine::Ref<engine::UI::Button> upgradeButton;
     engine::Ref<engine::UI::Text> upgradeRequirementText, upgradeCostText, repairCostText, repairTimeText;

@@ -87,7 +87,7 @@ TutorialManager& TutorialTemplate::Build(std::shared_ptr<const TutorialsList> sc
     manager.sequences = std::move(script);
     manager.NPCArray = std::move(travellers);
     manager.queueController = queue;
-    manager.animDistance = 24;  // canvas units
+    manager.animDistance = 12;  // canvas units: the tip never reaches the control beside its target
 
     // Over the whole screen: everything under it is out of reach but the copy put above it.
     UiBuilder mask = ScreenStyle::Layer(canvas, "TutorialMask", Color{0, 0, 0, 0});

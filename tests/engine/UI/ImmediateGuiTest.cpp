@@ -6,6 +6,8 @@
 #include "engine/Platform/Screen.h"
 #include "engine/Scene3D/SceneRenderer.h"
 #include "engine/UI/ImmediateGui.h"
+#include "engine/UI/UiBuilder.h"
+#include "engine/Scene/World.h"
 
 using namespace engine;
 
@@ -54,6 +56,31 @@ TEST(ImmediateGui, WithoutDrawingItStillPlacesAndAnswersButMakesNoQuads) {
     ImmediateGui::EndArea();
     EXPECT_TRUE(ImmediateGui::TakeFrame().empty());
     ImmediateGui::SetDrawing(true);
+}
+
+// A debug panel lies over the screens but under the popups above them (and the tutorial's mask).
+TEST(ImmediateGui, PanelsGoBetweenTheScreensAndThePopups) {
+    Screen::SetSize(800, 600);
+    const Color screenColor{1, 0, 0, 1}, popupColor{0, 0, 1, 1};
+    UI::UiBuilder screen = UI::UiBuilder::Canvas("Screen", ImmediateGui::PanelSortingOrder - 5);
+    screen.Child("Back").Stretch().Image(nullptr, screenColor);
+    UI::UiBuilder popup = UI::UiBuilder::Canvas("Popup", ImmediateGui::PanelSortingOrder);
+    popup.Child("Back").Stretch().Image(nullptr, popupColor);
+    ImmediateGui::BeginArea({0, 0, 200, 230});
+    ImmediateGui::EndArea();
+
+    DrawList frame;
+    SceneRenderer::Build(frame);
+    auto first = [&](Color c) {
+        for (size_t i = 0; i < frame.ui.size(); ++i)
+            if (frame.ui[i].corners[0].color == c) return static_cast<int>(i);
+        return -1;
+    };
+    const int under = first(screenColor), over = first(popupColor);
+    ASSERT_GE(under, 0);
+    ASSERT_EQ(over, under + 2);  // the panel's box in between
+    World::DestroyImmediate(&screen.object());
+    World::DestroyImmediate(&popup.object());
 }
 
 TEST(ImmediateGui, AButtonIsNotPressedByAHeldPointer) {

@@ -64,7 +64,7 @@ TEST_F(LocalMediation, LoadsOnALaterFrameThenShowsTheAdvertAndRewardsAfterItsCou
     ASSERT_NE(advert, nullptr);
     Frames();
     EXPECT_TRUE(advert->countdownText->sceneObject().activeSelf());
-    EXPECT_EQ(advert->countdownText->text(), "Your reward in 2 s");
+    EXPECT_EQ(advert->countdownText->text(), "Your reward in 02s");
     EXPECT_FALSE(advert->closeButton->activeSelf());
     advert->Close();  // too early: nothing
     Frames(2);

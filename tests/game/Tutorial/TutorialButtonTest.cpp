@@ -125,12 +125,16 @@ TEST_F(TutorialControls, AControlEnabledLaterIsPickedUpOnItsFirstFrame) {
     EXPECT_TRUE(manager->buttonToPush);
 }
 
-// The arrow's tip sits at the copy's corner that faces the middle of the screen, pointing in.
-TEST_F(TutorialControls, TheArrowPointsAtTheCornerOfTheCopyFacingTheMiddle) {
+// The arrow's tip sits at the middle of the copy's edge that faces the middle of the screen (in
+// halves of the screen), its shaft straight out from that edge: a tip on a corner seems to point
+// at the control next to it.
+TEST_F(TutorialControls, TheArrowPointsAtTheMiddleOfTheEdgeFacingTheMiddle) {
     struct Case {
         glm::vec2 anchor, position;
+        glm::vec2 outward;  // from the control towards the arrow's shaft
     };
-    for (const Case c : {Case{{0.5f, 0}, {0, 50}}, Case{{1, 1}, {-20, -20}}, Case{{0, 1}, {200, -200}}}) {
+    for (const Case c : {Case{{0.5f, 0}, {0, 50}, {0, 1}}, Case{{1, 1}, {-20, -20}, {0, -1}},
+                         Case{{0, 1}, {200, -200}, {1, 0}}, Case{{1, 0.5f}, {-20, 0}, {-1, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.anchor.x << "," << c.anchor.y);
         engine::UI::Button& target = Button("Target", c.anchor, c.position);
         Script({{Push("Target")}});
@@ -139,12 +143,11 @@ TEST_F(TutorialControls, TheArrowPointsAtTheCornerOfTheCopyFacingTheMiddle) {
         ASSERT_TRUE(manager->arrow->sceneObject().activeSelf());
         const auto rect = manager->buttonToPush->GetTransform<engine::UI::RectTransform>()->WorldRect();
         const glm::vec2 tip = glm::vec2(manager->arrow->position());
-        const glm::vec2 middle{960, 540};
-        const glm::vec2 corner{rect.center().x > middle.x ? rect.x : rect.xMax(), rect.center().y > middle.y ? rect.y : rect.yMax()};
-        EXPECT_LT(glm::length(tip - corner), 60.0f);  // within the bobbing distance of that corner
-        // Its shaft (its up) leads away from the control's centre.
+        const glm::vec2 edge = rect.center() + c.outward * glm::vec2(rect.width, rect.height) * 0.5f;
+        EXPECT_LT(glm::length(tip - edge), 60.0f);  // within the bobbing distance of that edge's middle
+        EXPECT_LT(std::abs(glm::dot(tip - edge, glm::vec2(c.outward.y, -c.outward.x))), 1.0f);  // on its normal
         const glm::vec2 up = glm::vec2(manager->arrow->up());
-        EXPECT_GT(glm::dot(up, glm::normalize(corner - rect.center())), 0.9f);
+        EXPECT_GT(glm::dot(up, c.outward), 0.99f);
         engine::World::DestroyImmediate(&manager->sceneObject());
         engine::World::DestroyImmediate(&target.sceneObject());
         GameState::Reset();

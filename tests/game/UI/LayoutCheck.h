@@ -1,7 +1,7 @@
 #pragma once
 // LayoutCheck: what a player would see wrong in a screen, found from its rects: two controls or
 // texts lying on each other, something partly off the window, a text that needs more room than
-// its rect, a text spilling out of the panel or button it sits on. Objects marked LayoutOverlap
+// its rect, a text spilling out of the panel or button it sits on, a text drawn under 11 px. Objects marked LayoutOverlap
 // (a dimmer, a panel sliding over a tab) are meant to lie on others and take part in no pair.
 #include <algorithm>
 #include <string>
@@ -36,6 +36,7 @@ private:
         bool text;
     };
     static constexpr float Slack = 1.0f;  // pixels: rounding, and edges that touch
+    static constexpr float MinTextPixels = 11.0f;  // the smallest text a small phone shows readably
 
     static std::string Path(const engine::SceneObject* object) {
         std::string path = object->name();
@@ -155,6 +156,11 @@ private:
             const auto& text = *e.object->GetComponent<engine::UI::Text>();
             const glm::vec2 size = e.object->GetTransform<engine::UI::RectTransform>()->size();
             const engine::TextLayoutResult layout = text.LayoutInRect();
+            // Drawn size: the font size in window pixels, after every scale above the text.
+            const float pixels = size.y > 0 ? text.fontSize * e.rect.height / size.y : float(text.fontSize);
+            if (pixels < MinTextPixels - 0.05f)
+                faults.push_back("text too small: " + Path(e.object) + " \"" + text.text() + "\" drawn " +
+                                 std::to_string(pixels).substr(0, 4) + " px tall");
             if (text.preferredHeight() > size.y + Slack || layout.width > size.x + Slack || BreaksAWord(text, layout))
                 faults.push_back("text cut: " + Path(e.object) + " \"" + text.text() + "\" needs " +
                                  std::to_string(int(layout.width)) + "x" + std::to_string(int(text.preferredHeight())) +

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,8 +46,10 @@
 #include "game/UI/Warehouse/WarehouseTemplate.h"
 #include "game/UI/Shop/ShopTemplate.h"
 #include "game/UI/Leaderboard/LeaderboardView.h"
+#include "game/Tutorial/TutorialButton.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialsList.h"
+#include "game/UI/Documents/DocumentFieldUI.h"
 #include "game/UI/Documents/DocumentsView.h"
 #include "game/UI/Inspection/InspectionMainView.h"
 #include "game/UI/Inspection/ReportPanel.h"
@@ -71,6 +74,12 @@ namespace {
 struct Window {
     int width, height;
 };
+
+std::string LayoutCheckRect(const SceneObject& object) {
+    const auto r = object.GetTransform<engine::UI::RectTransform>()->WorldRect();
+    return "[" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
+           std::to_string(int(r.height)) + "]";
+}
 
 std::string Join(const std::vector<std::string>& lines) {
     std::string out;
@@ -120,7 +129,10 @@ protected:
         auto data = std::make_shared<DocumentData>();
         if (!def) return data;
         data->definitionId = def->id;
-        for (const auto& field : def->fields) data->fields.push_back(Value(field.type));
+        for (const auto& field : def->fields) {
+            data->fields.push_back(Value(field.type));
+            data->fields.back().canBeMismatched = !field.alwaysTrue;  // a row of the report, as generated
+        }
         return data;
     }
     // Passport, the given second and third documents, and a cargo list of three lines.
@@ -212,6 +224,41 @@ TEST_P(ScreenLayout, DocumentsSideBySideWithEveryStackedDocumentInFront) {
     }
 }
 
+// With the report shown, every value of the passport and of the stacked document in front stays
+// clear of the panel and its buttons, whichever document is in front.
+TEST_P(ScreenLayout, ReportBesideEveryDocumentsValues) {
+    TravellerWith("EntryPermitDefinition", "WorkPermitDefinition");
+    InspectionMainView& view = OpenInspection();
+    view.reportPanel->Show();
+    Frames();
+    const engine::SceneObject& report = view.reportPanel->sceneObject();
+    std::vector<const engine::SceneObject*> covers{&report, view.reportPanel->hideButton.get()};
+    for (int press = 0; press < 3; ++press) {
+        std::vector<const engine::SceneObject*> sheets{view.documentsView->passportHolder.get()};
+        const SceneObject& stack = *view.documentsView->docsHolder;
+        sheets.push_back(stack.GetChild(stack.childCount() - 1));
+        int values = 0;
+        for (const SceneObject* sheet : sheets)
+            sheet->Walk(false, [&](const SceneObject& object) {
+                auto* field = object.GetComponent<DocumentFieldUI>();
+                if (!field || !field->text) return true;
+                ++values;
+                const auto value = object.GetTransform<engine::UI::RectTransform>()->WorldRect();
+                for (const SceneObject* cover : covers) {
+                    const auto r = cover->GetTransform<engine::UI::RectTransform>()->WorldRect();
+                    const bool apart = value.xMax() <= r.x || r.xMax() <= value.x || value.yMax() <= r.y || r.yMax() <= value.y;
+                    EXPECT_TRUE(apart) << "front " << press << ": " << object.parent()->name() << " of " << sheet->name()
+                                       << " " << LayoutCheckRect(object) << " under " << cover->name() << " "
+                                       << LayoutCheckRect(*cover);
+                }
+                return true;
+            });
+        EXPECT_GE(values, 6) << "front " << press;
+        view.documentsView->SwitchDoc();
+        Frames();
+    }
+}
+
 TEST_P(ScreenLayout, ReportPanelDecisionAndPopups) {
     TravellerWith("EntryPermitDefinition", "WorkPermitDefinition");
     InspectionMainView& view = OpenInspection();
@@ -264,6 +311,17 @@ TEST_P(ScreenLayout, ResultScreen) {
     InitResultView(screen, Decided());
     Frames(2);
     ExpectReadable(screen, "result with rows");
+
+    // A quest finished by this inspection announces itself while the result is open.
+    SceneObject& toasts = engine::Instantiate(NotificationsTemplate::Make());
+    Frames();
+    InGameNotifications::ShowMessage(LanguageController::GetString("res_TurnBack_Contraband"), true);
+    Frames(60);
+    const auto toast = toasts.FindChild("NotificationPanel")->GetTransform<engine::UI::RectTransform>()->WorldRect();
+    const SceneObject* title = screen.FindChild("Panel")->FindChild("Title");
+    const auto r = title->GetTransform<engine::UI::RectTransform>()->WorldRect();
+    EXPECT_TRUE(toast.yMax() <= r.y || r.yMax() <= toast.y) << "toast " << LayoutCheckRect(*toasts.FindChild("NotificationPanel"))
+                                                            << " over the title " << LayoutCheckRect(*title);
 }
 
 TEST_P(ScreenLayout, SettingsLeaderboardAndToast) {
@@ -311,6 +369,89 @@ TEST_P(ScreenLayout, TutorialPanels) {
             Frames();
             ExpectReadable(manager->sceneObject(), "tutorial " + step.strValue);
         }
+    std::filesystem::remove_all(folder);
+}
+
+// Every arrow of the shipped script whose control the inspection screen shows: followed from its
+// tip, the first control it meets is the one its step names (not the row beside it).
+TEST_P(ScreenLayout, TutorialArrowsPointAtTheirControls) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+        ("screen-layout-arrows-" + std::to_string(::getpid()) + "-" + std::to_string(std::get<0>(GetParam()).width) +
+         "x" + std::to_string(std::get<0>(GetParam()).height) + "-" + std::get<1>(GetParam()));
+    std::filesystem::create_directories(folder);
+    engine::Application::SetPersistentDataPath(folder.string());
+    TravellerWith("EntryPermitDefinition", "");
+    InspectionMainView& view = OpenInspection();
+    auto script = engine::Resources::Load<TutorialsList>("TutorialsList");
+    ASSERT_TRUE(script);
+    TutorialManager* manager = nullptr;
+    {
+        engine::World::BuildScope build;
+        manager = &TutorialTemplate::Build(script, {}, nullptr);
+    }
+    Frames();
+
+    std::set<std::string> checked;
+    auto checkArrows = [&](const std::string& state) {
+        for (int s = 0; s < static_cast<int>(script->sequences.size()); ++s)
+            for (int i = 0; i < static_cast<int>(script->sequences[s]->steps.size()); ++i) {
+                const TutorialStep& step = script->sequences[s]->steps[i];
+                if (step.type != TutorialStepType::PushButton) continue;
+                const engine::SceneObject* target = nullptr;
+                for (const auto& marker : TutorialButton::activeButtons())
+                    if (marker && marker->btnName == step.strValue) target = &marker->sceneObject();
+                if (!target) continue;
+                const auto shown = target->GetTransform<engine::UI::RectTransform>()->WorldRect();
+                if (shown.x < 0 || shown.y < 0 || shown.xMax() > float(engine::Screen::width()) ||
+                    shown.yMax() > float(engine::Screen::height()))
+                    continue;  // the panel it is on is slid away in this state
+                manager->NextStep();
+                manager->SetCurrentSequenceIndex(s);
+                manager->currentStepIndex = i;
+                manager->StartStep(step);
+                Frames(2);
+                SCOPED_TRACE(state + ", arrow at " + step.strValue);
+                ASSERT_TRUE(manager->arrow && manager->arrow->sceneObject().activeInHierarchy());
+                const glm::vec2 tip = glm::vec2(manager->arrow->position());
+                const glm::vec2 pointing = -glm::vec2(manager->arrow->up());
+                std::string first;
+                for (float d = 0; d < 400 && first.empty(); d += 1)
+                    for (const auto& marker : TutorialButton::activeButtons()) {
+                        if (!marker) continue;
+                        auto* rect = marker->sceneObject().GetTransform<engine::UI::RectTransform>();
+                        const glm::vec2 p = tip + pointing * d;
+                        const auto r = rect ? rect->WorldRect() : engine::UI::Rect{};
+                        if (rect && p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax()) {
+                            first = marker->btnName;
+                            break;
+                        }
+                    }
+                // Straight at the middle of one side: a tip on a corner lies as near the next row.
+                const auto r = target->GetTransform<engine::UI::RectTransform>()->WorldRect();
+                const bool sideways = std::abs(pointing.x) > std::abs(pointing.y);
+                const float across = sideways ? std::abs(tip.y - r.center().y) / r.height
+                                              : std::abs(tip.x - r.center().x) / r.width;
+                EXPECT_LE(across, 0.25f) << "tip " << tip.x << "," << tip.y << " at " << LayoutCheckRect(*target);
+                EXPECT_EQ(first, step.strValue) << "tip " << tip.x << "," << tip.y << " pointing " << pointing.x << ","
+                                                << pointing.y << " at " << LayoutCheckRect(*target);
+                checked.insert(step.strValue);
+            }
+    };
+    checkArrows("documents");
+    view.reportPanel->Show();
+    Frames();
+    checkArrows("report shown");
+    view.reportPanel->Hide();
+    view.ShowCarView();
+    Frames();
+    checkArrows("vehicle tab");
+    view.ShowDocuments();
+    view.ShowChoosingPanel();
+    Frames();
+    checkArrows("decision");
+    for (const char* name : {"ReportShowButton", "Ins_Name", "ReportHideButton", "VehicleTabButton", "DecideButton",
+                             "ArrestButton"})
+        EXPECT_TRUE(checked.count(name)) << name << " was never pointed at";
     std::filesystem::remove_all(folder);
 }
 

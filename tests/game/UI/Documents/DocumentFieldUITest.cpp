@@ -61,6 +61,8 @@ TEST_F(DocumentFields, TextFieldsShowTheStoredValue) {
         {Type::PassportNumber, "VX-0412", 0, {}, "VX-0412"},  // a forged number shows as forged
         {Type::RegistrationNumber, "KL 88 21", 0, {}, "KL 88 21"},
         {Type::VehicleName, "Trabo 601", 0, {}, "Trabo 601"},
+        {Type::VehicleName, "Car_Sedan", 0, {}, "Sedan"},                  // a model by its text
+        {Type::VehicleName, "Truck_Tank_Lorry", 0, {}, "Tank Lorry"},      // one without: never the asset name
         {Type::BirthDate, "", 0, {1950, 3, 5}, "5-3-1950"},
         {Type::ExpirationDate, "", 0, {1982, 12, 31}, "31-12-1982"},
         {Type::VaccinationDate, "", 0, {1979, 1, 9}, "9-1-1979"},
@@ -79,6 +81,22 @@ TEST_F(DocumentFields, TextFieldsShowTheStoredValue) {
         widget.Init(definition, field, &country);
         EXPECT_EQ(widget.text->text(), c.shown) << static_cast<int>(c.type);
     }
+}
+
+// The journal's "Their papers" is a filled passport of the country: the passport's paper, written
+// on and stamped, not the empty form.
+TEST_F(DocumentFields, TheJournalsPapersAreAFilledSampleOfTheCountrys) {
+    auto blank = DocumentSprites::Get("doc_passport_bg");
+    auto papers = DocumentSprites::Get("papers_velmora");
+    auto stamp = DocumentSprites::Get("stamp_velmora_0");
+    ASSERT_TRUE(blank && papers && stamp);
+    const auto& a = blank->texture->Pixels();
+    const auto& b = papers->texture->Pixels();
+    ASSERT_EQ(a.size(), b.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); i += 4) differing += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    EXPECT_GT(differing, a.size() / 4 / 10);  // portrait, fields and stamp: a tenth of the page at least
+    EXPECT_NE(DocumentSprites::Get("papers_dunmark")->texture->Pixels(), b);  // each country its own stamp
 }
 
 TEST_F(DocumentFields, BackgroundIsRealOrTheFakeChosenByIndex) {

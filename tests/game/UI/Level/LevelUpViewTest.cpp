@@ -87,7 +87,7 @@ TEST_F(LevelUp, TwoThresholdsAtOnceAreClaimedOnePerOpening) {
     EXPECT_EQ(TextOf(first.levelText), "You reached level 2");
     // Level 2 unlocks the knife's first step and the warehouse's second (shown level 3).
     EXPECT_EQ(Lines(first), (std::vector<std::string>{"Reward: x 350", "Unlocked: Hunting knife",
-                                                      "Unlocked: Warehouse lvl 3"}));
+                                                      "Unlocked: Warehouse level 3"}));
     EXPECT_EQ(raised, std::vector<int>{0});
     first.CloseView(false);
     Frames();
@@ -98,7 +98,7 @@ TEST_F(LevelUp, TwoThresholdsAtOnceAreClaimedOnePerOpening) {
     EXPECT_EQ(save.money, money + 350);
     EXPECT_EQ(save.premiumMoney, premium + 5);
     EXPECT_EQ(Lines(second), (std::vector<std::string>{"Reward: x 5", "Unlocked: Combat knife",
-                                                       "Unlocked: Warehouse lvl 4"}));
+                                                       "Unlocked: Warehouse level 4"}));
     EXPECT_EQ(raised, (std::vector<int>{0, 1}));
 }
 

@@ -141,8 +141,8 @@ TEST_F(QuestBoard, TheCountdownRunsToTheNextUtcMidnightAndPastIt) {
         int hour, minute, second;
         const char* atOpening;
     };
-    for (const Case c : {Case{23, 30, 0, "Next day in 30m 00s"}, Case{0, 0, 1, "Next day in 23h 59m 59s"},
-                         Case{10, 0, 1, "Next day in 13h 59m 59s"}}) {
+    for (const Case c : {Case{23, 30, 0, "30m 00s"}, Case{0, 0, 1, "23h 59m 59s"},
+                         Case{10, 0, 1, "13h 59m 59s"}}) {
         SCOPED_TRACE(c.atOpening);
         const int64_t opened = engine::Clock::FromCivil({2026, 12, 26}, c.hour, c.minute, c.second);
         engine::Clock::SetFixed(opened);
@@ -151,6 +151,10 @@ TEST_F(QuestBoard, TheCountdownRunsToTheNextUtcMidnightAndPastIt) {
         engine::Clock::SetFixed(opened);  // the fixture's frames move the clock on
         view.UpdateTimer();
         EXPECT_EQ(TextOf(view.timerText), c.atOpening);
+        // What it counts to stands beside it: the board's own caption, not the journal's.
+        const auto* caption = view.timerText->sceneObject().parent()->FindChild("Caption");
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->GetComponent<engine::UI::Text>()->text(), "New daily quests in");
         view.CloseView(false);
         Frames();
     }
@@ -159,10 +163,10 @@ TEST_F(QuestBoard, TheCountdownRunsToTheNextUtcMidnightAndPastIt) {
     DailysView& view = Open();
     engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 27}, 0) - Second);
     Frames();  // one second on
-    EXPECT_EQ(TextOf(view.timerText), "Next day in 00s");
+    EXPECT_EQ(TextOf(view.timerText), "00s");
     engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 12, 27}, 0, 1, 4));
     Frames();  // one second on
-    EXPECT_EQ(TextOf(view.timerText), "Next day in -01m 05s");
+    EXPECT_EQ(TextOf(view.timerText), "-01m 05s");
 }
 
 TEST_F(QuestBoard, PostersComeOneToTheFrontAtATime) {
