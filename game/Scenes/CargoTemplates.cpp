@@ -92,11 +92,22 @@ float FalseFloor(glm::vec3 size) { return size.y * 0.5f - PieceSize - 0.005f; }
 void AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
     const bool hidden = hiding.visibility == Contraband::Visibility::Hidden;
     const float y = FalseFloor(size) + (hidden ? -0.015f - PieceSize * 0.5f : PieceSize * 0.5f);
-    auto& object = Shapes::Box(TypeName(hiding.type), crate, {hiding.x * size.x, y, 0}, glm::vec3(PieceSize),
-                               Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1}));
+    const glm::vec3 at{hiding.x * size.x, y, 0};
+    auto& object = Shapes::Empty(TypeName(hiding.type), crate, at);
     object.SetLayer(CargoTemplates::ContrabandLayer);
-    if (hidden) object.transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));  // +z to -y
-    object.AddComponent<engine::BoxCollider>();
+    Shapes::Box("Piece", object, {0, 0, 0}, glm::vec3(PieceSize), Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1}));
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.size = glm::vec3(PieceSize);
+    if (hidden) {
+        const glm::quat down = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));  // +z to -y
+        object.transform().localRotation = down;
+        // The beam finds it over the whole false floor, from the piece's bottom to the floor's top.
+        const float bottom = y - PieceSize * 0.5f, top = FalseFloor(size);
+        const glm::vec3 centre{0, (bottom + top) * 0.5f, 0};
+        const glm::vec3 span{size.x - 2 * CrateWall, top - bottom, size.z - 2 * CrateWall};
+        collider.center = glm::inverse(down) * (centre - at);
+        collider.size = glm::abs(glm::inverse(down) * span);
+    }
     auto& placement = object.AddComponent<Contraband>();
     placement.type = hiding.type;
     placement.visibility = hiding.visibility;
@@ -124,6 +135,8 @@ void AddCrate(SceneObject& stack, const Crate& crate, int index) {
     const float z = (index < 5 ? -0.5f : 0.5f) * (crate.size.z + Gap);
     auto& object = Shapes::Empty("Crate" + std::to_string(index), stack, {x, crate.size.y * 0.5f, z});
     AddCrateBody(object, crate);
+    // The whole crate answers a tap, so the player opens it wherever he touches it.
+    object.AddComponent<engine::BoxCollider>().size = crate.size;
     // The lid hinges on its back edge and swings up when the crate is opened.
     auto& hinge = Shapes::Empty("LidHinge", object, {0, crate.size.y * 0.5f, -crate.size.z * 0.5f});
     Shapes::TiledBox("Lid", hinge, {0, 0.015f, crate.size.z * 0.5f}, {crate.size.x, 0.03f, crate.size.z}, PlankTile,

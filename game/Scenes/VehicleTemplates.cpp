@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -263,6 +264,43 @@ std::shared_ptr<const ContrabandSurface> Panel() {
     return surface;
 }
 
+// The box a hidden place's cover spans, from the piece behind it to the cover's face: every
+// piece there answers the beam over the whole of it, not only over its own small body.
+struct Surface {
+    glm::vec3 centre, size;
+};
+
+float DoorTrimX(const Model& m) { return RowOf(m, Spot::DoorPanel).centre.x + PieceSize * 0.5f + 0.01f; }
+
+// The engine's air box: a flat housing low in the bay that the pieces lie in.
+Surface AirBox(const Model& m) {
+    const Row row = RowOf(m, Spot::EngineBay);
+    return {{0, m.floorHeight + 0.09f, row.centre.z}, {0.7f, 0.18f, 0.28f}};
+}
+
+std::optional<Surface> SurfaceOf(const Model& m, Spot spot) {
+    switch (spot) {
+        case Spot::DoorPanel: {
+            const float inner = RowOf(m, spot).centre.x - PieceSize * 0.5f, outer = DoorTrimX(m) + 0.03f;
+            const float back = m.CabinBack() + Wall, front = m.NoseBack() - Wall;
+            return Surface{{(inner + outer) * 0.5f, (m.floorHeight + m.beltHeight) * 0.5f, (back + front) * 0.5f},
+                           {outer - inner, m.beltHeight - m.floorHeight, front - back}};
+        }
+        case Spot::EngineBay: return AirBox(m);
+        default: return std::nullopt;
+    }
+}
+
+// The collider of a placement at `at` turned by `facing`: its own body, or the whole surface.
+void AddReach(SceneObject& object, glm::vec3 at, glm::quat facing, const std::optional<Surface>& surface) {
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.size = glm::vec3(PieceSize);
+    if (!surface) return;
+    const glm::quat toLocal = glm::inverse(facing);
+    collider.center = toLocal * (surface->centre - at);
+    collider.size = glm::abs(toLocal * surface->size);
+}
+
 void AddPlacements(Built& b) {
     const auto surface = Panel();
     auto& holder = Shapes::Empty("Contraband", b.root);
@@ -270,18 +308,21 @@ void AddPlacements(Built& b) {
     const auto goods = Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1});
     for (const Place& place : Places) {
         const Row row = RowOf(b.m, place.spot);
+        const bool hidden = place.visibility == Contraband::Visibility::Hidden;
+        const std::optional<Surface> reach = hidden ? SurfaceOf(b.m, place.spot) : std::nullopt;
         for (size_t t = 0; t < std::size(Types); ++t) {
             const glm::vec3 at = row.centre + row.along * ((static_cast<float>(t) - 1.5f) * PieceGap);
-            auto& object = Shapes::Box(std::string(place.name) + "_" + TypeName(Types[t]), holder, at, glm::vec3(PieceSize), goods);
+            auto& object = Shapes::Empty(std::string(place.name) + "_" + TypeName(Types[t]), holder, at);
             object.SetLayer(VehicleTemplates::ContrabandLayer);
             object.transform().localRotation = place.facing;
-            object.AddComponent<engine::BoxCollider>();
+            Shapes::Box("Piece", object, {0, 0, 0}, glm::vec3(PieceSize), goods);
+            AddReach(object, at, place.facing, reach);
             auto& placement = object.AddComponent<Contraband>();
             placement.type = Types[t];
             placement.visibility = place.visibility;
             placement.visibleInCamera = CameraOf(b.cameras, place.mode);
             placement.placementName = std::string("place_") + place.name;
-            if (place.visibility == Contraband::Visibility::Hidden) placement.surface = surface;
+            if (hidden) placement.surface = surface;
         }
     }
 }
@@ -377,9 +418,8 @@ void AddEngineBay(Built& b) {
     Slab("Firewall", b.root, {-hw, floor, m.NoseBack()}, {hw, top, m.NoseBack() + Wall}, b.mat.trim);
     Shapes::Box("Engine", b.root, {0, (floor + top) * 0.5f - 0.05f, m.NoseBack() + m.noseLength * 0.3f},
                 {m.width * 0.5f, (top - floor) * 0.6f, m.noseLength * 0.35f}, b.mat.engine);
-    const Row row = RowOf(m, Spot::EngineBay);
-    Shapes::Box("Cover_EngineBay", b.root, row.centre + glm::vec3(0, PieceSize * 0.5f + 0.03f, 0), {0.7f, 0.03f, 0.25f},
-                b.mat.cover);
+    const Surface airBox = AirBox(m);
+    Shapes::Box("Cover_EngineBay", b.root, airBox.centre, airBox.size, b.mat.cover);
 }
 
 // The cabin: doors (the left one hollow behind its trim), pillars and roof, dashboard, steering
@@ -389,8 +429,7 @@ void AddCabin(Built& b) {
     const float hw = m.width * 0.5f, floor = m.floorHeight, belt = m.beltHeight, roof = m.roofHeight;
     const float front = m.NoseBack(), back = m.CabinBack();
     Slab("DoorSkinL", b.root, {-hw, floor, back}, {-hw + 0.03f, belt, front}, b.mat.paint);
-    const Row door = RowOf(m, Spot::DoorPanel);
-    const float trimX = door.centre.x + PieceSize * 0.5f + 0.01f;
+    const float trimX = DoorTrimX(m);
     Slab("Cover_DoorPanel", b.root, {trimX, floor, back + Wall}, {trimX + 0.03f, belt, front - Wall}, b.mat.trim);
     Slab("DoorR", b.root, {hw - Wall, floor, back}, {hw, belt, front}, b.mat.paint);
     Slab("BackWall", b.root, {-hw, floor, back}, {hw, belt, back + Wall}, b.mat.paint);

@@ -105,6 +105,7 @@ InspectionSearchView& SearchTemplates::SearchTab(const UiBuilder& tab) {
         &ArrowButton(tab, "NextCameraButton", 1, -110, 0, call(&InspectionSearchView::NextCamera)),
     };
     view.flashlightButton = &FlashlightToggle(tab, call(&InspectionSearchView::ToggleFlashlight));
+    view.cameraBeams = CameraBeams();
     return view;
 }
 
@@ -114,9 +115,34 @@ InspectionCargoView& SearchTemplates::CargoTab(const UiBuilder& tab) {
     UiBuilder hint = tab.Child("Hint");
     hint.At({0.5f, 1}, {0, -60}, {1000, 80}).Text(LanguageController::GetString("search_cargoHint"), 36,
                                                  TextAnchor::MiddleCenter, Color::White());
+    view.hint = &hint.Get<engine::UI::Text>();
+    // On a dark plate, since it stands over the bare floor of the unloading area.
+    UiBuilder kept = tab.Child("OnVehicleHint");
+    kept.At({0.5f, 0.5f}, {0, 0}, {1040, 180}).Image(SpriteFactory::RoundedRect(48, 48, 14), Palette::Bar).Sliced();
+    UiBuilder keptText = kept.Child("Text");
+    keptText.Stretch(24, 24, 12, 12).Text("", 40, TextAnchor::MiddleCenter, Color::White());
+    view.onVehicleText = &keptText.Get<engine::UI::Text>();
+    view.onVehiclePlate = &kept.object();
+    kept.object().SetActive(false);
     view.flashlightButton = &FlashlightToggle(tab, Bind(view, &InspectionCargoView::ToggleFlashlight));
+    view.beam = CargoBeam();
     return view;
 }
+
+// The renderer's bright core is the inner 80 % of the cone: an 18 degree spot has a core of about
+// 7 degrees around its axis, 0.13 m at a metre. Each probe is that core at its mode's distance.
+constexpr float SpotAngle = 18.0f;
+
+std::vector<CameraBeam> SearchTemplates::CameraBeams() {
+    return {
+        {CameraMode::Outside, SpotAngle, 0.5f},  // the cameras around the vehicle, about 4 m away
+        {CameraMode::Inside, SpotAngle, 0.2f},   // the cabin's door and seats, 1.5 m away
+        {CameraMode::Engine, SpotAngle, 0.26f},  // down into the bay, 2 m
+        {CameraMode::Other, SpotAngle, 0.5f},    // the boot or the cargo bed, 2 to 5 m
+    };
+}
+
+CameraBeam SearchTemplates::CargoBeam() { return {CameraMode::None, SpotAngle, 0.4f}; }
 
 InspectionTabBuilders SearchTemplates::Tabs() {
     InspectionTabBuilders tabs;

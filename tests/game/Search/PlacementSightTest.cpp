@@ -8,7 +8,7 @@
 #include "game/CameraController.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/VehicleTemplates.h"
-#include "SearchScene.h"
+#include "VehicleSearchScene.h"
 #include "SightLine.h"
 #include "game/Vehicles/Vehicle.h"
 #include "game/Vehicles/VehicleStash.h"
@@ -24,46 +24,7 @@ using namespace sight;
 // The place a placement belongs to: the part of its name before the type ("DoorPanel_Cash").
 std::string PlaceOf(const std::string& placement) { return placement.substr(0, placement.find('_')); }
 
-class PlacementSight : public SearchScene {
-protected:
-    void SetUp() override {
-        SearchScene::SetUp();
-        CheckpointWorld::NameLayers();
-        searcher->contrabandMask = engine::LayerMask{1u << VehicleTemplates::ContrabandLayer};
-    }
-
-    // A fresh clone of the template seen through `camera` of `mode`, with its parts opened and
-    // settled and the main camera where the brain would put it.
-    Vehicle& Show(const engine::Template& t, CameraMode mode, const engine::VirtualCamera* camera) {
-        auto* vehicle = engine::Instantiate<Vehicle>(t);
-        engine::World::RunPendingStarts();
-        VehicleCameras& cameras = *vehicle->cameras;
-        cameras.Init();
-        cameras.currentMode = CameraMode::Outside;  // as the search tab records it
-        cameras.SwitchCameraMode(mode);
-        for (int i = 0; i < cameras.CurrentCamerasCount() && cameras.currentCamera.get() != camera; ++i) cameras.SwitchCamera(1);
-        for (int i = 0; i < 60; ++i) engine::Frame::Run(backend);  // hinged parts swing open
-        LookThrough(*cameras.currentCamera);
-        return *vehicle;
-    }
-
-    void LookThrough(const engine::VirtualCamera& camera) const {
-        const engine::CameraPose pose = camera.State();
-        this->camera->transform().SetPosition(pose.position);
-        this->camera->transform().SetRotation(pose.rotation);
-    }
-
-    static CameraMode ModeOf(const Vehicle& vehicle, const engine::VirtualCamera* camera) {
-        const VehicleCameras& c = *vehicle.cameras;
-        for (auto [mode, list] : {std::pair{CameraMode::Outside, &c.outsideCameras}, std::pair{CameraMode::Inside, &c.insideCameras},
-                                  std::pair{CameraMode::Engine, &c.engineCameras}, std::pair{CameraMode::Other, &c.otherCameras}})
-            for (const auto& candidate : *list)
-                if (candidate.get() == camera) return mode;
-        return CameraMode::None;
-    }
-
-    FixedStepBackend backend{Frame60};
-};
+using PlacementSight = VehicleSearchScene;
 
 // Visible placements in the open, hidden ones under their cover alone; the searcher finds each
 // with the gesture a player would use, on the widest and the narrowest screen.
