@@ -152,7 +152,7 @@ TEST_F(CargoTab, ALineLeftOnTheTruckIsNamedInsteadOfTheCrateHint) {
     tab->Open();
     EXPECT_FALSE(tab->hint->sceneObject().activeSelf());
     ASSERT_TRUE(tab->onVehiclePlate->activeSelf());
-    EXPECT_NE(tab->onVehicleText->text().find("cargo_grain"), std::string::npos) << tab->onVehicleText->text();
+    EXPECT_EQ(tab->onVehicleText->text(), "Grain stays on the truck");
     tab->Close();
 
     place->keptOnVehicle.clear();
