@@ -9,6 +9,7 @@
 #include "game/Cargo/CargoType.h"
 #include "game/Contraband/Contraband.h"
 #include "game/UI/Search/SearchTemplates.h"
+#include "game/Scenes/ContrabandModels.h"
 #include "game/Scenes/Shapes.h"
 #include "game/UI/BaseView.h"
 #include "engine/Physics/BoxCollider.h"
@@ -51,6 +52,7 @@ const Heap Heaps[] = {
 constexpr float CrateWall = 0.02f;
 constexpr float PieceSize = 0.1f;
 constexpr float Gap = 0.03f;  // between neighbouring crates
+constexpr float PieceLength = 0.26f;  // across the crate's middle, clear of its walls
 
 struct Hiding {
     ContrabandType type;
@@ -62,10 +64,10 @@ struct Hiding {
 // tobacco and drugs sit right under it, found with the flashlight from above (their forward axis
 // points down into the floor).
 const Hiding Inside[] = {
-    {ContrabandType::Cash, Contraband::Visibility::Visible, -0.22f},
-    {ContrabandType::Alcohol, Contraband::Visibility::Visible, 0.22f},
+    {ContrabandType::Cash, Contraband::Visibility::Visible, 0.0f},
+    {ContrabandType::Alcohol, Contraband::Visibility::Visible, 0.0f},
     {ContrabandType::Tobacco, Contraband::Visibility::Hidden, 0.0f},
-    {ContrabandType::Drugs, Contraband::Visibility::Hidden, 0.22f},
+    {ContrabandType::Drugs, Contraband::Visibility::Hidden, 0.0f},
 };
 
 const char* TypeName(ContrabandType type) {
@@ -95,9 +97,9 @@ void AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
     const glm::vec3 at{hiding.x * size.x, y, 0};
     auto& object = Shapes::Empty(TypeName(hiding.type), crate, at);
     object.SetLayer(CargoTemplates::ContrabandLayer);
-    Shapes::Box("Piece", object, {0, 0, 0}, glm::vec3(PieceSize), Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1}));
+    ContrabandModels::Build(object, hiding.type, PieceLength);
     auto& collider = object.AddComponent<engine::BoxCollider>();
-    collider.size = glm::vec3(PieceSize);
+    collider.size = ContrabandModels::Extent(PieceLength);
     if (hidden) {
         const glm::quat down = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));  // +z to -y
         object.transform().localRotation = down;

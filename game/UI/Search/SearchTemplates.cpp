@@ -27,6 +27,7 @@ namespace {
 
 const Color ButtonBlue = Palette::Button;
 const Color LightOn = Palette::Gold;
+const Color MarkerRed{0.86f, 0.24f, 0.12f, 0.95f};
 
 // A labelled switch of the top bar; every change of its state is a press of the mode button.
 engine::UI::Toggle& ModeToggle(const UiBuilder& bar, const std::string& name, const std::string& key, float x,
@@ -159,6 +160,11 @@ engine::Template SearchTemplates::StashButton() {
         UiBuilder open = button.Child("Hand");
         open.Stretch(32, 32, 32, 32).Image(SpriteFactory::Triangle(64), LightOn, false);
         open.rect().SetLocalEulerAngles({0, 0, 90});
+        // Named, so it is not taken for a marker of the vehicle or of the road.
+        UiBuilder label = button.Child("Label");
+        label.At({0.5f, 0}, {0, -44}, {150, 44}).Image(SpriteFactory::RoundedRect(32, 32, 10), Palette::Bar).Sliced();
+        label.Child("Text").Stretch().Text(LanguageController::GetString("search_openStash"), 28, TextAnchor::MiddleCenter,
+                                           Color::White());
         button.Add<VehicleStashButton>();
         return button.object();
     });
@@ -187,18 +193,19 @@ engine::Template SearchTemplates::CargoInteractionPopup() {
 engine::Template SearchTemplates::Indicator() {
     return engine::Template("ContrabandIndicator", [](SceneObject* parent) -> SceneObject& {
         UiBuilder marker(SceneObject::Create<engine::UI::RectTransform>("ContrabandIndicator", parent));
-        marker.Size(120, 120).Group(0.0f).Image(SpriteFactory::Circle(128), Color{0, 0, 0, 0.45f}).Button();
+        // A warning-red rounded square with a white dot: unlike the round blue camera arrows.
+        marker.Size(120, 120).Group(0.0f).Image(SpriteFactory::RoundedRect(64, 64, 18), MarkerRed).Sliced().Button();
         TutorialButton::Mark(marker.object());
         UiBuilder health = marker.Child("Health");
         health.Stretch().Image(SpriteFactory::Ring(128, 12), Color{0.3f, 0.85f, 0.4f, 1}, false)
             .Filled(engine::UI::FillMethod::Radial360, 1.0f, 2);
         UiBuilder icon = marker.Child("Icon");
-        icon.Stretch(28, 28, 28, 28).Image(SpriteFactory::Triangle(64), Color::White(), false);
+        icon.Stretch(36, 36, 36, 36).Image(SpriteFactory::Circle(64), Color::White(), false);
         auto& indicator = marker.Add<ContrabandIndicator>();
         indicator.canvasGroup = &marker.Get<engine::UI::CanvasGroup>();
         indicator.damageImages = {&health.Get<engine::UI::Image>()};
         indicator.iconImage = &icon.Get<engine::UI::Image>();
-        indicator.normalIcon = SpriteFactory::Triangle(64);  // a pointer into the hiding place
+        indicator.normalIcon = SpriteFactory::Circle(64);    // something is hidden here
         indicator.damagedIcon = SpriteFactory::Cross(64);    // the surface is broken
         indicator.takenOutIcon = SpriteFactory::CheckMark(64);
         return marker.object();

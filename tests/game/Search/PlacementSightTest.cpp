@@ -123,3 +123,37 @@ TEST_F(PlacementSight, CamerasStandInFreeSpaceAndStashesShowInTheirCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// Contraband reads as a thing, not a speck: every piece is at least 24 pixels across on a 720p
+// screen from the camera it is found from.
+TEST_F(PlacementSight, EveryPieceIsAtLeast24PixelsAcrossFromItsCamera) {
+    engine::Screen::SetSize(1280, 720);
+    for (const engine::Template& t : VehicleTemplates::All()) {
+        Vehicle* inspected = t.InspectComponent<Vehicle>();
+        for (const auto& authored : inspected->GetCachedContrabandsList()) {
+            Vehicle& vehicle = Show(t, ModeOf(*inspected, authored->visibleInCamera.get()), authored->visibleInCamera.get());
+            const Contraband* placement = vehicle.FindContraband(authored->name());
+            ASSERT_NE(placement, nullptr);
+            glm::vec2 lo(1e9f), hi(-1e9f);
+            for (const engine::MeshRenderer* part : placement->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                const engine::Bounds box = part->bounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const glm::vec3 p{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                                      corner & 4 ? box.Max().z : box.Min().z};
+                    const glm::vec2 screen(camera->WorldToScreenPoint(p));
+                    lo = glm::min(lo, screen);
+                    hi = glm::max(hi, screen);
+                }
+            }
+            const glm::vec2 across = hi - lo;
+            EXPECT_GE(std::max(across.x, across.y), 24.0f) << t.name() << " " << authored->name() << " is " << across.x << " x "
+                                                           << across.y << " px";
+            vehicle.cameras->ResetCamera();
+            engine::World::DestroyImmediate(&vehicle.sceneObject());
+        }
+    }
+}
+
+}  // namespace
