@@ -7,6 +7,7 @@
 #include "game/Cargo/CargoObject.h"
 #include "game/Cargo/CargoStack.h"
 #include "game/Cargo/CargoType.h"
+#include "game/Contraband/BrokenCover.h"
 #include "game/Contraband/Contraband.h"
 #include "game/UI/Search/SearchTemplates.h"
 #include "game/Scenes/ContrabandModels.h"
@@ -91,7 +92,7 @@ std::shared_ptr<engine::Material> Planks(const std::string& name, Color color) {
 // Top of the false floor, from the crate's centre: a loose piece on it stays under the lid.
 float FalseFloor(glm::vec3 size) { return size.y * 0.5f - PieceSize - 0.005f; }
 
-void AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
+Contraband& AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
     const bool hidden = hiding.visibility == Contraband::Visibility::Hidden;
     const float y = FalseFloor(size) + (hidden ? -0.015f - PieceSize * 0.5f : PieceSize * 0.5f);
     const glm::vec3 at{hiding.x * size.x, y, 0};
@@ -114,6 +115,7 @@ void AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
     placement.type = hiding.type;
     placement.visibility = hiding.visibility;
     placement.placementName = hidden ? "place_crateFloor" : "place_crate";
+    return placement;
 }
 
 // An open-topped crate: bottom, four walls, the goods, and the false floor over the hidden row.
@@ -152,7 +154,13 @@ void AddCrate(SceneObject& stack, const Crate& crate, int index) {
     cargo.tween.animations.push_back(lid);
     cargo.tween.duration = 0.4f;
     cargo.tween.easeFunction = Easings::Functions::QuadraticEaseOut;
-    for (const Hiding& hiding : Inside) AddPlacement(object, hiding, crate.size);
+    // Breaking the false floor takes it away and shows what lay under it.
+    auto& cover = object.FindChild("Cover_Floor")->AddComponent<BrokenCover>();
+    cover.keep = 0.0f;
+    for (const Hiding& hiding : Inside) {
+        Contraband& placement = AddPlacement(object, hiding, crate.size);
+        if (placement.IsHidden()) cover.behind.emplace_back(&placement);
+    }
 }
 
 Template CrateStack(const Crate& crate) {

@@ -12,6 +12,7 @@
 #include "game/Audio/AudioContent.h"
 #include "game/Audio/SFXLibrary.h"
 #include "game/Cargo/CargoTypesList.h"
+#include "game/Contraband/BrokenCover.h"
 #include "game/Contraband/ContrabandSurface.h"
 #include "game/Documents/CountryDataList.h"
 #include "game/Equipment/ItemDefinition.h"
@@ -322,6 +323,12 @@ void AddPlacements(Built& b) {
         const Row row = RowOf(b.m, place.spot);
         const bool hidden = place.visibility == Contraband::Visibility::Hidden;
         const std::optional<Surface> reach = hidden ? SurfaceOf(b.m, place.spot) : std::nullopt;
+        BrokenCover* cover = nullptr;
+        if (SceneObject* coverObject = hidden ? b.root.FindChild(std::string("Cover_") + place.name) : nullptr) {
+            cover = &coverObject->AddComponent<BrokenCover>();
+            cover->brokenMaterial = Shapes::Textured("BrokenCover", Color{0.35f, 0.3f, 0.25f, 1}, SurfaceTexture::WoodPlanks);
+            cover->keepTop = place.spot == Spot::DoorPanel;  // the trim hangs torn; the air box loses its lid
+        }
         for (size_t t = 0; t < std::size(Types); ++t) {
             const glm::vec3 at = row.centre + row.along * ((static_cast<float>(t) - 1.5f) * PieceGap);
             auto& object = Shapes::Empty(std::string(place.name) + "_" + TypeName(Types[t]), holder, at);
@@ -335,6 +342,7 @@ void AddPlacements(Built& b) {
             placement.visibleInCamera = CameraOf(b.cameras, place.mode);
             placement.placementName = std::string("place_") + place.name;
             if (hidden) placement.surface = surface;
+            if (cover) cover->behind.emplace_back(&placement);
         }
     }
 }
