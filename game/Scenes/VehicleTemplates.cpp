@@ -224,8 +224,11 @@ void AddCameras(Built& b) {
     // Inside: behind the front seats towards the back bench and the left door, and between
     // them towards the dashboard and its glove box.
     const glm::vec3 bench = RowOf(m, Spot::BackSeat).centre, door = RowOf(m, Spot::DoorPanel).centre;
-    const float seatZ = FrontSeatZ(m), eye = std::min(m.roofHeight - 0.3f, m.beltHeight + 0.3f);
-    auto& back = AddCamera(b.root, "Inside_Back", {m.width * 0.3f, eye, seatZ - 0.5f}, (bench + door) * 0.5f);
+    const float seatZ = FrontSeatZ(m);
+    // High by the right door, so the left door's trim with its armrest and handles, the bench and
+    // the floor all show at once.
+    auto& back = AddCamera(b.root, "Inside_Back", {m.width * 0.36f, m.roofHeight - 0.15f, seatZ - 0.5f},
+                           (bench + door) * 0.5f + glm::vec3(0, -0.05f, 0));
     // Between the front seats, far enough back to take in the dashboard, its dials and the wheel.
     auto& front = AddCamera(b.root, "Inside_Front", {0, m.roofHeight - 0.22f, seatZ - 0.2f},
                             {-m.width * 0.06f, m.beltHeight - 0.3f, m.NoseBack() - 0.1f});
