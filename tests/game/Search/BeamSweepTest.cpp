@@ -87,6 +87,7 @@ TEST_F(BeamSweep, ASweepInRowsRevealsEveryHiddenPlacementFromItsCamera) {
             Vehicle& vehicle = Show(t, mode, authored->visibleInCamera.get());
             const std::vector<Contraband*> armed = Arm(vehicle, &name);
             ASSERT_EQ(armed.size(), 1u) << label;
+            inspection->foundContraband.clear();  // every template's placements share their names
             StartSearch(mode, armed);
             const auto& found = inspection->foundContraband;
             const int frames = Sweep([&] { return std::find(found.begin(), found.end(), name) != found.end(); });

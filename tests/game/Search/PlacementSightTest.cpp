@@ -51,6 +51,7 @@ TEST_F(PlacementSight, EveryPlacementIsInFrameUncoveredButByItsOwnCoverAndFoundT
                 data->name = placement->name();
                 placement->Init(data);
                 ASSERT_EQ(vehicle.cameras->currentCamera.get(), placement->visibleInCamera.get()) << label;
+                inspection->foundContraband.clear();  // every template's placements share their names
                 searcher->Begin(Placements({placement}));
 
                 const glm::vec3 at = placement->transform().position();
