@@ -110,6 +110,11 @@ void ContrabandSearcher::ResetIntensity() {
     if (flashlight) flashlight->intensity = defaultIntensity;
 }
 
+void ContrabandSearcher::ShapeBeam(float spotAngle, float sphereRadius) {
+    if (flashlight) flashlight->spotAngle = spotAngle;
+    searchSphereRadius = sphereRadius;
+}
+
 // --- Gestures ----------------------------------------------------------------------------------
 
 void ContrabandSearcher::HandleInput(const InputEventData& data) {

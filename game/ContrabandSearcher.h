@@ -71,6 +71,8 @@ public:
     void ToggleFlashlight();
     void ResetFlashlight();  // aim straight ahead of the camera
     void ResetIntensity();   // back to the intensity at creation
+    // The spot's cone and the probe's radius together, so the lit core is what is searched.
+    void ShapeBeam(float spotAngle, float sphereRadius);
 
     // --- Handlers ------------------------------------------------------------------------------
     void HandleInput(const InputEventData& data);

@@ -19,7 +19,10 @@ void CargoPlace::SpawnCargo(const std::vector<CargoData>& cargoData) {
             engine::Log::Warning("CARGO: no cargo type with id " + std::to_string(line.typeId));
             continue;
         }
-        if (type->bigCargo) continue;  // a heap stays on the truck
+        if (type->bigCargo) {  // a heap stays on the truck
+            keptOnVehicle.push_back(type->cargoName);
+            continue;
+        }
         const auto stack = stackTemplates.find(type->stackPrefab);
         if (i >= spawnPoints.size() || !spawnPoints[i] || stack == stackTemplates.end()) {
             engine::Log::Warning("CARGO: line " + std::to_string(i) + " has no spawn point or stack template");
@@ -36,6 +39,7 @@ void CargoPlace::DestroySpawnedCargo() {
     for (const auto& stack : spawnedStacks)
         if (stack) engine::World::Destroy(&stack->sceneObject());
     spawnedStacks.clear();
+    keptOnVehicle.clear();
 }
 
 void CargoPlace::Init() {

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::VirtualCamera> camera;                // rides the area's track
     std::vector<engine::Ref<engine::Transform>> spawnPoints;  // one parent per cargo line index
     std::vector<engine::Ref<CargoStack>> spawnedStacks;
+    std::vector<std::string> keptOnVehicle;  // name keys of the big lines the last SpawnCargo left on the truck
     engine::Ref<engine::VirtualCamera> dolly;  // the camera while it has a track, from Init
     // Whether the searcher's flashlight is on: then drags aim the light, not the camera.
     std::function<bool()> flashlightOn = [] { return false; };

@@ -7,9 +7,11 @@
 #include "game/Cargo/CargoObject.h"
 #include "game/Cargo/CargoStack.h"
 #include "game/Cargo/CargoType.h"
+#include "game/Contraband/BrokenCover.h"
 #include "game/Contraband/Contraband.h"
 #include "game/Contraband/ContrabandType.h"
 #include "game/UI/Search/SearchTemplates.h"
+#include "game/Scenes/ContrabandModels.h"
 #include "game/Scenes/Shapes.h"
 #include "game/UI/BaseView.h"
 #include "engine/Physics/BoxCollider.h"
@@ -52,6 +54,7 @@ const Heap Heaps[] = {
 constexpr float CrateWall = 0.02f;
 constexpr float PieceSize = 0.1f;
 constexpr float Gap = 0.03f;  // between neighbouring crates
+constexpr float PieceLength = 0.26f;  // across the crate's middle, clear of its walls
 
 struct Hiding {
     ContrabandType type;
@@ -63,10 +66,10 @@ struct Hiding {
 // tobacco and drugs sit right under it, found with the flashlight from above (their forward axis
 // points down into the floor).
 const Hiding Inside[] = {
-    {ContrabandType::Cash, Contraband::Visibility::Visible, -0.22f},
-    {ContrabandType::Alcohol, Contraband::Visibility::Visible, 0.22f},
+    {ContrabandType::Cash, Contraband::Visibility::Visible, 0.0f},
+    {ContrabandType::Alcohol, Contraband::Visibility::Visible, 0.0f},
     {ContrabandType::Tobacco, Contraband::Visibility::Hidden, 0.0f},
-    {ContrabandType::Drugs, Contraband::Visibility::Hidden, 0.22f},
+    {ContrabandType::Drugs, Contraband::Visibility::Hidden, 0.0f},
 };
 
 constexpr float PlankTile = 0.4f;  // four boards to a repeat: a crate side shows three
@@ -80,18 +83,30 @@ std::shared_ptr<engine::Material> Planks(const std::string& name, Color color) {
 // Top of the false floor, from the crate's centre: a loose piece on it stays under the lid.
 float FalseFloor(glm::vec3 size) { return size.y * 0.5f - PieceSize - 0.005f; }
 
-void AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
+Contraband& AddPlacement(SceneObject& crate, const Hiding& hiding, glm::vec3 size) {
     const bool hidden = hiding.visibility == Contraband::Visibility::Hidden;
     const float y = FalseFloor(size) + (hidden ? -0.015f - PieceSize * 0.5f : PieceSize * 0.5f);
-    auto& object = Shapes::Box(TypeName(hiding.type), crate, {hiding.x * size.x, y, 0}, glm::vec3(PieceSize),
-                               Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1}));
+    const glm::vec3 at{hiding.x * size.x, y, 0};
+    auto& object = Shapes::Empty(TypeName(hiding.type), crate, at);
     object.SetLayer(CargoTemplates::ContrabandLayer);
-    if (hidden) object.transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));  // +z to -y
-    object.AddComponent<engine::BoxCollider>();
+    ContrabandModels::Build(object, hiding.type, PieceLength);
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.size = ContrabandModels::Extent(PieceLength);
+    if (hidden) {
+        const glm::quat down = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));  // +z to -y
+        object.transform().localRotation = down;
+        // The beam finds it over the whole false floor, from the piece's bottom to the floor's top.
+        const float bottom = y - PieceSize * 0.5f, top = FalseFloor(size);
+        const glm::vec3 centre{0, (bottom + top) * 0.5f, 0};
+        const glm::vec3 span{size.x - 2 * CrateWall, top - bottom, size.z - 2 * CrateWall};
+        collider.center = glm::inverse(down) * (centre - at);
+        collider.size = glm::abs(glm::inverse(down) * span);
+    }
     auto& placement = object.AddComponent<Contraband>();
     placement.type = hiding.type;
     placement.visibility = hiding.visibility;
     placement.placementName = hidden ? "place_crateFloor" : "place_crate";
+    return placement;
 }
 
 // An open-topped crate: bottom, four walls, the goods, and the false floor over the hidden row.
@@ -115,6 +130,8 @@ void AddCrate(SceneObject& stack, const Crate& crate, int index) {
     const float z = (index < 5 ? -0.5f : 0.5f) * (crate.size.z + Gap);
     auto& object = Shapes::Empty("Crate" + std::to_string(index), stack, {x, crate.size.y * 0.5f, z});
     AddCrateBody(object, crate);
+    // The whole crate answers a tap, so the player opens it wherever he touches it.
+    object.AddComponent<engine::BoxCollider>().size = crate.size;
     // The lid hinges on its back edge and swings up when the crate is opened.
     auto& hinge = Shapes::Empty("LidHinge", object, {0, crate.size.y * 0.5f, -crate.size.z * 0.5f});
     Shapes::TiledBox("Lid", hinge, {0, 0.015f, crate.size.z * 0.5f}, {crate.size.x, 0.03f, crate.size.z}, PlankTile,
@@ -128,7 +145,13 @@ void AddCrate(SceneObject& stack, const Crate& crate, int index) {
     cargo.tween.animations.push_back(lid);
     cargo.tween.duration = 0.4f;
     cargo.tween.easeFunction = Easings::Functions::QuadraticEaseOut;
-    for (const Hiding& hiding : Inside) AddPlacement(object, hiding, crate.size);
+    // Breaking the false floor takes it away and shows what lay under it.
+    auto& cover = object.FindChild("Cover_Floor")->AddComponent<BrokenCover>();
+    cover.keep = 0.0f;
+    for (const Hiding& hiding : Inside) {
+        Contraband& placement = AddPlacement(object, hiding, crate.size);
+        if (placement.IsHidden()) cover.behind.emplace_back(&placement);
+    }
 }
 
 Template CrateStack(const Crate& crate) {

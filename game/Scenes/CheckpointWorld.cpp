@@ -73,8 +73,8 @@ CargoPlace& BuildCargoPlace(SceneObject& world) {
 
     auto& track = Shapes::Empty("CameraTrack", area).AddComponent<engine::DollyTrack>();
     // High and steep enough to see into the open crates over their walls.
-    track.waypoints = {{-3.5f, 7, 4}, {-3.5f, 7, 0}, {-3.5f, 7, -4}};
-    auto& camera = Shapes::Empty("CargoCamera", area, {-3.5f, 7, 0}).AddComponent<engine::VirtualCamera>();
+    track.waypoints = {{-3.0f, 4.2f, 4}, {-3.0f, 4.2f, 0}, {-3.0f, 4.2f, -4}};
+    auto& camera = Shapes::Empty("CargoCamera", area, {-3.0f, 4.2f, 0}).AddComponent<engine::VirtualCamera>();
     camera.priority = 0;
     camera.dollyTrack = &track;
     camera.pathPosition = 0.5f;

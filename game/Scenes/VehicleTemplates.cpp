@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -11,11 +12,13 @@
 #include "game/Audio/AudioContent.h"
 #include "game/Audio/SFXLibrary.h"
 #include "game/Cargo/CargoTypesList.h"
+#include "game/Contraband/BrokenCover.h"
 #include "game/Contraband/ContrabandSurface.h"
 #include "game/Contraband/ContrabandType.h"
 #include "game/Documents/CountryDataList.h"
 #include "game/Equipment/ItemDefinition.h"
 #include "game/Scenes/CargoTemplates.h"
+#include "game/Scenes/ContrabandModels.h"
 #include "game/Scenes/DriverTemplates.h"
 #include "game/Scenes/Shapes.h"
 #include "game/Vehicles/CameraAnimatorTarget.h"
@@ -98,7 +101,9 @@ const Place Places[] = {
     {"EngineBay", Spot::EngineBay, CameraMode::Engine, Contraband::Visibility::Hidden, Down},
 };
 
-constexpr float PieceSize = 0.1f;
+constexpr float PieceSize = 0.1f;  // the room a piece takes in its row: high and deep
+// How long a piece is: a hidden one fits behind its cover, a visible one reads from its camera.
+constexpr float HiddenLength = 0.24f, VisibleLength = 0.34f;
 constexpr float PieceGap = 0.13f;  // between the centres of the pieces of one place
 constexpr float Wall = 0.06f;
 
@@ -109,6 +114,13 @@ struct Materials {
     std::shared_ptr<engine::Material> paint = nullptr;
     std::shared_ptr<engine::Material> trim = Shapes::Lit("Trim", Color{0.4f, 0.39f, 0.37f, 1});  // light enough to read in the cabin's shade
     std::shared_ptr<engine::Material> seat = Shapes::Lit("Seat", Color{0.62f, 0.5f, 0.36f, 1});
+    std::shared_ptr<engine::Material> cushion = Shapes::Lit("Cushion", Color{0.3f, 0.32f, 0.4f, 1});  // fabric, darker than the frame
+    std::shared_ptr<engine::Material> lining = Shapes::Lit("Lining", Color{0.82f, 0.78f, 0.7f, 1});
+    std::shared_ptr<engine::Material> mat = Shapes::Lit("FloorMat", Color{0.12f, 0.12f, 0.13f, 1});
+    std::shared_ptr<engine::Material> dial = Shapes::Lit("Dial", Color{0.95f, 0.95f, 0.92f, 1});
+    std::shared_ptr<engine::Material> black = Shapes::Lit("Rubber", Color{0.07f, 0.07f, 0.08f, 1});
+    std::shared_ptr<engine::Material> red = Shapes::Lit("RedMark", Color{0.85f, 0.12f, 0.08f, 1});
+    std::shared_ptr<engine::Material> airBox = Shapes::Lit("AirBox", Color{0.16f, 0.17f, 0.19f, 1});
     std::shared_ptr<engine::Material> cover = Shapes::Lit("Cover", Color{0.45f, 0.45f, 0.48f, 1});
     std::shared_ptr<engine::Material> engine = Shapes::Lit("Engine", Color{0.36f, 0.38f, 0.42f, 1});
     std::shared_ptr<engine::Material> chrome = Shapes::Lit("Bumper", Color{0.55f, 0.56f, 0.58f, 1});
@@ -203,14 +215,20 @@ void AddCameras(Built& b) {
     // Inside: behind the front seats towards the back bench and the left door, and between
     // them towards the dashboard and its glove box.
     const glm::vec3 bench = RowOf(m, Spot::BackSeat).centre, door = RowOf(m, Spot::DoorPanel).centre;
-    const float seatZ = FrontSeatZ(m), eye = std::min(m.roofHeight - 0.3f, m.beltHeight + 0.3f);
-    auto& back = AddCamera(b.root, "Inside_Back", {m.width * 0.3f, eye, seatZ - 0.5f}, (bench + door) * 0.5f);
-    auto& front = AddCamera(b.root, "Inside_Front", {0, eye, seatZ}, {m.width * 0.2f, m.beltHeight - 0.2f, m.NoseBack()});
+    const float seatZ = FrontSeatZ(m);
+    // High by the right door, so the left door's trim with its armrest and handles, the bench and
+    // the floor all show at once.
+    auto& back = AddCamera(b.root, "Inside_Back", {m.width * 0.36f, m.roofHeight - 0.15f, seatZ - 0.5f},
+                           (bench + door) * 0.5f + glm::vec3(0, -0.05f, 0));
+    // Between the front seats, far enough back to take in the dashboard, its dials and the wheel.
+    auto& front = AddCamera(b.root, "Inside_Front", {0, m.roofHeight - 0.22f, seatZ - 0.2f},
+                            {-m.width * 0.06f, m.beltHeight - 0.3f, m.NoseBack() - 0.1f});
     cams.insideCameras = {&back, &front};
 
-    // Engine: above the grille looking down into the bay; the bonnet swings up towards the windscreen.
-    auto& engineCam = AddCamera(b.root, "Engine_Bay", {0, m.noseHeight + 1.5f, m.Front() + 0.6f},
-                                {0, m.floorHeight, m.Front() - m.noseLength * 0.45f});
+    // Engine: over the raised bonnet looking down and forward into the bay, the way one stands at
+    // an open bonnet; the front plate faces away, so it never shows from behind its grille.
+    auto& engineCam = AddCamera(b.root, "Engine_Bay", {0, m.noseHeight + 1.4f, m.NoseBack() + 0.35f},
+                                {0, m.floorHeight, m.Front() - 0.3f});
     auto& bonnet = AddHingedPart(b.root, "Bonnet", {0, m.noseHeight, m.NoseBack()}, {m.width - 0.04f, 0.04f, m.noseLength},
                                  {0, 0.02f, m.noseLength * 0.5f}, -80.0f, b.mat.paint);
     engineCam.sceneObject().AddComponent<CameraAnimatorTarget>().target = &bonnet;
@@ -254,25 +272,71 @@ std::shared_ptr<const ContrabandSurface> Panel() {
     return surface;
 }
 
+// The box a hidden place's cover spans, from the piece behind it to the cover's face: every
+// piece there answers the beam over the whole of it, not only over its own small body.
+struct Surface {
+    glm::vec3 centre, size;
+};
+
+float DoorTrimX(const Model& m) { return RowOf(m, Spot::DoorPanel).centre.x + PieceSize * 0.5f + 0.01f; }
+
+// The engine's air box: a flat housing low in the bay that the pieces lie in.
+Surface AirBox(const Model& m) {
+    const Row row = RowOf(m, Spot::EngineBay);
+    return {{0, m.floorHeight + 0.09f, row.centre.z}, {0.7f, 0.18f, 0.28f}};
+}
+
+std::optional<Surface> SurfaceOf(const Model& m, Spot spot) {
+    switch (spot) {
+        case Spot::DoorPanel: {
+            const float inner = RowOf(m, spot).centre.x - PieceSize * 0.5f, outer = DoorTrimX(m) + 0.03f;
+            const float back = m.CabinBack() + Wall, front = m.NoseBack() - Wall;
+            return Surface{{(inner + outer) * 0.5f, (m.floorHeight + m.beltHeight) * 0.5f, (back + front) * 0.5f},
+                           {outer - inner, m.beltHeight - m.floorHeight, front - back}};
+        }
+        case Spot::EngineBay: return AirBox(m);
+        default: return std::nullopt;
+    }
+}
+
+// The collider of a placement at `at` turned by `facing`: its own body, or the whole surface.
+void AddReach(SceneObject& object, glm::vec3 at, glm::quat facing, const std::optional<Surface>& surface) {
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.size = ContrabandModels::Extent(VisibleLength);
+    if (!surface) return;
+    const glm::quat toLocal = glm::inverse(facing);
+    collider.center = toLocal * (surface->centre - at);
+    collider.size = glm::abs(toLocal * surface->size);
+}
+
 void AddPlacements(Built& b) {
     const auto surface = Panel();
     auto& holder = Shapes::Empty("Contraband", b.root);
     b.vehicle.contrabandHolder = &holder.transform();
-    const auto goods = Shapes::Lit("Contraband", Color{0.9f, 0.85f, 0.2f, 1});
     for (const Place& place : Places) {
         const Row row = RowOf(b.m, place.spot);
+        const bool hidden = place.visibility == Contraband::Visibility::Hidden;
+        const std::optional<Surface> reach = hidden ? SurfaceOf(b.m, place.spot) : std::nullopt;
+        BrokenCover* cover = nullptr;
+        if (SceneObject* coverObject = hidden ? b.root.FindChild(std::string("Cover_") + place.name) : nullptr) {
+            cover = &coverObject->AddComponent<BrokenCover>();
+            cover->brokenMaterial = Shapes::Textured("BrokenCover", Color{0.35f, 0.3f, 0.25f, 1}, SurfaceTexture::WoodPlanks);
+            cover->keepTop = place.spot == Spot::DoorPanel;  // the trim hangs torn; the air box loses its lid
+        }
         for (size_t t = 0; t < std::size(Types); ++t) {
             const glm::vec3 at = row.centre + row.along * ((static_cast<float>(t) - 1.5f) * PieceGap);
-            auto& object = Shapes::Box(std::string(place.name) + "_" + TypeName(Types[t]), holder, at, glm::vec3(PieceSize), goods);
+            auto& object = Shapes::Empty(std::string(place.name) + "_" + TypeName(Types[t]), holder, at);
             object.SetLayer(VehicleTemplates::ContrabandLayer);
             object.transform().localRotation = place.facing;
-            object.AddComponent<engine::BoxCollider>();
+            ContrabandModels::Build(object, Types[t], hidden ? HiddenLength : VisibleLength);
+            AddReach(object, at, place.facing, reach);
             auto& placement = object.AddComponent<Contraband>();
             placement.type = Types[t];
             placement.visibility = place.visibility;
             placement.visibleInCamera = CameraOf(b.cameras, place.mode);
             placement.placementName = std::string("place_") + place.name;
-            if (place.visibility == Contraband::Visibility::Hidden) placement.surface = surface;
+            if (hidden) placement.surface = surface;
+            if (cover) cover->behind.emplace_back(&placement);
         }
     }
 }
@@ -366,11 +430,64 @@ void AddEngineBay(Built& b) {
         Shapes::Box(side < 0 ? "HeadlightL" : "HeadlightR", b.root, {side * (hw - 0.25f), top - 0.15f, m.Front() + 0.01f},
                     {0.3f, 0.14f, 0.03f}, b.mat.lamp);
     Slab("Firewall", b.root, {-hw, floor, m.NoseBack()}, {hw, top, m.NoseBack() + Wall}, b.mat.trim);
-    Shapes::Box("Engine", b.root, {0, (floor + top) * 0.5f - 0.05f, m.NoseBack() + m.noseLength * 0.3f},
-                {m.width * 0.5f, (top - floor) * 0.6f, m.noseLength * 0.35f}, b.mat.engine);
-    const Row row = RowOf(m, Spot::EngineBay);
-    Shapes::Box("Cover_EngineBay", b.root, row.centre + glm::vec3(0, PieceSize * 0.5f + 0.03f, 0), {0.7f, 0.03f, 0.25f},
-                b.mat.cover);
+    const glm::vec3 block{0, (floor + top) * 0.5f - 0.05f, m.NoseBack() + m.noseLength * 0.3f};
+    const glm::vec3 blockSize{m.width * 0.5f, (top - floor) * 0.6f, m.noseLength * 0.35f};
+    Shapes::Box("Engine", b.root, block, blockSize, b.mat.engine);
+    const float blockTop = block.y + blockSize.y * 0.5f;
+    Shapes::Box("CylinderHead", b.root, {0, blockTop + 0.03f, block.z}, {blockSize.x * 0.8f, 0.06f, blockSize.z * 0.8f}, b.mat.rim);
+    Shapes::Part("OilCap", b.root, {blockSize.x * 0.2f, blockTop + 0.075f, block.z}, {0.03f, 0.07f, 0.07f}, Shapes::CylinderMesh(),
+                 Shapes::Lit("OilCap", Color{0.95f, 0.75f, 0.1f, 1}))
+        .transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1));
+    // The battery beside the block: black, with a red and a black terminal on top.
+    const glm::vec3 battery{hw - Wall - 0.2f, floor + 0.13f, m.NoseBack() + Wall + 0.2f};
+    Shapes::Box("Battery", b.root, battery, {0.28f, 0.26f, 0.18f}, b.mat.black);
+    Shapes::Box("BatteryLabel", b.root, battery + glm::vec3(0, 0.131f, 0), {0.2f, 0.004f, 0.1f}, b.mat.dial);
+    for (float side : {-1.0f, 1.0f})
+        Shapes::Part("Terminal", b.root, battery + glm::vec3(side * 0.09f, 0.15f, 0), {0.04f, 0.04f, 0.04f}, Shapes::CylinderMesh(),
+                     side < 0 ? b.mat.red : b.mat.black)
+            .transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1));
+    // The air box lies low in front of the block; its hose runs up to the block and its intake
+    // points sideways, out of the line from the camera to what is inside.
+    const Surface airBox = AirBox(m);
+    Shapes::Box("Cover_EngineBay", b.root, airBox.centre, airBox.size, b.mat.airBox);
+    const float boxBack = airBox.centre.z - airBox.size.z * 0.5f, blockFront = block.z + blockSize.z * 0.5f;
+    const float hoseY = airBox.centre.y + airBox.size.y * 0.25f;
+    auto& hose = Shapes::Part("Hose", b.root, {0, hoseY, (boxBack + blockFront) * 0.5f},
+                              {std::max(boxBack - blockFront, 0.02f) + 0.04f, 0.09f, 0.09f}, Shapes::CylinderMesh(), b.mat.black);
+    hose.transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
+    Shapes::Part("Intake", b.root, {airBox.size.x * 0.5f + 0.06f, airBox.centre.y, airBox.centre.z}, {0.12f, 0.1f, 0.1f},
+                 Shapes::CylinderMesh(), b.mat.black);
+    for (float side : {-1.0f, 1.0f})  // coolant hoses from the block to the radiator behind the grille
+        Shapes::Part("CoolantHose", b.root, {side * (hw - Wall - 0.12f), top - 0.18f, (blockFront + m.Front()) * 0.5f},
+                     {m.Front() - blockFront - Wall, 0.05f, 0.05f}, Shapes::CylinderMesh(), b.mat.black)
+            .transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
+}
+
+// The inner face of the left doors: an armrest along both, a seam between them and a handle at
+// the front of each, all above the pieces hidden behind the trim so they never hide them.
+void AddDoorTrim(Built& b) {
+    const Model& m = b.m;
+    const float x = DoorTrimX(m) + 0.03f, belt = m.beltHeight, front = m.NoseBack(), back = m.CabinBack();
+    const float middle = (front + back) * 0.5f;
+    Slab("ArmrestL", b.root, {x, belt - 0.1f, back + 0.15f}, {x + 0.05f, belt - 0.06f, front - 0.15f}, b.mat.seat);
+    Slab("DoorSeamL", b.root, {x, m.floorHeight + 0.05f, middle - 0.01f}, {x + 0.008f, belt - 0.02f, middle + 0.01f}, b.mat.black);
+    for (float z : {front - 0.22f, middle - 0.18f})
+        Shapes::Box("DoorHandleL", b.root, {x + 0.015f, belt - 0.03f, z}, {0.03f, 0.04f, 0.14f}, b.mat.chrome);
+}
+
+// The instrument cluster in front of the driver: two round dials with red needles on a dark face.
+void AddDials(Built& b) {
+    const Model& m = b.m;
+    const float x = -m.width * 0.24f, z = m.NoseBack() - 0.405f, y = m.beltHeight - 0.08f;
+    Shapes::Box("Cluster", b.root, {x, y, z}, {0.44f, 0.18f, 0.01f}, b.mat.black);
+    for (float side : {-1.0f, 1.0f}) {
+        auto& face = Shapes::Part("Dial", b.root, {x + side * 0.1f, y, z - 0.008f}, {0.01f, 0.14f, 0.14f}, Shapes::CylinderMesh(),
+                                  b.mat.dial);
+        face.transform().localRotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
+        auto& needle = Shapes::Box("Needle", b.root, {x + side * 0.1f + 0.02f, y + 0.02f, z - 0.016f}, {0.06f, 0.008f, 0.004f}, b.mat.red);
+        needle.transform().localRotation = glm::angleAxis(glm::radians(35.0f * side), glm::vec3(0, 0, 1));
+    }
+    Shapes::Box("Radio", b.root, {m.width * 0.02f, y - 0.12f, z}, {0.2f, 0.07f, 0.01f}, b.mat.black);
 }
 
 // The cabin: doors (the left one hollow behind its trim), pillars and roof, dashboard, steering
@@ -380,8 +497,7 @@ void AddCabin(Built& b) {
     const float hw = m.width * 0.5f, floor = m.floorHeight, belt = m.beltHeight, roof = m.roofHeight;
     const float front = m.NoseBack(), back = m.CabinBack();
     Slab("DoorSkinL", b.root, {-hw, floor, back}, {-hw + 0.03f, belt, front}, b.mat.paint);
-    const Row door = RowOf(m, Spot::DoorPanel);
-    const float trimX = door.centre.x + PieceSize * 0.5f + 0.01f;
+    const float trimX = DoorTrimX(m);
     Slab("Cover_DoorPanel", b.root, {trimX, floor, back + Wall}, {trimX + 0.03f, belt, front - Wall}, b.mat.trim);
     Slab("DoorR", b.root, {hw - Wall, floor, back}, {hw, belt, front}, b.mat.paint);
     Slab("BackWall", b.root, {-hw, floor, back}, {hw, belt, back + Wall}, b.mat.paint);
@@ -394,14 +510,26 @@ void AddCabin(Built& b) {
                     {0.2f, 0.14f, 0.06f}, b.mat.trim);
 
     Slab("Dashboard", b.root, {-hw + Wall, belt - 0.3f, front - 0.4f}, {hw - Wall, belt + 0.05f, front}, b.mat.trim);
+    AddDials(b);
     for (float side : {-1.0f, 1.0f}) {
         const std::string name = side < 0 ? "SeatL" : "SeatR";
         const float x = side * m.width * 0.24f, z = FrontSeatZ(m);
         Shapes::Box(name, b.root, {x, floor + 0.2f, z}, {0.5f, 0.12f, 0.5f}, b.mat.seat);
+        Shapes::Box(name + "Cushion", b.root, {x, floor + 0.275f, z + 0.02f}, {0.42f, 0.03f, 0.42f}, b.mat.cushion);
         Shapes::Box(name + "Back", b.root, {x, floor + 0.55f, z - 0.3f}, {0.5f, 0.6f, 0.1f}, b.mat.seat);
+        Shapes::Box(name + "BackCushion", b.root, {x, floor + 0.53f, z - 0.24f}, {0.42f, 0.46f, 0.03f}, b.mat.cushion);
+        Shapes::Box(name + "Headrest", b.root, {x, floor + 0.96f, z - 0.3f}, {0.26f, 0.16f, 0.09f}, b.mat.seat);
+        Shapes::Box(name + "Mat", b.root, {x, floor + 0.005f, z + 0.5f}, {0.44f, 0.01f, 0.4f}, b.mat.mat);
     }
     Slab("BackBench", b.root, {trimX + 0.04f, floor, back + Wall}, {hw - Wall, floor + 0.3f, back + 0.65f}, b.mat.seat);
+    Slab("BackBenchCushion", b.root, {trimX + 0.08f, floor + 0.3f, back + 0.2f}, {hw - Wall - 0.04f, floor + 0.33f, back + 0.62f},
+         b.mat.cushion);
     Slab("BackBenchRest", b.root, {trimX + 0.04f, floor + 0.3f, back + Wall}, {hw - Wall, belt + 0.1f, back + 0.16f}, b.mat.seat);
+    Slab("BackBenchRestCushion", b.root, {trimX + 0.08f, floor + 0.36f, back + 0.16f}, {hw - Wall - 0.04f, belt + 0.04f, back + 0.19f},
+         b.mat.cushion);
+    Slab("BackMat", b.root, {trimX + 0.1f, floor, back + 0.7f}, {hw - 0.15f, floor + 0.01f, back + 1.05f}, b.mat.mat);
+    Slab("RoofLining", b.root, {-hw + 0.02f, roof - 0.02f, back + 0.02f}, {hw - 0.02f, roof, front - 0.02f}, b.mat.lining);
+    AddDoorTrim(b);
 }
 
 // Glass last, so what lies behind it has been drawn when its half-clear panes are.

@@ -1,8 +1,9 @@
 // The real program plays one whole inspection of a hidden piece by script: the flashlight's beam
-// reveals a bottle inside a car's door, the knife breaks the door's trim, the bottle goes to the
-// warehouse, the driver is arrested. Headless for exact timing, and once in a window under a
-// virtual display, whose pictures must show the game: there the sedan's arrival plays headless
-// and the window carries on from the saved game, where the sedan waits at the inspection point.
+// swept over the cabin in rows reveals a bottle inside a car's door, the knife breaks the door's
+// trim, the bottle goes to the warehouse, the driver is arrested. Headless for exact timing, and
+// once in a window under a virtual display, whose pictures must show the game: there the sedan's
+// arrival plays headless and the window carries on from the saved game, where the sedan waits at
+// the inspection point.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,15 +23,27 @@ constexpr int Contraband = 1;  // SlotOccupation::Contraband
 constexpr int Alcohol = 2;     // ContrabandType::Alcohol
 
 // Seed 3 at this time brings a sedan first, with a bottle of alcohol behind the trim of its left
-// rear door. Where the cabin camera shows the bottle: found once with Camera::WorldToScreenPoint
-// on the placement's position (origin bottom left), on the headless 1080x1920 screen and in the
-// 1280x720 window. The beam sweeps across it; the knife (the surface's first tool, 25 damage a
-// stroke at level 1) breaks the trim in four strokes.
+// rear door. The player does not know where: he sweeps the beam over the whole cabin view in rows
+// (150/720 of the height apart, at 360 px/s of a 720p screen), on the headless 1080x1920 screen
+// and in the 1280x720 window; the knife (the surface's first tool, 25 damage a stroke at level 1)
+// breaks the trim in four strokes.
 struct Screen {
-    const char* sweep;  // drag X1 Y1 X2 Y2 FRAMES across the bottle
+    std::string sweep;  // drag X1 Y1 X2 Y2 FRAMES, row by row over the whole view
 };
-const Screen Headless{"drag 690 1054 770 1054 120"};
-const Screen Window{"drag 680 395 745 395 120"};
+
+Screen Sweeping(int width, int height) {
+    const int gap = height * 150 / 720, step = height * 6 / 720;
+    Screen screen;
+    bool rightwards = true;
+    for (int y = gap * 2 / 5; y < height; y += gap, rightwards = !rightwards) {
+        const int from = rightwards ? 0 : width - 1, to = rightwards ? width - 1 : 0;
+        screen.sweep += "drag " + std::to_string(from) + " " + std::to_string(y) + " " + std::to_string(to) + " " +
+                        std::to_string(y) + " " + std::to_string(width / step) + "\n";
+    }
+    return screen;
+}
+const Screen Headless = Sweeping(1080, 1920);
+const Screen Window = Sweeping(1280, 720);
 constexpr const char* Options = "--seed 3 --time 2026-12-26T10:00:00Z";
 
 // An environment variable set for the programs this test starts, restored afterwards.
@@ -71,7 +84,7 @@ protected:
                shot("cabin.png") +
                "click FlashlightToggle\n"
                "wait 5\n" +
-               screen.sweep + "\n"
+               screen.sweep +
                "wait 5\n" +
                shot("revealed.png") +
                "dump " + D("revealed.json") + "\n"

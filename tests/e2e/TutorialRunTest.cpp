@@ -1,5 +1,5 @@
 // The real program's first start plays the shipped tutorial by script, headless: the arrow's
-// copies are pressed, the beam reveals the first car's bottle, the second car's bottle is
+// copies are pressed, the beam swept over the cabin in rows reveals the first car's bottle, the second car's bottle is
 // tapped, and after the last panel the queue spawns on its own. A restart in the middle resumes
 // at the start of the sequence that was running.
 #include <gtest/gtest.h>
@@ -23,6 +23,20 @@ protected:
         return "click " + control + "(Clone)\nwait " + std::to_string(wait) + "\n";
     }
 
+    // The beam swept over the whole headless 1080x1920 view as a player does, not aimed: rows
+    // 150/720 of the height apart, back and forth, at 360 px/s of a 720p screen.
+    static std::string Sweep() {
+        constexpr int Width = 1080, Height = 1920, Gap = Height * 150 / 720, Step = Height * 6 / 720;
+        std::string rows;
+        bool rightwards = true;
+        for (int y = Gap * 2 / 5; y < Height; y += Gap, rightwards = !rightwards) {
+            const int from = rightwards ? 0 : Width - 1, to = rightwards ? Width - 1 : 0;
+            rows += "drag " + std::to_string(from) + " " + std::to_string(y) + " " + std::to_string(to) + " " +
+                    std::to_string(y) + " " + std::to_string(Width / Step) + "\n";
+        }
+        return rows;
+    }
+
     static std::string Welcome() { return "wait 90\n" + Next() + Next(); }
     // The first car drives up (its panel first), the gate opens, it reaches the inspection point.
     static std::string FirstCar() { return Next() + "wait 1500\n" + Next() + PressCopy("OpenGateButton", 600); }
@@ -31,7 +45,7 @@ protected:
         return PressCopy("StartInspectionButton", 30) + Next() + PressCopy("ReportShowButton", 40) + Next() +
                PressCopy("Toggle") + PressCopy("ReportHideButton", 20) + Next() + PressCopy("VehicleTabButton", 30) + PressCopy("InsideToggle", 180) +
                Next() + PressCopy("FlashlightToggle") +
-               "drag 690 1054 770 1054 120\nwait 5\n" + Next() + PressCopy("ContrabandIndicator(Clone)") +
+               Sweep() + "wait 5\n" + Next() + PressCopy("ContrabandIndicator(Clone)") +
                PressCopy("ToolButton(Clone)") + PressCopy("ToolButton(Clone)") + PressCopy("ToolButton(Clone)") +
                PressCopy("ToolButton(Clone)") + Next() + PressCopy("CollectButton", 10) + Next() +
                PressCopy("InspectionBackButton", 30) + PressCopy("DecideButton", 10) + PressCopy("ArrestButton", 30) +

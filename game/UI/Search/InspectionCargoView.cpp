@@ -5,6 +5,7 @@
 #include "game/CameraController.h"
 #include "game/GameState/Events.h"
 #include "game/GameState/GameState.h"
+#include "game/Localization/LanguageController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 
@@ -18,10 +19,25 @@ void InspectionCargoView::Open() {
         const std::vector<Contraband*> placements =
             cargoPlace ? cargoPlace->GetContrabandsInCargo() : std::vector<Contraband*>{};
         searcher->Begin(placements);
+        searcher->ShapeBeam(beam.spotAngle, beam.searchSphereRadius);
     }
     if (cargoPlace) cargoPlace->Init();
+    ShowHints();
     // Assigning replaces the subscription of an earlier opening, so taps are heard once.
     input = InputSystem::InputEvent().Subscribe([this](const InputEventData& data) { HandleEvent(data); });
+}
+
+// A heap cannot be unloaded: the tab says where it is searched instead of showing an empty floor.
+void InspectionCargoView::ShowHints() {
+    const bool crates = cargoPlace && !cargoPlace->spawnedStacks.empty();
+    if (hint) hint->sceneObject().SetActive(crates);
+    if (!onVehicleText) return;
+    std::string lines;
+    if (cargoPlace)
+        for (const std::string& key : cargoPlace->keptOnVehicle)
+            lines += (lines.empty() ? "" : ", ") + LanguageController::GetString(key);
+    if (onVehiclePlate) onVehiclePlate->SetActive(!lines.empty());
+    if (!lines.empty()) onVehicleText->SetText(LanguageController::GetStringFormat("search_cargoOnTruck", lines));
 }
 
 void InspectionCargoView::Close() {

@@ -7,10 +7,12 @@
 #include "game/Cargo/CargoPlace.h"
 #include "game/ContrabandSearcher.h"
 #include "game/InputSystem.h"
+#include "game/UI/Search/CameraBeam.h"
 #include "game/UI/SubView.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene3D/Camera.h"
+#include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 
 class InspectionCargoView : public SubView {
@@ -18,6 +20,10 @@ public:
     std::shared_ptr<const SFXLibrary> sfx;
     engine::Ref<ContrabandSearcher> searcher;
     engine::Ref<engine::UI::Toggle> flashlightButton;
+    CameraBeam beam;                     // the beam's cone and probe at the unloading area
+    engine::Ref<engine::UI::Text> hint;          // how to open a crate, shown while there are crates
+    engine::Ref<engine::UI::Text> onVehicleText;  // which lines stayed on the truck
+    engine::Ref<engine::SceneObject> onVehiclePlate;  // the text's plate, shown when some line did
     engine::Ref<CargoPlace> cargoPlace;  // runtime: GameState::cargoPlace()
     engine::Ref<engine::Camera> cam;     // runtime: the main camera
 
@@ -29,5 +35,7 @@ public:
     bool IsListening() const { return input.IsActive(); }
 
 private:
+    void ShowHints();
+
     engine::Subscription input;
 };

@@ -108,6 +108,7 @@ void InspectionSearchView::ResetFlashlightAndContraband() {
     ShowDirectionButtons();
     if (searcher) searcher->ResetFlashlight();
     ApplyIntensity();
+    ApplyBeam();
     ShowStashButtons();
     RestartHeap();
 }
@@ -134,6 +135,12 @@ void InspectionSearchView::ApplyIntensity() {
         matched = true;
     }
     if (!matched) searcher->ResetIntensity();
+}
+
+void InspectionSearchView::ApplyBeam() {
+    if (!searcher || !cameras) return;
+    for (const CameraBeam& beam : cameraBeams)
+        if (beam.mode == cameras->currentMode) searcher->ShapeBeam(beam.spotAngle, beam.searchSphereRadius);
 }
 
 void InspectionSearchView::ShowStashButtons() {

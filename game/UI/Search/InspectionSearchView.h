@@ -11,6 +11,7 @@
 #include "game/ContrabandSearcher.h"
 #include "game/EnergyBar.h"
 #include "game/Screening/CurrentTraveller.h"
+#include "game/UI/Search/CameraBeam.h"
 #include "game/UI/Search/CameraFlashlightIntensity.h"
 #include "game/UI/Search/VehicleStashButton.h"
 #include "game/UI/SubView.h"
@@ -32,6 +33,7 @@ public:
     engine::Ref<EnergyBar> energyBar;  // hidden while this tab is open
     std::vector<engine::Ref<engine::UI::Button>> directionButtons;  // previous and next camera
     std::vector<CameraFlashlightIntensity> cameraLightIntensity;
+    std::vector<CameraBeam> cameraBeams;  // the beam's cone and probe per mode; none keeps the last
     engine::Ref<ContrabandSearcher> searcher;
     std::vector<engine::Ref<engine::UI::Toggle>> topToggles;  // outside, inside, engine, other: the current one is on
     engine::Ref<engine::UI::Toggle> flashlightButton;
@@ -70,6 +72,7 @@ private:
     void MarkCurrentMode();
     void ShowDirectionButtons();
     void ApplyIntensity();
+    void ApplyBeam();
     void ShowStashButtons();
     void RestartHeap();
     void EndHeap();

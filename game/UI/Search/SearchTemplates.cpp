@@ -27,6 +27,7 @@ namespace {
 
 const Color ButtonBlue = Palette::Button;
 const Color LightOn = Palette::Gold;
+const Color MarkerRed{0.86f, 0.24f, 0.12f, 0.95f};
 
 // A labelled switch of the top bar; every change of its state is a press of the mode button.
 engine::UI::Toggle& ModeToggle(const UiBuilder& bar, const std::string& name, const std::string& key, float x,
@@ -105,6 +106,7 @@ InspectionSearchView& SearchTemplates::SearchTab(const UiBuilder& tab) {
         &ArrowButton(tab, "NextCameraButton", 1, -110, 0, call(&InspectionSearchView::NextCamera)),
     };
     view.flashlightButton = &FlashlightToggle(tab, call(&InspectionSearchView::ToggleFlashlight));
+    view.cameraBeams = CameraBeams();
     return view;
 }
 
@@ -114,9 +116,34 @@ InspectionCargoView& SearchTemplates::CargoTab(const UiBuilder& tab) {
     UiBuilder hint = tab.Child("Hint");
     hint.At({0.5f, 1}, {0, -60}, {1000, 80}).Text(LanguageController::GetString("search_cargoHint"), 36,
                                                  TextAnchor::MiddleCenter, Color::White());
+    view.hint = &hint.Get<engine::UI::Text>();
+    // On a dark plate, since it stands over the bare floor of the unloading area.
+    UiBuilder kept = tab.Child("OnVehicleHint");
+    kept.At({0.5f, 0.5f}, {0, 0}, {1040, 180}).Image(SpriteFactory::RoundedRect(48, 48, 14), Palette::Bar).Sliced();
+    UiBuilder keptText = kept.Child("Text");
+    keptText.Stretch(24, 24, 12, 12).Text("", 40, TextAnchor::MiddleCenter, Color::White());
+    view.onVehicleText = &keptText.Get<engine::UI::Text>();
+    view.onVehiclePlate = &kept.object();
+    kept.object().SetActive(false);
     view.flashlightButton = &FlashlightToggle(tab, Bind(view, &InspectionCargoView::ToggleFlashlight));
+    view.beam = CargoBeam();
     return view;
 }
+
+// The renderer's bright core is the inner 80 % of the cone: an 18 degree spot has a core of about
+// 7 degrees around its axis, 0.13 m at a metre. Each probe is that core at its mode's distance.
+constexpr float SpotAngle = 18.0f;
+
+std::vector<CameraBeam> SearchTemplates::CameraBeams() {
+    return {
+        {CameraMode::Outside, SpotAngle, 0.5f},  // the cameras around the vehicle, about 4 m away
+        {CameraMode::Inside, SpotAngle, 0.2f},   // the cabin's door and seats, 1.5 m away
+        {CameraMode::Engine, SpotAngle, 0.26f},  // down into the bay, 2 m
+        {CameraMode::Other, SpotAngle, 0.5f},    // the boot or the cargo bed, 2 to 5 m
+    };
+}
+
+CameraBeam SearchTemplates::CargoBeam() { return {CameraMode::None, SpotAngle, 0.4f}; }
 
 InspectionTabBuilders SearchTemplates::Tabs() {
     InspectionTabBuilders tabs;
@@ -133,6 +160,11 @@ engine::Template SearchTemplates::StashButton() {
         UiBuilder open = button.Child("Hand");
         open.Stretch(32, 32, 32, 32).Image(SpriteFactory::Triangle(64), LightOn, false);
         open.rect().SetLocalEulerAngles({0, 0, 90});
+        // Named, so it is not taken for a marker of the vehicle or of the road.
+        UiBuilder label = button.Child("Label");
+        label.At({0.5f, 0}, {0, -44}, {150, 44}).Image(SpriteFactory::RoundedRect(32, 32, 10), Palette::Bar).Sliced();
+        label.Child("Text").Stretch().Text(LanguageController::GetString("search_openStash"), 28, TextAnchor::MiddleCenter,
+                                           Color::White());
         button.Add<VehicleStashButton>();
         return button.object();
     });
@@ -161,18 +193,19 @@ engine::Template SearchTemplates::CargoInteractionPopup() {
 engine::Template SearchTemplates::Indicator() {
     return engine::Template("ContrabandIndicator", [](SceneObject* parent) -> SceneObject& {
         UiBuilder marker(SceneObject::Create<engine::UI::RectTransform>("ContrabandIndicator", parent));
-        marker.Size(120, 120).Group(0.0f).Image(SpriteFactory::Circle(128), Color{0, 0, 0, 0.45f}).Button();
+        // A warning-red rounded square with a white dot: unlike the round blue camera arrows.
+        marker.Size(120, 120).Group(0.0f).Image(SpriteFactory::RoundedRect(64, 64, 18), MarkerRed).Sliced().Button();
         TutorialButton::Mark(marker.object());
         UiBuilder health = marker.Child("Health");
         health.Stretch().Image(SpriteFactory::Ring(128, 12), Color{0.3f, 0.85f, 0.4f, 1}, false)
             .Filled(engine::UI::FillMethod::Radial360, 1.0f, 2);
         UiBuilder icon = marker.Child("Icon");
-        icon.Stretch(28, 28, 28, 28).Image(SpriteFactory::Triangle(64), Color::White(), false);
+        icon.Stretch(36, 36, 36, 36).Image(SpriteFactory::Circle(64), Color::White(), false);
         auto& indicator = marker.Add<ContrabandIndicator>();
         indicator.canvasGroup = &marker.Get<engine::UI::CanvasGroup>();
         indicator.damageImages = {&health.Get<engine::UI::Image>()};
         indicator.iconImage = &icon.Get<engine::UI::Image>();
-        indicator.normalIcon = SpriteFactory::Triangle(64);  // a pointer into the hiding place
+        indicator.normalIcon = SpriteFactory::Circle(64);    // something is hidden here
         indicator.damagedIcon = SpriteFactory::Cross(64);    // the surface is broken
         indicator.takenOutIcon = SpriteFactory::CheckMark(64);
         return marker.object();

@@ -111,6 +111,11 @@ TEST_F(Unloading, ABigLineStaysOnTheTruckAndLeavesItsSpawnPointEmpty) {
     EXPECT_EQ(place.spawnPoints[0]->childCount(), 0u);
     EXPECT_EQ(place.spawnPoints[1]->childCount(), 1u);
     EXPECT_EQ(place.spawnedStacks.size(), 1u);
+    // The cargo tab names what stayed behind; the next inspection starts with nothing kept.
+    ASSERT_EQ(place.keptOnVehicle.size(), 1u);
+    EXPECT_EQ(place.keptOnVehicle[0], grain->cargoName);
+    place.DestroySpawnedCargo();
+    EXPECT_TRUE(place.keptOnVehicle.empty());
 }
 
 TEST_F(Unloading, AStackShowsExactlyTheLineCount) {

@@ -10,6 +10,8 @@
 #include "game/Cargo/CargoInteraction.h"
 #include "game/Cargo/CargoObject.h"
 #include "game/Cargo/CargoPlace.h"
+#include "game/GameState/Events.h"
+#include "game/UI/Search/InspectionCargoView.h"
 #include "game/Scenes/CargoTemplates.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/VehicleTemplates.h"
@@ -152,6 +154,47 @@ TEST_F(CargoPlaceSight, StacksKeepApartOnTheFloorAndAnOpenCrateShowsItsGoods) {
                 EXPECT_TRUE(seen) << stack->name() << " " << crate->name() << " " << piece->name() << ": " << why;
             }
         }
+    }
+}
+
+// What the cargo tab says: a tap at a crate's centre on screen opens that crate, for every kind of
+// crate, from the point of the area's track where the player sees it best; the tap raises the
+// event the quests count, and a second tap on it raises nothing.
+TEST_F(CargoPlaceSight, ATapAtEachCratesCentreOnScreenOpensIt) {
+    auto& tab = SceneObject::Create("CargoTab").AddComponent<InspectionCargoView>();
+    tab.cam = camera;
+    int opened = 0;
+    const auto counting = Events::CargoOpenned.Subscribe([&opened] { ++opened; });
+    const float track[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+    for (const auto& [name, stack] : CargoTemplates::Stacks()) {
+        if (stack.Inspect().GetComponentsInChildren<CargoObject>(true).empty()) continue;  // a heap: nothing to open
+        SceneObject& spawned = Instantiate(stack, &parts.cargoPlace->spawnPoints[1]->sceneObject());
+        World::RunPendingStarts();
+        for (CargoObject* crate : spawned.GetComponentsInChildren<CargoObject>()) {
+            ASSERT_FALSE(crate->tween.animations.empty()) << name;
+            const glm::vec3 centre = crate->transform().position();
+            // The track point that shows the crate nearest the middle of the screen.
+            float best = track[0], bestOff = 1e9f;
+            for (float at : track) {
+                LookFrom(at);
+                const glm::vec3 screen = camera->WorldToScreenPoint(centre);
+                const float off = glm::length(glm::vec2(screen) - glm::vec2(640, 360));
+                if (off < bestOff) bestOff = off, best = at;
+            }
+            LookFrom(best);
+            const glm::vec3 screen = camera->WorldToScreenPoint(centre);
+            ASSERT_TRUE(InSafeFrame(screen, {1280, 720})) << name << " " << crate->name();
+            InputEventData tap;
+            tap.type = InputEventType::Tap;
+            tap.screenPosition = glm::vec2(screen);
+            const int before = opened;
+            tab.HandleEvent(tap);
+            EXPECT_TRUE(crate->isOpen) << name << " " << crate->name() << " did not open at " << screen.x << "," << screen.y;
+            EXPECT_EQ(opened, before + 1) << name << " " << crate->name();
+            tab.HandleEvent(tap);
+            EXPECT_EQ(opened, before + 1) << name << " " << crate->name() << " opened twice";
+        }
+        World::DestroyImmediate(&spawned);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "game/CameraController.h"
 #include "game/Scenes/CheckpointWorld.h"
 #include "game/Scenes/VehicleTemplates.h"
-#include "SearchScene.h"
+#include "VehicleSearchScene.h"
 #include "SightLine.h"
 #include "game/Vehicles/Vehicle.h"
 #include "game/Vehicles/VehicleStash.h"
@@ -24,46 +24,7 @@ using namespace sight;
 // The place a placement belongs to: the part of its name before the type ("DoorPanel_Cash").
 std::string PlaceOf(const std::string& placement) { return placement.substr(0, placement.find('_')); }
 
-class PlacementSight : public SearchScene {
-protected:
-    void SetUp() override {
-        SearchScene::SetUp();
-        CheckpointWorld::NameLayers();
-        searcher->contrabandMask = engine::LayerMask{1u << VehicleTemplates::ContrabandLayer};
-    }
-
-    // A fresh clone of the template seen through `camera` of `mode`, with its parts opened and
-    // settled and the main camera where the brain would put it.
-    Vehicle& Show(const engine::Template& t, CameraMode mode, const engine::VirtualCamera* camera) {
-        auto* vehicle = engine::Instantiate<Vehicle>(t);
-        engine::World::RunPendingStarts();
-        VehicleCameras& cameras = *vehicle->cameras;
-        cameras.Init();
-        cameras.currentMode = CameraMode::Outside;  // as the search tab records it
-        cameras.SwitchCameraMode(mode);
-        for (int i = 0; i < cameras.CurrentCamerasCount() && cameras.currentCamera.get() != camera; ++i) cameras.SwitchCamera(1);
-        for (int i = 0; i < 60; ++i) engine::Frame::Run(backend);  // hinged parts swing open
-        LookThrough(*cameras.currentCamera);
-        return *vehicle;
-    }
-
-    void LookThrough(const engine::VirtualCamera& camera) const {
-        const engine::CameraPose pose = camera.State();
-        this->camera->transform().SetPosition(pose.position);
-        this->camera->transform().SetRotation(pose.rotation);
-    }
-
-    static CameraMode ModeOf(const Vehicle& vehicle, const engine::VirtualCamera* camera) {
-        const VehicleCameras& c = *vehicle.cameras;
-        for (auto [mode, list] : {std::pair{CameraMode::Outside, &c.outsideCameras}, std::pair{CameraMode::Inside, &c.insideCameras},
-                                  std::pair{CameraMode::Engine, &c.engineCameras}, std::pair{CameraMode::Other, &c.otherCameras}})
-            for (const auto& candidate : *list)
-                if (candidate.get() == camera) return mode;
-        return CameraMode::None;
-    }
-
-    FixedStepBackend backend{Frame60};
-};
+using PlacementSight = VehicleSearchScene;
 
 // Visible placements in the open, hidden ones under their cover alone; the searcher finds each
 // with the gesture a player would use, on the widest and the narrowest screen.
@@ -90,6 +51,7 @@ TEST_F(PlacementSight, EveryPlacementIsInFrameUncoveredButByItsOwnCoverAndFoundT
                 data->name = placement->name();
                 placement->Init(data);
                 ASSERT_EQ(vehicle.cameras->currentCamera.get(), placement->visibleInCamera.get()) << label;
+                inspection->foundContraband.clear();  // every template's placements share their names
                 searcher->Begin(Placements({placement}));
 
                 const glm::vec3 at = placement->transform().position();
@@ -157,6 +119,40 @@ TEST_F(PlacementSight, CamerasStandInFreeSpaceAndStashesShowInTheirCamera) {
                 vehicle.cameras->ResetCamera();
                 engine::World::DestroyImmediate(&vehicle.sceneObject());
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Contraband reads as a thing, not a speck: every piece is at least 24 pixels across on a 720p
+// screen from the camera it is found from.
+TEST_F(PlacementSight, EveryPieceIsAtLeast24PixelsAcrossFromItsCamera) {
+    engine::Screen::SetSize(1280, 720);
+    for (const engine::Template& t : VehicleTemplates::All()) {
+        Vehicle* inspected = t.InspectComponent<Vehicle>();
+        for (const auto& authored : inspected->GetCachedContrabandsList()) {
+            Vehicle& vehicle = Show(t, ModeOf(*inspected, authored->visibleInCamera.get()), authored->visibleInCamera.get());
+            const Contraband* placement = vehicle.FindContraband(authored->name());
+            ASSERT_NE(placement, nullptr);
+            glm::vec2 lo(1e9f), hi(-1e9f);
+            for (const engine::MeshRenderer* part : placement->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                const engine::Bounds box = part->bounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const glm::vec3 p{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                                      corner & 4 ? box.Max().z : box.Min().z};
+                    const glm::vec2 screen(camera->WorldToScreenPoint(p));
+                    lo = glm::min(lo, screen);
+                    hi = glm::max(hi, screen);
+                }
+            }
+            const glm::vec2 across = hi - lo;
+            EXPECT_GE(std::max(across.x, across.y), 24.0f) << t.name() << " " << authored->name() << " is " << across.x << " x "
+                                                           << across.y << " px";
+            vehicle.cameras->ResetCamera();
+            engine::World::DestroyImmediate(&vehicle.sceneObject());
         }
     }
 }

@@ -197,7 +197,8 @@ protected:
                     ("checkpoint-search-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(textsRoot / "en");
         std::ofstream(textsRoot / "en" / "Lang.json")
-            << R"({"notif_warehouseFull": "The warehouse is full", "contraband_drugs": "Drugs"})";
+            << R"({"notif_warehouseFull": "The warehouse is full", "contraband_drugs": "Drugs", "cargo_grain": "Grain",
+                "search_cargoOnTruck": "{0} stays on the truck"})";
         std::ofstream(textsRoot / "en" / "Assets.json") << R"({"Font": "DejaVuSans.ttf"})";
         LanguageController::Init(textsRoot, "en");
     }

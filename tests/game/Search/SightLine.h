@@ -72,7 +72,7 @@ inline std::vector<Blocker> BlockersOnLine(glm::vec3 from, glm::vec3 to, const e
     const glm::vec3 direction = glm::normalize(to - from);
     const float distance = glm::length(to - from);
     for (engine::MeshRenderer* renderer : engine::World::FindObjectsOfType<engine::MeshRenderer>()) {
-        if (&renderer->sceneObject() == &except || !Solid(*renderer)) continue;
+        if (renderer->sceneObject().IsChildOf(except) || !Solid(*renderer)) continue;  // the piece's own parts
         if (auto t = RayHitsBox(*renderer, from, direction); t && *t < distance) out.push_back({*t, renderer->name()});
     }
     std::sort(out.begin(), out.end(), [](const Blocker& a, const Blocker& b) { return a.distance < b.distance; });

@@ -143,3 +143,21 @@ TEST_F(CargoTab, OnlyTapsOpenCargo) {
 }
 
 }  // namespace
+
+// A heap cannot be unloaded: with only a heap the tab names it and where it is searched, and does
+// not ask for crates it cannot show; with crates it asks to tap them and names no heap.
+TEST_F(CargoTab, ALineLeftOnTheTruckIsNamedInsteadOfTheCrateHint) {
+    place->spawnedStacks.clear();
+    place->keptOnVehicle = {"cargo_grain"};
+    tab->Open();
+    EXPECT_FALSE(tab->hint->sceneObject().activeSelf());
+    ASSERT_TRUE(tab->onVehiclePlate->activeSelf());
+    EXPECT_EQ(tab->onVehicleText->text(), "Grain stays on the truck");
+    tab->Close();
+
+    place->keptOnVehicle.clear();
+    place->spawnedStacks.emplace_back(crate->GetComponentInParent<CargoStack>());
+    tab->Open();
+    EXPECT_TRUE(tab->hint->sceneObject().activeSelf());
+    EXPECT_FALSE(tab->onVehiclePlate->activeSelf());
+}
