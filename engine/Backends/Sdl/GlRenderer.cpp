@@ -557,8 +557,9 @@ void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
     for (size_t first = 0; first < items.size();) {
         const size_t end = RunOfSame(first, true);
         const MeshItem& item = items[first];
-        // Swaying blades would leave their still depth behind.
-        if (!item.blended && !item.grassWind) {
+        // Swaying blades would leave their still depth behind. The ground is drawn after the
+        // meshes standing on it, which hide it already: its own pass would cost more than it saves.
+        if (!item.blended && !item.grassWind && item.terrain < 0) {
             GatherModels(first, end);
             DrawModels(*item.gpu, item.draw->subMesh, models.data(), models.size());
         }
