@@ -14,9 +14,7 @@ namespace engine {
 
 class TextureAtlas {
 public:
-    // Small enough that a page held twice (here and in the driver) costs little when the UI fills
-    // only part of it; well inside the 2048 px every OpenGL ES 3.0 device takes.
-    static constexpr int PageSize = 1024;
+    static constexpr int PageSize = 2048;  // the smallest maximum texture size OpenGL ES 3.0 allows
 
     static TextureAtlas& Shared();  // the current context's atlas
 

@@ -65,21 +65,18 @@ TEST(TextureAtlas, RegionsNeverOverlapAndFreedSpaceIsReused) {
 
 TEST(TextureAtlas, OpensPagesAsNeeded) {
     TextureAtlas atlas;
-    const int side = TextureAtlas::PageSize / 2 - 2 * AtlasRegion::Gutter - 10;  // four fit a page
-    auto big = Pattern(side, side);
+    auto big = Pattern(1000, 1000);
     std::vector<std::shared_ptr<AtlasRegion>> regions;
-    for (int i = 0; i < 5; ++i) regions.push_back(atlas.Pack(side, side, big.data()));
+    for (int i = 0; i < 5; ++i) regions.push_back(atlas.Pack(1000, 1000, big.data()));
     EXPECT_EQ(atlas.PageCount(), 2u);  // four fit a page
     EXPECT_EQ(regions[0]->GetTexture(), regions[3]->GetTexture());
     EXPECT_NE(regions[0]->GetTexture(), regions[4]->GetTexture());
 
-    const int wideSide = TextureAtlas::PageSize + 500;
-    auto wide = Pattern(wideSide, 2);
-    auto own = atlas.Pack(wideSide, 2, wide.data());  // larger than a page: a page of its own
+    auto wide = Pattern(3000, 2);
+    auto own = atlas.Pack(3000, 2, wide.data());  // larger than a page: a page of its own
     ASSERT_TRUE(own);
-    EXPECT_EQ(own->GetTexture()->Width(), wideSide + 2 * AtlasRegion::Gutter);
-    EXPECT_EQ(own->GetTexture()->GetPixel(own->Rect().x + wideSide - 1, own->Rect().y + 1),
-              Color::FromBytes(static_cast<uint8_t>((wideSide - 1) % 256), 1, 7, 255));
+    EXPECT_EQ(own->GetTexture()->Width(), 3000 + 2 * AtlasRegion::Gutter);
+    EXPECT_EQ(own->GetTexture()->GetPixel(own->Rect().x + 2999, own->Rect().y + 1), Color::FromBytes(2999 % 256, 1, 7, 255));
 
     EXPECT_EQ(atlas.Pack(0, 5, big.data()), nullptr);
     EXPECT_EQ(atlas.Pack(5, 5, nullptr), nullptr);
