@@ -132,7 +132,6 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         if (!p.program) return false;
         LookUpUniforms(p);
     }
-    if (!BuildTerrainPrograms(error)) return false;
     if (!BuildGrassWindProgram(error)) return false;
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
@@ -463,7 +462,11 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         if (item.variant == MeshVariant::Lit && pass.spot.enabled) item.variant = MeshVariant::LitSpot;
         item.grassWind = material && material->shader == GlGrassWindShader::ShaderName;
         const int terrainKind = material ? GlTerrainShader::KindOf(material->shader) : -1;
-        if (terrainKind >= 0) item.terrain = terrainKind * 2 + (item.variant == MeshVariant::LitSpot ? 1 : 0);
+        if (terrainKind >= 0) {
+            const int index = (terrainKind * 2 + (GlTerrainShader::HasOverlays(*material) ? 1 : 0)) * 2 +
+                              (item.variant == MeshVariant::LitSpot ? 1 : 0);
+            if (EnsureTerrainProgram(index)) item.terrain = index;
+        }
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
         item.blended = material && material->color().a < 1.0f;
@@ -501,7 +504,8 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
     if (depthPrepass) DrawDepthPrepass(viewProjection);
     for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
-    for (TerrainProgram& p : terrainPrograms) SetPassUniforms(p.mesh, pass, viewProjection, shadowed);
+    for (TerrainProgram& p : terrainPrograms)
+        if (p.mesh.program) SetPassUniforms(p.mesh, pass, viewProjection, shadowed);
     SetPassUniforms(grassWindProgram.mesh, pass, viewProjection, shadowed);
     glUniform3fv(grassWindProgram.eye, 1, glm::value_ptr(glm::vec3(glm::inverse(pass.camera.view)[3])));
     glActiveTexture(GL_TEXTURE1);
@@ -524,7 +528,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
             glUseProgram(p.program.Id());
         }
         if (item.terrain >= 0 && item.draw->material)
-            BindTerrain(terrainPrograms[item.terrain], *item.draw->material, static_cast<GlTerrainShader::Kind>(item.terrain / 2));
+            BindTerrain(terrainPrograms[item.terrain], *item.draw->material, static_cast<GlTerrainShader::Kind>(item.terrain / 4));
         if (item.texture != boundTexture) {
             boundTexture = item.texture;
             glBindTexture(GL_TEXTURE_2D, item.texture);
@@ -553,8 +557,9 @@ void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
     for (size_t first = 0; first < items.size();) {
         const size_t end = RunOfSame(first, true);
         const MeshItem& item = items[first];
-        // Swaying blades would leave their still depth behind.
-        if (!item.blended && !item.grassWind) {
+        // Swaying blades would leave their still depth behind. The ground is drawn after the
+        // meshes standing on it, which hide it already: its own pass would cost more than it saves.
+        if (!item.blended && !item.grassWind && item.terrain < 0) {
             GatherModels(first, end);
             DrawModels(*item.gpu, item.draw->subMesh, models.data(), models.size());
         }
@@ -563,19 +568,23 @@ void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-bool GlRenderer::BuildTerrainPrograms(std::string& error) {
-    // Per kind, without and with the spot light, like the lit variants.
-    for (int i = 0; i < TerrainProgramCount; ++i) {
-        TerrainProgram& p = terrainPrograms[i];
-        const auto kind = static_cast<GlTerrainShader::Kind>(i / 2);
-        const std::string defines = header + GlShaders::Define(i % 2 ? MeshVariant::LitSpot : MeshVariant::Lit);
-        const std::string fragment = GlTerrainShader::Fragment(kind, GlShaders::MeshFragment);
-        const std::string vertex = GlTerrainShader::Vertex(kind, GlShaders::MeshVertex);
-        p.mesh.program = GlShaders::Build(defines, vertex.c_str(), fragment.c_str(), error);
-        if (!p.mesh.program) return false;
-        LookUpUniforms(p.mesh);
-        p.terrain.Find(p.mesh.program.Id());
+bool GlRenderer::EnsureTerrainProgram(int index) {
+    TerrainProgram& p = terrainPrograms[index];
+    if (p.mesh.program) return true;
+    if (p.failed) return false;
+    const auto kind = static_cast<GlTerrainShader::Kind>(index / 4);
+    const std::string defines = header + GlShaders::Define(index % 2 ? MeshVariant::LitSpot : MeshVariant::Lit);
+    const std::string fragment = GlTerrainShader::Fragment(kind, (index / 2) % 2 != 0, GlShaders::MeshFragment);
+    const std::string vertex = GlTerrainShader::Vertex(kind, GlShaders::MeshVertex);
+    std::string error;
+    p.mesh.program = GlShaders::Build(defines, vertex.c_str(), fragment.c_str(), error);
+    if (!p.mesh.program) {
+        p.failed = true;  // said once; the terrain draws as a plain lit mesh
+        Log::Error("RENDER: terrain shader does not build: " + error);
+        return false;
     }
+    LookUpUniforms(p.mesh);
+    p.terrain.Find(p.mesh.program.Id());
     return true;
 }
 

@@ -107,10 +107,12 @@ private:
     struct TerrainProgram {
         MeshProgram mesh;
         GlTerrainShader::Uniforms terrain;
+        bool failed = false;  // did not build; not tried again
     };
-    bool BuildTerrainPrograms(std::string& error);
+    bool EnsureTerrainProgram(int index);  // built on first use: a scene draws one or two of them
     void BindTerrain(const TerrainProgram& p, const Material& material, GlTerrainShader::Kind kind);
-    static constexpr int TerrainProgramCount = GlTerrainShader::KindCount * 2;  // kind * 2 + spot
+    // (kind * 2 + overlays) * 2 + spot
+    static constexpr int TerrainProgramCount = GlTerrainShader::KindCount * 4;
     TerrainProgram terrainPrograms[TerrainProgramCount];
     GlTerrainShader::LayerAtlas terrainAtlas;
 

@@ -126,9 +126,13 @@ void main() {
         light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
 #endif
+#ifdef TERRAIN
+    fragColor = vec4(LinearToSrgb(base * light), albedo.a);  // the ground is matt
+#else
     vec3 halfway = normalize(normalize(uEye - vWorld) - normalize(uSunDirection));
     vec3 glint = uSunColor * uSpecular * sunlit * Glint(max(dot(n, halfway), 0.0));
     fragColor = vec4(LinearToSrgb(base * light + glint), albedo.a);
+#endif
 #else
     fragColor = albedo;
 #endif

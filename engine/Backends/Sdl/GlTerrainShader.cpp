@@ -114,11 +114,13 @@ vec4 TerrainAlbedo() {
         noiseScale += uExtra[i].y * k;
         noiseAmount += uExtra[i].z * k;
     }
+#ifdef TERRAIN_OVERLAYS
     if (uHasNoise != 0 && noiseAmount > 0.0) albedo *= mix(1.0, texture(uNoise, vWorld.xz * noiseScale).r * 2.0, noiseAmount);
     if (uHasAddLayers != 0) {
         vec4 add = texture(uAddLayers, tc);
         albedo = mix(albedo, add.rgb, add.a);
     }
+#endif
     if (uAutoDebug != 0) albedo = vec3(w[0], w[1], w[2]) / max(sum, 0.0001);
     return vec4(albedo, 1.0);
 }
@@ -193,11 +195,13 @@ vec4 TerrainAlbedo() {
     vec2 cell = fract((e.x > 0.5 ? vWorld.xz : tc) * scale) * uAtlasFit.x + uAtlasFit.y;
     vec3 albedo = texture(uAtlas, vec2((pick + cell.x) * uAtlasFit.z, cell.y)).rgb;
     albedo *= step(r, dot(vTerrainWeights.xyz, vec3(1.0)));  // no layer where no weight
+#ifdef TERRAIN_OVERLAYS
     if (uHasNoise != 0) albedo *= mix(1.0, texture(uNoise, vWorld.xz * e.y).r * 2.0, e.z);
     if (uHasAddLayers != 0) {
         vec4 add = texture(uAddLayers, tc);
         albedo = mix(albedo, add.rgb, add.a);
     }
+#endif
     if (uAutoDebug != 0) albedo = vTerrainWeights.rgb;
     return vec4(albedo, 1.0);
 }
@@ -230,8 +234,15 @@ std::string Vertex(Kind kind, const char* meshVertex) {
     return std::string("#define TERRAIN_VERTEX 1\n#define LAYERS 3\n") + meshVertex + WeightsVertex;
 }
 
-std::string Fragment(Kind kind, const char* meshFragment) {
-    return std::string(DefinesOf(kind)) + meshFragment + (Stochastic(kind) ? StochasticAlbedo : Albedo);
+std::string Fragment(Kind kind, bool overlays, const char* meshFragment) {
+    // Without overlays the variant leaves their fetches out: a software renderer would make them
+    // behind a branch on a uniform too.
+    return std::string(DefinesOf(kind)) + (overlays ? "#define TERRAIN_OVERLAYS 1\n" : "") + meshFragment +
+           (Stochastic(kind) ? StochasticAlbedo : Albedo);
+}
+
+bool HasOverlays(const Material& material) {
+    return material.GetTexture("_Noise") != nullptr || material.GetTexture("_AddLayers") != nullptr;
 }
 
 void Uniforms::Find(GLuint program) {

@@ -35,7 +35,9 @@ inline constexpr int FirstTextureUnit = 2;  // units 0 and 1 hold the main textu
 int KindOf(const std::string& shaderName);  // -1 when it is not a terrain shader
 // The sources: the defines of the kind, the mesh shader, the terrain's part.
 std::string Vertex(Kind kind, const char* meshVertex);
-std::string Fragment(Kind kind, const char* meshFragment);
+// overlays: with the colour-noise and painted-colour textures, which HasOverlays() tells.
+std::string Fragment(Kind kind, bool overlays, const char* meshFragment);
+bool HasOverlays(const Material& material);
 
 struct Uniforms {
     GLint control = -1, control2 = -1, controlFit = -1, layerCount = -1;
