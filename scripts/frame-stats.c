@@ -1,5 +1,7 @@
 /* Preloaded into the game by scripts/frame-compare: counts draw calls and triangles per frame
- * and times frames from swap to swap, then prints the means of the frames after a warm-up.
+ * and times frames from swap to swap, then prints the means of the frames after a warm-up: wall
+ * time, and the CPU time of the whole process (the rasterizer's threads included), which a
+ * shared machine disturbs less.
  *   FRAME_STATS_SKIP   frames left out at the start (default 100)
  *   FRAME_STATS_OUT    file the summary line is appended to (default stderr)
  * The game calls GL through libepoxy's function pointers: the hooks sit in those pointers, and
@@ -22,11 +24,17 @@ static DrawArraysFn realArrays;
 static DrawInstancedFn* instancedSlot;  /* one call drawing a mesh many times */
 static DrawInstancedFn realInstanced;
 static long long frameDraws, frameTriangles, frames, skip = 100;
-static double sumDraws, sumTriangles, sumMs, lastSwap;
+static double sumDraws, sumTriangles, sumMs, sumCpuMs, lastSwap, lastCpu;
 
 static double Now(void) {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+static double CpuNow(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
@@ -94,14 +102,16 @@ void SDL_GL_SwapWindow(void* window) {
     static void (*real)(void*);
     if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
     real(window);
-    const double now = Now();
+    const double now = Now(), cpu = CpuNow();
     if (frames >= skip && lastSwap > 0) {
         sumMs += now - lastSwap;
+        sumCpuMs += cpu - lastCpu;
         sumDraws += (double)frameDraws;
         sumTriangles += (double)frameTriangles;
     }
     ++frames;
     lastSwap = now;
+    lastCpu = cpu;
     frameDraws = frameTriangles = 0;
 }
 
@@ -112,7 +122,7 @@ __attribute__((destructor)) static void Stop(void) {
     if (!out) out = stderr;
     if (counted <= 0) fprintf(out, "frames %lld: too few to measure\n", frames);
     else
-        fprintf(out, "frames %lld mean_ms %.2f draw_calls %.1f triangles %.0f\n", counted, sumMs / counted,
-                sumDraws / counted, sumTriangles / counted);
+        fprintf(out, "frames %lld mean_ms %.2f draw_calls %.1f triangles %.0f cpu_ms %.2f\n", counted, sumMs / counted,
+                sumDraws / counted, sumTriangles / counted, sumCpuMs / counted);
     if (out != stderr) fclose(out);
 }

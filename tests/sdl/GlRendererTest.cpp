@@ -181,6 +181,35 @@ TEST_F(GlRendererTest, LightAddsUpInLinearSpace) {
     for (const Case& c : cases) EXPECT_NEAR(LitCentre(glm::mat4(1.0f), c.sunDirection, c.ambient), c.expected, 3) << c.name;
 }
 
+TEST_F(GlRendererTest, OnlyGlossyMaterialsShowTheSunsGlint) {
+    // A grey quad facing the camera with the sun behind the eye: the glint's peak at the centre.
+    auto centre = [&](float specular, bool spot) {
+        DrawList frame = Frame();
+        ScenePass& pass = frame.passes[0];
+        pass.lines.clear();
+        auto mesh = ColouredQuad();
+        mesh->SetColors({});
+        mesh->RecalculateNormals();
+        auto material = std::make_shared<Material>(ShaderName::Lit);
+        material->SetMainColor(Color{0.5f, 0.5f, 0.5f, 1});
+        material->SetFloat("_Specular", specular);
+        pass.meshes[0] = {mesh, glm::mat4(1.0f), material, -1};
+        pass.sun.direction = {0, 0, -1};
+        pass.sun.ambient = Color::Black();
+        pass.spot.enabled = spot;
+        pass.spot.position = {0, 0, 2};
+        pass.spot.direction = {0, 0, 1};  // away from the quad: no spot light on it
+        pass.spot.range = 5;
+        renderer->Render(frame);
+        Bitmap image = renderer->ReadPixels();
+        return static_cast<int>(image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4]);
+    };
+    for (bool spot : {false, true}) {
+        EXPECT_NEAR(centre(0.0f, spot), 128, 3) << "matt, spot " << spot;  // sqrt(0.5^2 x 1)
+        EXPECT_GT(centre(0.5f, spot), 200) << "glossy, spot " << spot;    // sqrt(0.25 + 0.5)
+    }
+}
+
 TEST_F(GlRendererTest, AmbientIsBrighterFromTheSkyThanFromTheGround) {
     auto ambientOnly = [&](float tilt) {  // degrees the quad's face turns up; the sun lights its back
         glm::mat4 model = glm::rotate(glm::mat4(1.0f), glm::radians(-tilt), glm::vec3(1, 0, 0));

@@ -13,7 +13,6 @@ uniform float uFlutterStrength;
 uniform float uFlutterSpeed;    // cycles per second
 uniform float uTime;            // seconds
 uniform vec2 uFade;             // start and end distance from the eye; end 0: no fade
-uniform vec3 uGrassEye;
 vec4 GrassWindWorld(vec4 world) {
     // The tip moves most, the root stays; neighbouring tufts move out of step.
     float weight = clamp(aUv.y, 0.0, 1.0);
@@ -22,7 +21,7 @@ vec4 GrassWindWorld(vec4 world) {
     vec3 across = vec3(-uWind.z, 0.0, uWind.x);
     vec3 sway = uWind.xyz * (0.18 + 0.14 * sin(phase)) + across * (uFlutterStrength * 0.08 * sin(phase * 2.3 + 1.7));
     // Far blades shrink into the ground: a flat blade covers no pixel, so fading costs no blending.
-    float keep = uFade.y > 0.0 ? 1.0 - smoothstep(uFade.x, uFade.y, distance(world.xyz, uGrassEye)) : 1.0;
+    float keep = uFade.y > 0.0 ? 1.0 - smoothstep(uFade.x, uFade.y, distance(world.xyz, uEye)) : 1.0;
     world.xyz += sway * weight * keep;
     world.y -= (1.0 - keep) * clamp(aUv.y, 0.0, 1.0) * aUv.x;
     return world;

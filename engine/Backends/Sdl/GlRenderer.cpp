@@ -13,7 +13,6 @@
 #include "engine/Backends/Sdl/DriverAllocationScope.h"
 #include "engine/Backends/Sdl/GlGrassWindShader.h"
 #include "engine/Backends/Sdl/GlShaders.h"
-#include "engine/Backends/Sdl/GlSoftwareRasterizer.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Texture2D.h"
@@ -38,6 +37,11 @@ MeshVariant VariantOf(const Material* material) {
     if (shader.rfind("Unlit", 0) == 0 || shader.rfind("UI/", 0) == 0 || shader.rfind("Sprites/", 0) == 0)
         return MeshVariant::Unlit;
     return MeshVariant::Lit;
+}
+
+MeshVariant LitVariant(bool spot, bool glossy) {
+    if (glossy) return spot ? MeshVariant::LitSpotGlossy : MeshVariant::LitGlossy;
+    return spot ? MeshVariant::LitSpot : MeshVariant::Lit;
 }
 
 template <class StreamVertex>
@@ -161,7 +165,6 @@ bool GlRenderer::BuildGrassWindProgram(std::string& error) {
     g.flutterSpeed = at("uFlutterSpeed");
     g.time = at("uTime");
     g.fade = at("uFade");
-    g.eye = at("uGrassEye");
     return true;
 }
 
@@ -202,7 +205,6 @@ bool GlRenderer::Init() {
         Shutdown();
         return false;
     }
-    depthPrepass = GlSoftwareRasterizer();
     ready = true;
     return true;
 }
@@ -387,17 +389,13 @@ void GlRenderer::DrawModels(const GpuMesh& gpu, int subMesh, const glm::mat4* ma
     for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(ModelAttribute + c);
 }
 
-size_t GlRenderer::RunOfSame(size_t first, bool depthOnly) const {
+size_t GlRenderer::RunOfSame(size_t first) const {
     const MeshItem& a = items[first];
     if (a.blended) return first + 1;  // see-through ones keep their far-to-near order
     size_t end = first + 1;
     for (; end < items.size(); ++end) {
         const MeshItem& b = items[end];
         if (b.blended || b.gpu != a.gpu || b.draw->subMesh != a.draw->subMesh) break;
-        if (depthOnly) {
-            if (b.grassWind != a.grassWind) break;
-            continue;
-        }
         if (b.variant != a.variant || b.grassWind != a.grassWind || b.terrain != a.terrain || b.texture != a.texture ||
             b.flipV != a.flipV)
             break;
@@ -426,7 +424,8 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     glUniform3fv(p.groundAmbient, 1, glm::value_ptr(ambient * GroundAmbient));
     const SpotLight& spot = pass.spot;
     glUniform3fv(p.spotPosition, 1, glm::value_ptr(spot.position));
-    glUniform3fv(p.spotDirection, 1, glm::value_ptr(spot.direction));
+    const float spotLength = glm::length(spot.direction);
+    glUniform3fv(p.spotDirection, 1, glm::value_ptr(spotLength > 0 ? spot.direction / spotLength : glm::vec3(0, 0, 1)));
     glUniform3fv(p.spotColor, 1, glm::value_ptr(Linear(spot.color) * spot.intensity));
     glUniform1f(p.spotRange, std::max(spot.range, 0.001f));
     float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
@@ -459,19 +458,19 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.draw = &draw;
         item.gpu = gpu;
         item.variant = VariantOf(material);
-        if (item.variant == MeshVariant::Lit && pass.spot.enabled) item.variant = MeshVariant::LitSpot;
+        item.specular = material ? material->GetFloat("_Specular") : 0.0f;
+        if (item.variant == MeshVariant::Lit) item.variant = LitVariant(pass.spot.enabled, item.specular > 0);
         item.grassWind = material && material->shader == GlGrassWindShader::ShaderName;
         const int terrainKind = material ? GlTerrainShader::KindOf(material->shader) : -1;
         if (terrainKind >= 0) {
             const int index = (terrainKind * 2 + (GlTerrainShader::HasOverlays(*material) ? 1 : 0)) * 2 +
-                              (item.variant == MeshVariant::LitSpot ? 1 : 0);
+                              (pass.spot.enabled ? 1 : 0);
             if (EnsureTerrainProgram(index)) item.terrain = index;
         }
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
         item.blended = material && material->color().a < 1.0f;
         item.color = material ? material->color() : Color::White();
-        item.specular = material ? material->GetFloat("_Specular") : 0.0f;
         item.depth = -(pass.camera.view * draw.model[3]).z;
         items.push_back(item);
     }
@@ -502,12 +501,11 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     SortMeshes(pass);
     if (items.empty()) return;
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
-    if (depthPrepass) DrawDepthPrepass(viewProjection);
+
     for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
     for (TerrainProgram& p : terrainPrograms)
         if (p.mesh.program) SetPassUniforms(p.mesh, pass, viewProjection, shadowed);
     SetPassUniforms(grassWindProgram.mesh, pass, viewProjection, shadowed);
-    glUniform3fv(grassWindProgram.eye, 1, glm::value_ptr(glm::vec3(glm::inverse(pass.camera.view)[3])));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap.Id());
     glActiveTexture(GL_TEXTURE0);
@@ -518,7 +516,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     GLuint boundTexture = 0;
     bool blending = false;
     for (size_t first = 0; first < items.size();) {
-        const size_t end = RunOfSame(first, false);
+        const size_t end = RunOfSame(first);
         const MeshItem& item = items[first];
         const MeshProgram& p = item.grassWind ? grassWindProgram.mesh
                                : item.terrain >= 0 ? terrainPrograms[item.terrain].mesh
@@ -548,24 +546,6 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         first = end;
     }
     glDisable(GL_BLEND);
-}
-
-void GlRenderer::DrawDepthPrepass(const glm::mat4& viewProjection) {
-    glUseProgram(depthProgram.program.Id());
-    glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (size_t first = 0; first < items.size();) {
-        const size_t end = RunOfSame(first, true);
-        const MeshItem& item = items[first];
-        // Swaying blades would leave their still depth behind. The ground is drawn after the
-        // meshes standing on it, which hide it already: its own pass would cost more than it saves.
-        if (!item.blended && !item.grassWind && item.terrain < 0) {
-            GatherModels(first, end);
-            DrawModels(*item.gpu, item.draw->subMesh, models.data(), models.size());
-        }
-        first = end;
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 bool GlRenderer::EnsureTerrainProgram(int index) {

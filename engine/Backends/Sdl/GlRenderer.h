@@ -3,19 +3,19 @@
 //
 // Meshes draw lit (one sun, the spot light when the pass has one, and an ambient brighter from the sky than from the
 // ground, equal to the sun's ambient on upright faces), unlit or with vertex colours by their material's
-// shader name, each a shader variant of its own; grass-wind materials draw lit through the
-// swaying vertex shader of GlGrassWindShader.h. Opaque meshes draw first, sorted by variant,
+// shader name, each a shader variant of its own; glossy materials (_Specular above 0) get the
+// sun's glint in variants of their own. The sun and the ambient are lit per vertex, the shadow,
+// the spot, the glint and the fog per pixel: a software rasterizer pays for every pixel
+// operation. Grass-wind materials draw lit through the swaying vertex shader of GlGrassWindShader.h. Opaque meshes draw first, sorted by variant,
 // texture and material, then near to far; see-through ones (colour alpha below 1) follow, far to
 // near. Surfaces fade into the pass's clear colour between FogStart and FogEnd metres from the
 // eye. A pass with a shadow frustum first draws its casters' depth from the sun into the shadow
 // map (one depth texture, sized by the frustum), which the lit variant samples with filtered
 // taps; an upright face's lookup is moved off the surface by ShadowNormalOffset texels and the
 // casters' depth pushed back by a slope-scaled offset, so surfaces do not shadow themselves.
-// On a software rasterizer the opaque meshes first lay down their depth alone, so each pixel is
-// shaded once however the meshes overlap (shading is the whole cost there).
 // Repeats of one mesh drawn alike (a stack of cargo boxes: one shader, texture, colour and
 // shine, even from copies of a material) go out as one instanced draw, in every pass: the mesh
-// pass, the depth pre-pass and the shadow map.
+// pass and the shadow map.
 // Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
 // texture and clip (UiBatch). GPU copies of meshes and textures are kept by resource id and
 // uploaded again when the version changes; copies of freed resources are dropped at the end of
@@ -74,7 +74,7 @@ private:
     // The lit program with the grass-wind vertex shader (GlGrassWindShader.h).
     struct GrassWindProgram {
         MeshProgram mesh;
-        GLint wind = -1, flutterStrength = -1, flutterSpeed = -1, time = -1, fade = -1, eye = -1;
+        GLint wind = -1, flutterStrength = -1, flutterSpeed = -1, time = -1, fade = -1;
     };
     struct DepthProgram {
         GlObject program;
@@ -122,13 +122,12 @@ private:
     void SetGrassWindUniforms(const MeshDraw& draw);
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);
     void DrawMeshes(const ScenePass& pass, bool shadowed);
-    void DrawDepthPrepass(const glm::mat4& viewProjection);  // opaque items' depth, no colour
     void DrawSubMeshes(const GpuMesh& gpu, int subMesh, GLsizei instances = 1);  // -1: every sub-mesh
     // Draws a mesh once per model matrix: one instanced draw for several, a plain one for one.
     void DrawModels(const GpuMesh& gpu, int subMesh, const glm::mat4* models, size_t count);
     // The run of items from `first` that one instanced draw can take; `depthOnly` asks only for
     // the same geometry, otherwise the material, its properties and shader must match too.
-    size_t RunOfSame(size_t first, bool depthOnly) const;
+    size_t RunOfSame(size_t first) const;
     void GatherModels(size_t first, size_t end);  // the run's model matrices into `models`
     bool DrawShadowMap(const ScenePass& pass);  // false when the pass has none
     bool ShadowTarget(int size);                // the map's texture and framebuffer at that size
@@ -143,7 +142,6 @@ private:
 
     std::string header;
     bool ready = false;
-    bool depthPrepass = false;  // on software rasterizers
     MeshProgram meshPrograms[GlShaders::MeshVariantCount];
     GrassWindProgram grassWindProgram;
     DepthProgram depthProgram;

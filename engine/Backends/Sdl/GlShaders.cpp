@@ -15,12 +15,24 @@ uniform mat4 uViewProjection;
 uniform float uFlipV;
 uniform highp mat4 uShadowMatrix;  // world to shadow-map texture space
 uniform float uShadowNormalOffset;  // metres
+// Shared with the fragment stage, so declared at its precision.
+uniform mediump vec3 uEye;
+uniform mediump vec3 uSunDirection;
+uniform mediump vec3 uSunColor;  // light colours in linear space, times the intensity
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform mediump float uShadowStrength;  // share of the sun a shadow takes away
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out highp vec3 vShadow;
-invariant gl_Position;
+#ifdef LIT
+// The sun and the ambient are smooth over a face, so they are lit here and the pixel only
+// chooses between the two by its shadow; kept as square roots, the pixel's gamma is one multiply.
+out vec3 vSunlit;  // sqrt of the light where the sun reaches
+out vec3 vShaded;  // sqrt of the light in full shadow
+#endif
 #ifdef TERRAIN_VERTEX
 void TerrainVertex(vec3 world, vec3 normal);  // GlTerrainShader appends it
 #endif
@@ -41,14 +53,22 @@ void main() {
     vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
     vColor = aColor;
     gl_Position = uViewProjection * world;
+#ifdef LIT
+    // The ambient comes from a sky above and the ground below, blended by the way a surface faces.
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 sun = uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+    vSunlit = sqrt(ambient + sun);
+    vShaded = sqrt(ambient + sun * (1.0 - uShadowStrength));
+#endif
 #ifdef TERRAIN_VERTEX
     TerrainVertex(world.xyz, n);
 #endif
 }
 )";
 
-// Built as variants (see MeshVariant): LIT (with SPOT for the spot light), UNLIT or VERTEX_COLOR
-// is defined in front. Variants, not branches on uniforms: a software renderer runs both sides.
+// Built as variants (see MeshVariant): LIT (with SPOT for the spot light, GLOSSY for the sun's
+// glint), UNLIT or VERTEX_COLOR is defined in front. Variants, not branches on uniforms: a
+// software renderer runs both sides.
 const char* const MeshFragment = R"(
 precision mediump float;
 in vec3 vWorld;
@@ -56,20 +76,21 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in highp vec3 vShadow;
+#ifdef LIT
+in vec3 vSunlit;
+in vec3 vShaded;
+#endif
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform highp sampler2DShadow uShadowMap;
 uniform int uShadowEnabled;
-uniform vec2 uShadowTexel;  // one texel of the map, in texture units
 uniform vec2 uShadowFade;   // distance from the eye where shadows start and end fading out
-uniform float uShadowStrength;  // share of the sun a shadow takes away
-uniform float uSpecular;  // the sun's glint on glossy paint, 0 for matt
+uniform float uShadowStrength;
+uniform float uSpecular;  // the sun's glint on glossy paint
 uniform vec3 uSunDirection;
-uniform vec3 uSunColor;  // light colours in linear space, times the intensity
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
+uniform vec3 uSunColor;
 uniform vec3 uSpotPosition;
-uniform vec3 uSpotDirection;
+uniform vec3 uSpotDirection;  // unit length
 uniform vec3 uSpotColor;
 uniform float uSpotRange;
 uniform float uSpotCosOuter;
@@ -88,12 +109,11 @@ float Glint(float x) {
     return x16 * x16 * x8;
 }
 #ifdef LIT
-// The share of the sun reaching the point: one filtered tap of the map, which compares 2 x 2
+// How deep in shadow the point is, 0 to 1: one filtered tap of the map, which compares 2 x 2
 // texels, so the edge is a texel wide and soft; more taps cost a software renderer dearly.
-float Sunlit(float eyeDistance) {
-    if (uShadowEnabled == 0 || any(greaterThan(abs(vShadow - 0.5), vec3(0.5)))) return 1.0;
-    float shadow = (1.0 - texture(uShadowMap, vShadow)) * uShadowStrength;
-    return 1.0 - shadow * (1.0 - smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
+float Shadowed(float eyeDistance) {
+    if (uShadowEnabled == 0 || any(greaterThan(abs(vShadow - 0.5), vec3(0.5)))) return 0.0;
+    return (1.0 - texture(uShadowMap, vShadow)) * (1.0 - smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
 }
 #endif
 #ifdef TERRAIN
@@ -107,47 +127,49 @@ void main() {
 #else
     vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
 #endif
+    float eyeDistance = distance(vWorld, uEye);
 #ifdef LIT
     // Light adds up in linear space; colours are authored, and shown, in sRGB.
-    vec3 base = SrgbToLinear(albedo.rgb);
+    float shadow = Shadowed(eyeDistance);
+    vec3 light = mix(vSunlit, vShaded, shadow);
+#if defined(SPOT) || defined(GLOSSY)
     vec3 n = normalize(vNormal);
-    // The ambient comes from a sky above and the ground below, blended by the way a surface faces.
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    float facing = max(dot(n, -normalize(uSunDirection)), 0.0);
-    float sunlit = facing > 0.0 ? Sunlit(distance(vWorld, uEye)) : 1.0;
-    vec3 light = ambient + uSunColor * facing * sunlit;
+    vec3 linear = light * light;
 #ifdef SPOT
     {
         vec3 toPoint = vWorld - uSpotPosition;
         float distance = length(toPoint);
         vec3 dir = toPoint / max(distance, 0.0001);
-        float cone = smoothstep(uSpotCosOuter, uSpotCosInner, dot(dir, normalize(uSpotDirection)));
+        float cone = smoothstep(uSpotCosOuter, uSpotCosInner, dot(dir, uSpotDirection));
         float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
-        light += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
+        linear += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
 #endif
-#ifdef TERRAIN
-    fragColor = vec4(LinearToSrgb(base * light), albedo.a);  // the ground is matt
+    linear *= SrgbToLinear(albedo.rgb);
+#ifdef GLOSSY
+    vec3 toSun = -normalize(uSunDirection);
+    vec3 halfway = normalize(normalize(uEye - vWorld) + toSun);
+    float sunlit = dot(n, toSun) > 0.0 ? 1.0 - shadow * uShadowStrength : 0.0;
+    linear += uSunColor * uSpecular * sunlit * Glint(max(dot(n, halfway), 0.0));
+#endif
+    fragColor = vec4(LinearToSrgb(linear), albedo.a);
 #else
-    vec3 halfway = normalize(normalize(uEye - vWorld) - normalize(uSunDirection));
-    vec3 glint = uSunColor * uSpecular * sunlit * Glint(max(dot(n, halfway), 0.0));
-    fragColor = vec4(LinearToSrgb(base * light + glint), albedo.a);
+    fragColor = vec4(albedo.rgb * light, albedo.a);  // sqrt(albedo^2 * light^2)
 #endif
 #else
     fragColor = albedo;
 #endif
     // Far surfaces fade into the backdrop, so the ground's edge does not cut the horizon.
-    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
+    float fog = smoothstep(uFog.x, uFog.y, eyeDistance);
     fragColor.rgb = mix(fragColor.rgb, uFogColor, fog);
 }
 )";
 
-// Depth only: the shadow map from the sun, and the depth pre-pass.
+// Depth only: the shadow map from the sun.
 const char* const DepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
-invariant gl_Position;  // the depth pre-pass must land on the very depths the mesh pass draws
 void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
 )";
 
@@ -224,6 +246,8 @@ const char* Define(MeshVariant variant) {
     switch (variant) {
         case MeshVariant::Lit: return "#define LIT 1\n";
         case MeshVariant::LitSpot: return "#define LIT 1\n#define SPOT 1\n";
+        case MeshVariant::LitGlossy: return "#define LIT 1\n#define GLOSSY 1\n";
+        case MeshVariant::LitSpotGlossy: return "#define LIT 1\n#define SPOT 1\n#define GLOSSY 1\n";
         case MeshVariant::Unlit: return "#define UNLIT 1\n";
         case MeshVariant::VertexColor: return "#define VERTEX_COLOR 1\n";
     }

@@ -8,8 +8,9 @@
 namespace engine::GlShaders {
 
 // The mesh shader's variants, chosen by the material's shader name.
-enum class MeshVariant { Lit, LitSpot, Unlit, VertexColor };  // LitSpot: lit, with the pass's spot light
-inline constexpr int MeshVariantCount = 4;
+// LitSpot: lit, with the pass's spot light; the Glossy ones add the sun's glint (material _Specular).
+enum class MeshVariant { Lit, LitSpot, LitGlossy, LitSpotGlossy, Unlit, VertexColor };
+inline constexpr int MeshVariantCount = 6;
 
 extern const char* const MeshVertex;
 extern const char* const MeshFragment;

@@ -135,7 +135,6 @@ uniform int uLayerCount;
 uniform mediump vec4 uTiling[LAYERS];  // shared with the fragment stage: same precision
 uniform vec4 uAngle[LAYERS];
 uniform vec4 uHeight[LAYERS];
-uniform mediump vec3 uEye;
 out vec4 vTerrainWeights;  // layers 1 to 3, adding up to 1
 out float vTerrainFar;     // share of the far tiling
 float TerrainWindow(float x, vec3 w) {
