@@ -67,7 +67,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 std::string AtomicFile::TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
-bool AtomicFile::WriteNew(const std::string& temp, std::string_view text, std::string* cause, std::error_code* code) {
+bool AtomicFile::WriteNew(const std::string& temp, std::initializer_list<std::string_view> parts, std::string* cause,
+                          std::error_code* code) {
     // A stale temporary file (or a link planted in its place) goes first: unlink removes a link
     // itself, never the file it names.
     if (::unlink(temp.c_str()) == 0)
@@ -76,7 +77,8 @@ bool AtomicFile::WriteNew(const std::string& temp, std::string_view text, std::s
         return Fail(cause, code, "cannot remove the stale " + temp + ": " + SystemReason());
     FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.Get() < 0) return Fail(cause, code, "cannot create " + temp + ": " + SystemReason());
-    if (!WriteAll(file.Get(), text)) return Fail(cause, code, "cannot write " + temp + ": " + SystemReason());
+    for (const std::string_view text : parts)
+        if (!WriteAll(file.Get(), text)) return Fail(cause, code, "cannot write " + temp + ": " + SystemReason());
     // Flushed to the disk before the rename, so the renamed file is never a torn one.
     if (::fsync(file.Get()) != 0) return Fail(cause, code, "cannot flush " + temp + ": " + SystemReason());
     if (!file.Close()) return Fail(cause, code, "cannot close " + temp + ": " + SystemReason());
@@ -98,7 +100,7 @@ bool AtomicFile::Replace(const std::string& temp, const std::string& path, std::
 }
 
 bool AtomicFile::WriteTemporary(const std::string& path, std::string_view text, std::string* cause, std::error_code* code) {
-    return WriteNew(TemporaryPath(path), text, cause, code);
+    return WriteNew(TemporaryPath(path), {text}, cause, code);
 }
 
 bool AtomicFile::ReplaceWithTemporary(const std::string& path, std::string* cause, std::error_code* code) {
@@ -107,7 +109,12 @@ bool AtomicFile::ReplaceWithTemporary(const std::string& path, std::string* caus
 
 bool AtomicFile::WriteVia(const std::string& path, const std::string& temporary, std::string_view text,
                           std::string* cause, std::error_code* code) {
-    if (WriteNew(temporary, text, cause, code) && Replace(temporary, path, cause, code)) return true;
+    return WriteVia(path, temporary, {text}, cause, code);
+}
+
+bool AtomicFile::WriteVia(const std::string& path, const std::string& temporary, std::initializer_list<std::string_view> parts,
+                          std::string* cause, std::error_code* code) {
+    if (WriteNew(temporary, parts, cause, code) && Replace(temporary, path, cause, code)) return true;
     // Only a file we made is removed: a temporary name held by something else stays as it is.
     struct stat info {};
     if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(temporary.c_str());

@@ -6,6 +6,7 @@
 // and it is created exclusively, never through a link; a final file that is a link is replaced
 // by the new file (the file it named is left alone), and the log says so. Failures come back
 // with the system's reason, and its error code for callers that tell the player why.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,6 +19,10 @@ public:
                       std::error_code* code = nullptr);  // both steps
     static bool WriteVia(const std::string& path, const std::string& temporary, std::string_view text,
                          std::string* cause = nullptr, std::error_code* code = nullptr);
+    // The file's text in parts written one after another (a header and a large body), so they
+    // need not be joined into one buffer first.
+    static bool WriteVia(const std::string& path, const std::string& temporary, std::initializer_list<std::string_view> parts,
+                         std::string* cause = nullptr, std::error_code* code = nullptr);
 
     // The two steps, apart so that an interrupted write can be reproduced.
     static bool WriteTemporary(const std::string& path, std::string_view text, std::string* cause = nullptr,
@@ -27,7 +32,8 @@ public:
     static std::string TemporaryPath(const std::string& path);  // "<path>.tmp"
 
 private:
-    static bool WriteNew(const std::string& temporary, std::string_view text, std::string* cause, std::error_code* code);
+    static bool WriteNew(const std::string& temporary, std::initializer_list<std::string_view> parts, std::string* cause,
+                         std::error_code* code);
     static bool Replace(const std::string& temporary, const std::string& path, std::string* cause, std::error_code* code);
 };
 

@@ -10,8 +10,19 @@ Texture2D::Texture2D(int width, int height, Color fill)
     Fill(fill);
 }
 
+Texture2D::Texture2D(int width, int height, Painter painter) : Texture(width, height), painter(std::move(painter)) {
+    if (!this->painter) pixels.assign(static_cast<size_t>(Width()) * static_cast<size_t>(Height()) * 4, 0);
+}
+
+void Texture2D::Paint() const {
+    pixels = painter();
+    painter = nullptr;
+    pixels.resize(static_cast<size_t>(Width()) * static_cast<size_t>(Height()) * 4, 0);
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
     if (width == 0 || height == 0) return Color::Clear();
+    if (painter) Paint();
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
     const uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
@@ -20,6 +31,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    if (painter) Paint();
     uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
@@ -29,6 +41,10 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 
 void Texture2D::Fill(Color color) {
     const uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    if (painter) {  // every pixel is replaced: the painting is not needed
+        painter = nullptr;
+        pixels.resize(static_cast<size_t>(Width()) * static_cast<size_t>(Height()) * 4);
+    }
     if (!pixels.empty()) {
         // One pixel, then doubling copies: atlas pages are megabytes.
         std::memcpy(pixels.data(), bytes, 4);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/ProgramRun.h"
+#include "support/VirtualDisplay.h"
 
 namespace fs = std::filesystem;
 
@@ -16,6 +17,17 @@ protected:
     RunResult Session() const {
         return Run("--headless --seed 3 --time 2026-06-01T10:00:00Z " + DataDir() + " --script " +
                    Quoted(Write("session.txt", "wait 3\npause 1\npause 0\nquit\n")));
+    }
+    // The same kind of session in a small window on `display`, a few frames longer: only a drawn
+    // frame paints the textures and writes their cache files. The leak checker stays off, as its tracer crashes at exit
+    // under the software GL driver.
+    RunResult WindowSession(const testsupport::VirtualDisplay& display) const {
+        const std::string environment = "export DISPLAY=" + display.Name() +
+                                        " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy"
+                                        " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0";
+        return RunWithTutorial("--skip-tutorial --window 640x360 --seed 3 --time 2026-06-01T10:00:00Z " + DataDir() +
+                                   " --script " + Quoted(Write("window.txt", "wait 10\npause 1\npause 0\nquit\n")),
+                               environment);
     }
     fs::path Data(const char* name) const { return dir / "data" / name; }
 };
@@ -78,10 +90,11 @@ TEST_F(DamagedFilesRun, SigtermAndSigintSaveAsQuitDoes) {
         const std::string log = (dir / "run.log").string();
         fs::remove(log);
         // A first start writes nothing until its first save: only the quit hook can make the file.
+        // The signal comes once the main scene is being built.
         const std::string script = Quoted(Write("long.txt", "wait 1000000\n"));
         const std::string command = "'" + std::string(CHECKPOINT_BINARY) + "' --skip-tutorial --headless " + DataDir() +
                                     " --script " + script + " >'" + log + "' 2>&1 & pid=$!; " +
-                                    "for i in $(seq 600); do [ -e " + Quoted(dir / "data" / "textures") + " ] && break; sleep 0.1; done; " +
+                                    "for i in $(seq 600); do grep -q \"loading 'Main'\" '" + log + "' && break; sleep 0.1; done; " +
                                     "kill -" + signal + " $pid; wait $pid; echo \"status=$?\"";
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_TRUE(pipe);
@@ -97,7 +110,11 @@ TEST_F(DamagedFilesRun, SigtermAndSigintSaveAsQuitDoes) {
 }
 
 TEST_F(DamagedFilesRun, LinksInTheDataFolderAreReplacedNeverWrittenThrough) {
-    ASSERT_EQ(Session().status, 0);
+    testsupport::VirtualDisplay display;
+    const std::string problem = display.Start();
+    ASSERT_TRUE(problem.empty()) << problem;
+    const RunResult first = WindowSession(display);
+    ASSERT_EQ(first.status, 0) << first.output;
     std::set<std::string> textures;
     for (const auto& entry : fs::directory_iterator(dir / "data" / "textures"))
         textures.insert(entry.path().filename().string());
@@ -115,7 +132,7 @@ TEST_F(DamagedFilesRun, LinksInTheDataFolderAreReplacedNeverWrittenThrough) {
     fs::create_directories(dir / "data" / "textures");
     for (const auto& name : textures) fs::create_symlink(outside, dir / "data" / "textures" / (name + ".part"));
 
-    RunResult linked = Session();
+    RunResult linked = WindowSession(display);
     EXPECT_EQ(linked.status, 0) << linked.output;
     EXPECT_EQ(Read(outside), "keep me");
     EXPECT_EQ(Read(savedOutside), saved);

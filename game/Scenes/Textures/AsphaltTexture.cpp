@@ -13,3 +13,8 @@ engine::Color AsphaltTexture::Paint(float u, float v, const TextureNoise& noise)
     if (edge || centre) c = Mix(c, engine::Color{0.92f, 0.9f, 0.82f, 1}, 0.85f + 0.15f * grain);
     return c;
 }
+
+// The pixel loop calls this class's Paint directly, inlined.
+engine::Bitmap AsphaltTexture::Generate(int size, uint32_t seed) const {
+    return PaintPixels(size, seed, [this](float u, float v, const TextureNoise& noise) { return Paint(u, v, noise); });
+}

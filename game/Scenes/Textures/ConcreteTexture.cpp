@@ -8,3 +8,8 @@ engine::Color ConcreteTexture::Paint(float u, float v, const TextureNoise& noise
     if (u < joint || u > 1.0f - joint || v < joint || v > 1.0f - joint) c = Shade(c, 0.6f);
     return c;
 }
+
+// The pixel loop calls this class's Paint directly, inlined.
+engine::Bitmap ConcreteTexture::Generate(int size, uint32_t seed) const {
+    return PaintPixels(size, seed, [this](float u, float v, const TextureNoise& noise) { return Paint(u, v, noise); });
+}

@@ -9,3 +9,8 @@ engine::Color DirtTexture::Paint(float u, float v, const TextureNoise& noise) co
     if (pebbles > 0.78f) c = Mix(c, pebble, (pebbles - 0.78f) * 4.0f);
     return c;
 }
+
+// The pixel loop calls this class's Paint directly, inlined.
+engine::Bitmap DirtTexture::Generate(int size, uint32_t seed) const {
+    return PaintPixels(size, seed, [this](float u, float v, const TextureNoise& noise) { return Paint(u, v, noise); });
+}

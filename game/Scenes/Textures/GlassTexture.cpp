@@ -9,3 +9,8 @@ engine::Color GlassTexture::Paint(float u, float v, const TextureNoise& noise) c
     const engine::Color tint{0.78f, 0.88f, 0.95f, 1};
     return Mix(Shade(tint, 0.9f + 0.1f * haze), engine::Color{1, 1, 1, 1}, 0.6f * band);
 }
+
+// The pixel loop calls this class's Paint directly, inlined.
+engine::Bitmap GlassTexture::Generate(int size, uint32_t seed) const {
+    return PaintPixels(size, seed, [this](float u, float v, const TextureNoise& noise) { return Paint(u, v, noise); });
+}

@@ -14,3 +14,8 @@ engine::Color RockTexture::Paint(float u, float v, const TextureNoise& noise) co
     if (cracks < 0.025f) c = Shade(c, 0.55f);
     return c;
 }
+
+// The pixel loop calls this class's Paint directly, inlined.
+engine::Bitmap RockTexture::Generate(int size, uint32_t seed) const {
+    return PaintPixels(size, seed, [this](float u, float v, const TextureNoise& noise) { return Paint(u, v, noise); });
+}

@@ -38,14 +38,15 @@ std::unique_ptr<TextureGenerator> GeneratorOf(SurfaceTexture surface) {
     }
 }
 
+// The texture is made now and painted (or read from the cache) when first drawn: headless
+// nothing is, and in a window only what the view shows.
 std::shared_ptr<const engine::Texture2D> Paint(SurfaceTexture surface) {
-    const auto generator = GeneratorOf(surface);
     const uint32_t seed = 101U + static_cast<uint32_t>(surface);  // fixed: the scenery looks the same every run
-    engine::Bitmap image = TextureCache(SceneTextures::CacheFolder()).Get(*generator, SceneTextures::Size, seed);
-    auto texture = std::make_shared<engine::Texture2D>(image.width, image.height);
-    texture->Pixels() = std::move(image.rgba);
+    auto texture = std::make_shared<engine::Texture2D>(
+        SceneTextures::Size, SceneTextures::Size, [surface, seed, folder = SceneTextures::CacheFolder()] {
+            return TextureCache(folder).Get(*GeneratorOf(surface), SceneTextures::Size, seed).rgba;
+        });
     texture->wrapMode = engine::WrapMode::Repeat;
-    texture->Apply();
     return texture;
 }
 

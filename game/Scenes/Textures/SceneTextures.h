@@ -1,6 +1,7 @@
 #pragma once
-// SceneTextures: the generated surface textures of the scenery and the vehicles, painted (or read
-// from the cache in the data folder) once per context on first use, and repeating across a mesh.
+// SceneTextures: the generated surface textures of the scenery and the vehicles, made once per
+// context on first use and painted (or read from the cache in the data folder) when first
+// drawn; they repeat across a mesh.
 #include <memory>
 
 #include "engine/Render/Texture2D.h"

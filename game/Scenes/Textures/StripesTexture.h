@@ -6,6 +6,7 @@ class StripesTexture final : public TextureGenerator {
 public:
     std::string Name() const override { return "Stripes"; }
     int Version() const override { return 1; }
+    engine::Bitmap Generate(int size, uint32_t seed) const override;
 
 protected:
     engine::Color Paint(float u, float v, const TextureNoise& noise) const override;

@@ -39,16 +39,17 @@ bool TextureCache::WriteFile(const std::string& path, const engine::Bitmap& imag
         if (error) *error = "cannot write " + path + ": the image is empty or its pixel count is wrong";
         return false;
     }
-    std::string bytes(HeaderSize + image.rgba.size(), '\0');
-    auto* header = reinterpret_cast<uint8_t*>(bytes.data());
-    std::copy(Magic.begin(), Magic.end(), header);
-    PutU32(header + 4, static_cast<uint32_t>(image.width));
-    PutU32(header + 8, static_cast<uint32_t>(image.height));
-    std::copy(image.rgba.begin(), image.rgba.end(), header + HeaderSize);
+    std::array<char, HeaderSize> header{};
+    auto* bytes = reinterpret_cast<uint8_t*>(header.data());
+    std::copy(Magic.begin(), Magic.end(), header.begin());
+    PutU32(bytes + 4, static_cast<uint32_t>(image.width));
+    PutU32(bytes + 8, static_cast<uint32_t>(image.height));
+    const std::string_view pixels(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
     // Written aside and moved in whole, never through a link: an interrupted write leaves no half
     // file under the name, and a planted link is replaced rather than followed.
     std::string cause;
-    if (engine::AtomicFile::WriteVia(path, path + ".part", bytes, &cause)) return true;
+    if (engine::AtomicFile::WriteVia(path, path + ".part", {std::string_view(header.data(), header.size()), pixels}, &cause))
+        return true;
     if (error) *error = path + " is not kept (" + cause + ")";
     return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // TextureNoise: seeded value noise that wraps at the tile's edge, so generated textures repeat
-// without a seam. Pure functions of the seed: the same seed paints the same pixels.
+// without a seam. Pure functions of the seed: the same seed paints the same pixels. Each lattice
+// read is hashed once and kept, since a texture reads every lattice point for many pixels.
 #include <cstdint>
+#include <vector>
 
 class TextureNoise {
 public:
@@ -14,5 +16,16 @@ public:
     float Fractal(float u, float v, int cells, int octaves) const;
 
 private:
+    struct Lattice {
+        uint32_t seed;
+        int cells;
+        std::vector<float> values;  // cells x cells, row by row; empty when too fine to keep
+    };
+
+    static float HashOf(uint32_t seed, int x, int y);
+    static float ValueOn(const Lattice& lattice, float u, float v);
+    const Lattice& LatticeOf(uint32_t latticeSeed, int cells) const;
+
     uint32_t seed;
+    mutable std::vector<Lattice> lattices;  // the lattices read so far; a handful per texture
 };

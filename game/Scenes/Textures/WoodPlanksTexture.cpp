@@ -15,3 +15,8 @@ engine::Color WoodPlanksTexture::Paint(float u, float v, const TextureNoise& noi
     if (inPlank < 0.04f || inPlank > 0.96f) c = Shade(c, 0.45f);
     return c;
 }
+
+// The pixel loop calls this class's Paint directly, inlined.
+engine::Bitmap WoodPlanksTexture::Generate(int size, uint32_t seed) const {
+    return PaintPixels(size, seed, [this](float u, float v, const TextureNoise& noise) { return Paint(u, v, noise); });
+}

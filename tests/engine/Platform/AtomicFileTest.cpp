@@ -105,6 +105,16 @@ TEST_F(AtomicFileTest, ANamedTemporaryIsMadeTheSameWay) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(partial)));
 }
 
+TEST_F(AtomicFileTest, PartsAreWrittenOneAfterAnotherAsOneFile) {
+    const fs::path file = dir / "grass.rgba";
+    const std::string body(100000, 'x');
+    ASSERT_TRUE(engine::AtomicFile::WriteVia(file.string(), file.string() + ".part", {"RGBA", "", body, "end"}));
+    EXPECT_EQ(Read(file), "RGBA" + body + "end");
+    ASSERT_TRUE(engine::AtomicFile::WriteVia(file.string(), file.string() + ".part", {}));  // no parts: an empty file
+    EXPECT_EQ(Read(file), "");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".part")));
+}
+
 TEST_F(AtomicFileTest, AFailureGivesTheReasonAndItsCodeAndLeavesWhatItDidNotMake) {
     const fs::path file = dir / "save.dat";
     const fs::path temporary = engine::AtomicFile::TemporaryPath(file.string());

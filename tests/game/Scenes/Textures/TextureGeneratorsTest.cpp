@@ -1,5 +1,7 @@
 // Every texture generator paints the same pixels for the same seed and size, something else for
-// another seed, and a pattern that runs the way the meshes map it.
+// another seed, and a pattern that runs the way the meshes map it. The pixels are the ones the
+// scenery has always had: faster painting must not change a single byte (the caches on players'
+// disks hold them).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +18,7 @@
 #include "game/Scenes/Textures/GrassTexture.h"
 #include "game/Scenes/Textures/RockTexture.h"
 #include "game/Scenes/Textures/StripesTexture.h"
+#include "game/Scenes/Textures/TextureNoise.h"
 #include "game/Scenes/Textures/WoodPlanksTexture.h"
 
 namespace {
@@ -26,6 +29,13 @@ std::vector<std::shared_ptr<TextureGenerator>> AllGenerators() {
             std::make_shared<WoodPlanksTexture>(), std::make_shared<CarPaintTexture>(),
             std::make_shared<GlassTexture>(),     std::make_shared<StripesTexture>(),
             std::make_shared<DirtTexture>(),      std::make_shared<RockTexture>()};
+}
+
+// FNV-1a over the bytes: a fingerprint of a whole image.
+uint64_t Fingerprint(const engine::Bitmap& image) {
+    uint64_t h = 1469598103934665603ULL;
+    for (const uint8_t byte : image.rgba) h = (h ^ byte) * 1099511628211ULL;
+    return h;
 }
 
 float Brightness(const engine::Bitmap& image, int x, int y) {
@@ -93,4 +103,40 @@ TEST(TextureGenerators, PatternsRunTheWayTheMeshesMapThem) {
     const engine::Bitmap paint = CarPaintTexture().Generate(64, 1);
     for (int y = 0; y < 64; y += 9)
         for (int x = 0; x < 64; x += 9) EXPECT_GT(Brightness(paint, x, y), 0.85f);
+}
+
+TEST(TextureGenerators, PaintTheSamePixelsAsEver) {
+    // The scene's size and seeds (101 + the surface), and an odd size with another seed.
+    const std::vector<std::vector<uint64_t>> expected = {
+        {0x750bfa1397857333ULL, 0xc8c8c4d7e8316614ULL}, {0xe9c22bf816f75a27ULL, 0x1c84c91128d439a3ULL},
+        {0x1ef3ab3cc2708d13ULL, 0x954dee6ad9d58b70ULL}, {0x11760b61e0dc9595ULL, 0x8be48d5350ff4a99ULL},
+        {0x7e994bab81766205ULL, 0xbda9606943de9850ULL}, {0x56ba2f2249e7ed78ULL, 0x4cedc5f657298008ULL},
+        {0x402b8053d9828d7dULL, 0x729e5730f2f181a4ULL}, {0x7fefc58ed4c93314ULL, 0xaa0ec7f4ca5c19e3ULL},
+        {0x8500301ec01e2df9ULL, 0xbfe8bac7aa269aa6ULL}, {0xf8ea0a2f68a29a79ULL, 0x9011a0f8eae05881ULL}};
+    const auto generators = AllGenerators();
+    ASSERT_EQ(generators.size(), expected.size());
+    for (size_t i = 0; i < generators.size(); ++i) {
+        SCOPED_TRACE(generators[i]->Name());
+        const uint32_t sceneSeed = 101U + static_cast<uint32_t>(i);
+        EXPECT_EQ(Fingerprint(generators[i]->Generate(256, sceneSeed)), expected[i][0]);
+        EXPECT_EQ(Fingerprint(generators[i]->Generate(61, 7)), expected[i][1]);
+    }
+}
+
+TEST(TextureNoise, ReadsTheLatticeAtItsPointsAndWrapsAtTheTileEdge) {
+    const TextureNoise noise(42);
+    for (const int cells : {1, 3, 16, 2000}) {  // 2000: finer than the kept lattices, hashed per read
+        SCOPED_TRACE(cells);
+        const float step = 1.0f / static_cast<float>(cells);
+        for (const int x : {0, cells / 3, cells - 1})
+            for (const int y : {0, cells / 2, cells - 1})
+                EXPECT_NEAR(noise.Value(static_cast<float>(x) * step, static_cast<float>(y) * step, cells), noise.Hash(x, y), 1e-5f);
+        for (const float u : {0.1f, 0.73f}) {
+            EXPECT_NEAR(noise.Value(u + 1.0f, 0.3f, cells), noise.Value(u, 0.3f, cells), 1e-3f);
+            EXPECT_NEAR(noise.Value(u - 1.0f, 0.3f, cells), noise.Value(u, 0.3f, cells), 1e-3f);
+            EXPECT_NEAR(noise.Value(0.3f, u + 2.0f, cells), noise.Value(0.3f, u, cells), 1e-3f);
+        }
+    }
+    EXPECT_EQ(noise.Value(0.4f, 0.6f, 0), noise.Value(0.4f, 0.6f, 1));  // no cells reads as one
+    EXPECT_NE(TextureNoise(43).Value(0.4f, 0.6f, 8), noise.Value(0.4f, 0.6f, 8));
 }
