@@ -9,7 +9,8 @@
 // unknown keys; a value of the wrong kind is a JsonError naming its path. Documents nested
 // deeper than MaxJsonDepth are refused before they are built, so no reader can overflow the stack;
 // the lenient parse keeps such a value, and a number beyond the double range, as an unreadable
-// value in its place, so that only the field holding it fails.
+// value in its place, so that only the field holding it fails. The lenient read of a whole text
+// walks the text itself (JsonText), so that the parsed document is never held next to the record.
 #include <charconv>
 #include <cmath>
 #include <concepts>
