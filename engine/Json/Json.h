@@ -319,7 +319,11 @@ void FromJsonText(const JsonText& text, JsonText::Span span, T& value, const std
     using U = std::remove_cvref_t<T>;
     // In the order FromJson tells the kinds apart; a value of the wrong kind is read as a
     // document, so that it fails with the same message.
-    if constexpr (HasJsonAdapter<U> || std::is_arithmetic_v<U> || std::is_enum_v<U> || std::is_same_v<U, std::string>) {
+    if constexpr (std::is_same_v<U, std::string> && !HasJsonAdapter<U>) {
+        std::string_view contents;
+        if (text.PlainString(span, contents)) value.assign(contents);  // straight from the text, no value between
+        else FromJson(text.Value(span), value, path, problems);
+    } else if constexpr (HasJsonAdapter<U> || std::is_arithmetic_v<U> || std::is_enum_v<U>) {
         FromJson(text.Value(span), value, path, problems);
     } else if constexpr (requires { typename U::element_type; }) {
         if (!value) value = std::make_shared<typename U::element_type>();

@@ -1,6 +1,7 @@
 #include "engine/Json/JsonText.h"
 
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 
 #include "engine/Json/Json.h"
@@ -28,9 +29,14 @@ size_t JsonText::SkipSpace(size_t i) const {
 size_t JsonText::ValueEnd(size_t i) const {
     char c = text[i];
     if (c == '"') {
-        for (size_t j = i + 1;; ++j) {
-            if (text[j] == '\\') ++j;
-            else if (text[j] == '"') return j + 1;
+        // The next quote not escaped: one after an even run of backslashes.
+        for (size_t j = i + 1;;) {
+            auto* quote = static_cast<const char*>(std::memchr(text.data() + j, '"', text.size() - j));
+            size_t at = static_cast<size_t>(quote - text.data());
+            size_t run = at;
+            while (run > j && text[run - 1] == '\\') --run;
+            if ((at - run) % 2 == 0) return at + 1;
+            j = at + 1;
         }
     }
     if (c == '[' || c == '{') {
@@ -51,10 +57,11 @@ size_t JsonText::ValueEnd(size_t i) const {
     return j;
 }
 
-std::string JsonText::Key(Span token) const {
+std::string_view JsonText::Key(Span token, Members& members) const {
     std::string_view raw = text.substr(token.begin, token.end - token.begin);
-    if (raw.find('\\') == std::string_view::npos) return std::string(raw.substr(1, raw.size() - 2));
-    return Json::parse(raw).get<std::string>();
+    if (raw.find('\\') == std::string_view::npos) return raw.substr(1, raw.size() - 2);
+    members.decoded.push_back(std::make_unique<std::string>(Json::parse(raw).get<std::string>()));
+    return *members.decoded.back();
 }
 
 JsonText::Members JsonText::ObjectMembers(Span object) const {
@@ -64,15 +71,15 @@ JsonText::Members JsonText::ObjectMembers(Span object) const {
         Span key{i, ValueEnd(i)};
         size_t valueStart = SkipSpace(SkipSpace(key.end) + 1);  // past the colon
         Span value{valueStart, ValueEnd(valueStart)};
-        std::string name = Key(key);
+        std::string_view name = Key(key, members);
         bool repeated = false;
-        for (auto& member : members) {
+        for (auto& member : members.entries) {
             if (member.first != name) continue;
             member.second = value;  // as the parsed document keeps it: the last value in the first place
             repeated = true;
             break;
         }
-        if (!repeated) members.emplace_back(std::move(name), value);
+        if (!repeated) members.entries.emplace_back(name, value);
         i = SkipSpace(value.end);
         if (text[i] == ',') i = SkipSpace(i + 1);
     }
@@ -92,9 +99,16 @@ std::vector<JsonText::Span> JsonText::ArrayElements(Span array) const {
 }
 
 const JsonText::Span* JsonText::Find(const Members& members, std::string_view key) {
-    for (const auto& member : members)
+    for (const auto& member : members.entries)
         if (member.first == key) return &member.second;
     return nullptr;
+}
+
+bool JsonText::PlainString(Span span, std::string_view& contents) const {
+    std::string_view raw = text.substr(span.begin, span.end - span.begin);
+    if (raw.front() != '"' || raw.find('\\') != std::string_view::npos) return false;
+    contents = raw.substr(1, raw.size() - 2);
+    return true;
 }
 
 Json JsonText::Value(Span span) const {

@@ -3,6 +3,7 @@
 // document: it walks objects and arrays on the text itself and builds a value only for a leaf
 // (or for a part it cannot walk). The text must outlive the JsonText and every span of it.
 #include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -17,7 +18,12 @@ public:
         size_t begin = 0;
         size_t end = 0;  // one past the value's last character
     };
-    using Members = std::vector<std::pair<std::string, Span>>;  // in first-seen order, a repeated key keeps its last value
+    // An object's keys in first-seen order, a repeated key with its last value. A key is a view
+    // of the text, or of its decoded form when it has escapes.
+    struct Members {
+        std::vector<std::pair<std::string_view, Span>> entries;
+        std::vector<std::unique_ptr<std::string>> decoded;
+    };
 
     // text is a whole document that nlohmann's parser accepts.
     explicit JsonText(std::string_view text);
@@ -30,11 +36,13 @@ public:
     static const Span* Find(const Members& members, std::string_view key);
     // The value as the whole document's parse holds it (a marked unreadable text made unreadable).
     nlohmann::ordered_json Value(Span span) const;
+    // The contents of a text without escapes, which are the text itself; false for any other value.
+    bool PlainString(Span span, std::string_view& contents) const;
 
 private:
     size_t SkipSpace(size_t i) const;
     size_t ValueEnd(size_t i) const;
-    std::string Key(Span token) const;
+    std::string_view Key(Span token, Members& members) const;
 
     std::string_view text;
     Span root;
