@@ -71,6 +71,12 @@ size_t NumberEnd(std::string_view text, size_t start) {
 }
 
 bool BeyondDoubleRange(std::string_view token) {
+    char buffer[64];  // a number of ours fits: no allocation for it
+    if (token.size() < sizeof buffer) {
+        token.copy(buffer, token.size());
+        buffer[token.size()] = '\0';
+        return std::isinf(std::strtod(buffer, nullptr));
+    }
     std::string copy(token);
     return std::isinf(std::strtod(copy.c_str(), nullptr));
 }
@@ -82,7 +88,9 @@ void AppendUnreadable(std::string& out, std::string_view reason) {
     out += '"';
 }
 
-void RestoreUnreadable(Json& json) {
+}  // namespace
+
+void detail::RestoreUnreadable(Json& json) {
     if (json.is_string()) {
         const std::string& text = json.get_ref<const std::string&>();
         if (!text.starts_with(UnreadableMark)) return;
@@ -93,8 +101,6 @@ void RestoreUnreadable(Json& json) {
     }
 }
 
-}  // namespace
-
 bool IsUnreadable(const Json& json) { return json.is_binary(); }
 
 std::string UnreadableReason(const Json& json) {
@@ -103,39 +109,59 @@ std::string UnreadableReason(const Json& json) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-Json ParseJsonLenient(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+// Most texts have nothing to mark: they are read as they are, and only a text with a mark is
+// copied, from its first mark on.
+std::string_view detail::LenientText(std::string_view text, std::string& storage) {
+    storage.clear();
+    size_t copied = 0;  // text before this is in storage, once something was marked
+    bool marked = false;
+    auto mark = [&](size_t from, size_t to, std::string_view reason) {
+        if (!marked) storage.reserve(text.size());
+        marked = true;
+        storage.append(text.substr(copied, from - copied));
+        AppendUnreadable(storage, reason);
+        copied = to;
+    };
     int depth = 0;
     for (size_t i = 0; i < text.size();) {
         char c = text[i];
         if (c == '"') {
-            size_t end = StringEnd(text, i);
-            out.append(text.substr(i, end - i));
-            i = end;
+            i = StringEnd(text, i);
         } else if ((c == '[' || c == '{') && depth >= MaxJsonDepth) {
-            AppendUnreadable(out, "nesting deeper than " + std::to_string(MaxJsonDepth) + " levels");
-            i = ValueEnd(text, i);
+            size_t end = ValueEnd(text, i);
+            mark(i, end, "nesting deeper than " + std::to_string(MaxJsonDepth) + " levels");
+            i = end;
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             size_t end = NumberEnd(text, i);
             std::string_view token = text.substr(i, end - i);
             if (BeyondDoubleRange(token)) {
                 std::string shown(token.substr(0, 24));
                 if (token.size() > shown.size()) shown += "...";
-                AppendUnreadable(out, "a number beyond the double range (" + shown + ")");
-            } else {
-                out.append(token);
+                mark(i, end, "a number beyond the double range (" + shown + ")");
             }
             i = end;
         } else {
             if (c == '[' || c == '{') ++depth;
             if (c == ']' || c == '}') --depth;
-            out += c;
             ++i;
         }
     }
-    Json json = ParseJson(out);
-    RestoreUnreadable(json);
+    if (!marked) return text;
+    storage.append(text.substr(copied));
+    return storage;
+}
+
+void detail::CheckJson(std::string_view text) {
+    CheckDepth(text);
+    if (Json::accept(text.begin(), text.end())) return;
+    Json refused = Json::parse(text.begin(), text.end());  // throws the parser's own message
+    throw JsonError("not a JSON text");
+}
+
+Json ParseJsonLenient(std::string_view text) {
+    std::string storage;
+    Json json = ParseJson(detail::LenientText(text, storage));
+    detail::RestoreUnreadable(json);
     return json;
 }
 

@@ -9,7 +9,8 @@
 // unknown keys; a value of the wrong kind is a JsonError naming its path. Documents nested
 // deeper than MaxJsonDepth are refused before they are built, so no reader can overflow the stack;
 // the lenient parse keeps such a value, and a number beyond the double range, as an unreadable
-// value in its place, so that only the field holding it fails.
+// value in its place, so that only the field holding it fails. The lenient read of a whole text
+// walks the text itself (JsonText), so that the parsed document is never held next to the record.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -23,6 +24,8 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "engine/Json/JsonText.h"
 
 namespace engine {
 
@@ -48,6 +51,15 @@ Json ParseJsonLenient(std::string_view text);
 bool IsUnreadable(const Json& json);
 std::string UnreadableReason(const Json& json);  // "a number beyond the double range (1e400)"
 
+namespace detail {
+// The text ParseJsonLenient parses: text itself, or storage holding it with the parts it cannot
+// use marked, which RestoreUnreadable turns into unreadable values once parsed.
+std::string_view LenientText(std::string_view text, std::string& storage);
+void RestoreUnreadable(Json& json);
+// Throws what ParseJson would for a text it refuses, without building the document.
+void CheckJson(std::string_view text);
+}  // namespace detail
+
 // A part of a document that a lenient read could not use: where, and why.
 struct JsonProblem {
     std::string path;     // "money", "equipment[1].durability"
@@ -63,6 +75,11 @@ struct JsonAdapter;
 
 class JsonWriter;
 class JsonReader;
+class JsonTextReader;
+
+// The visitors that fill a record from JSON, for a Visit that mends what it has read.
+template <class V>
+concept JsonReading = std::is_same_v<V, JsonReader> || std::is_same_v<V, JsonTextReader>;
 
 template <class T>
 concept JsonRecord = requires(T& t, JsonWriter& w, JsonReader& r) {
@@ -82,6 +99,60 @@ Json ToJson(const T& value);
 // and a list element that cannot be read is left out, each listed in problems.
 template <class T>
 void FromJson(const Json& json, T& value, const std::string& path, JsonProblems* problems = nullptr);
+// The same read walking the text itself: the same values and the same problems, in the same
+// order, without building the document.
+template <class T>
+void FromJsonText(const JsonText& text, JsonText::Span span, T& value, const std::string& path,
+                  JsonProblems* problems = nullptr);
+
+namespace detail {
+
+// The message without the path it starts with.
+inline std::string Reason(const std::exception& e, const std::string& path) {
+    std::string_view what = e.what();
+    if (what.starts_with(path + ": ")) what.remove_prefix(path.size() + 2);
+    return std::string(what);
+}
+
+// One field by read(); a lenient read keeps the previous value of a field it cannot read.
+template <class T, class Read>
+void ReadField(T& value, const std::string& fieldPath, JsonProblems* problems, Read read) {
+    if (!problems) {
+        read();
+        return;
+    }
+    T kept = value;
+    try {
+        read();
+    } catch (const std::exception& e) {  // our JsonError, or nlohmann's on a value it cannot convert
+        value = std::move(kept);
+        problems->push_back(JsonProblem{fieldPath, Reason(e, fieldPath), false});
+    }
+}
+
+// count elements by readElement(index, element, path, problems); a lenient read leaves out an
+// element it cannot read.
+template <class U, class ReadElement>
+void ReadElements(U& value, size_t count, const std::string& path, JsonProblems* problems, ReadElement readElement) {
+    value.clear();
+    for (size_t i = 0; i < count; ++i) {
+        typename U::value_type element{};
+        std::string elementPath = path + "[" + std::to_string(i) + "]";
+        if (!problems) {
+            readElement(i, element, elementPath, nullptr);
+        } else {
+            try {
+                readElement(i, element, elementPath, problems);
+            } catch (const std::exception& e) {
+                problems->push_back(JsonProblem{elementPath, Reason(e, elementPath), true});
+                continue;
+            }
+        }
+        value.push_back(std::move(element));
+    }
+}
+
+}  // namespace detail
 
 class JsonWriter {
 public:
@@ -106,28 +177,31 @@ public:
         auto it = object.find(key);
         if (it == object.end()) return;
         std::string fieldPath = path.empty() ? std::string(key) : path + "." + key;
-        if (!problems) {
-            FromJson(*it, value, fieldPath);
-            return;
-        }
-        T kept = value;
-        try {
-            FromJson(*it, value, fieldPath, problems);
-        } catch (const std::exception& e) {  // our JsonError, or nlohmann's on a value it cannot convert
-            value = std::move(kept);
-            problems->push_back(JsonProblem{fieldPath, Reason(e, fieldPath), false});
-        }
-    }
-
-    // The message without the path it starts with.
-    static std::string Reason(const std::exception& e, const std::string& path) {
-        std::string_view what = e.what();
-        if (what.starts_with(path + ": ")) what.remove_prefix(path.size() + 2);
-        return std::string(what);
+        detail::ReadField(value, fieldPath, problems, [&] { FromJson(*it, value, fieldPath, problems); });
     }
 
 private:
     const Json& object;
+    std::string path;
+    JsonProblems* problems;
+};
+
+class JsonTextReader {
+public:
+    static constexpr bool writing = false;
+    JsonTextReader(const JsonText& text, JsonText::Members members, std::string path, JsonProblems* problems = nullptr)
+        : text(text), members(std::move(members)), path(std::move(path)), problems(problems) {}
+    template <class T>
+    void operator()(const char* key, T& value) {
+        const JsonText::Span* span = JsonText::Find(members, key);
+        if (!span) return;
+        std::string fieldPath = path.empty() ? std::string(key) : path + "." + key;
+        detail::ReadField(value, fieldPath, problems, [&] { FromJsonText(text, *span, value, fieldPath, problems); });
+    }
+
+private:
+    const JsonText& text;
+    JsonText::Members members;
     std::string path;
     JsonProblems* problems;
 };
@@ -228,26 +302,43 @@ void FromJson(const Json& json, T& value, const std::string& path, JsonProblems*
         FromJson(json, *value, path, problems);
     } else if constexpr (requires { value.clear(); value.push_back(typename U::value_type{}); }) {
         if (!json.is_array()) detail::Fail(path, "an array", json);
-        value.clear();
-        for (size_t i = 0; i < json.size(); ++i) {
-            typename U::value_type element{};
-            std::string elementPath = path + "[" + std::to_string(i) + "]";
-            if (!problems) {
-                FromJson(json[i], element, elementPath);
-            } else {
-                try {
-                    FromJson(json[i], element, elementPath, problems);
-                } catch (const std::exception& e) {
-                    problems->push_back(JsonProblem{elementPath, JsonReader::Reason(e, elementPath), true});
-                    continue;
-                }
-            }
-            value.push_back(std::move(element));
-        }
+        detail::ReadElements(value, json.size(), path, problems,
+                             [&](size_t i, auto& element, const std::string& elementPath, JsonProblems* elementProblems) {
+                                 FromJson(json[i], element, elementPath, elementProblems);
+                             });
     } else {
         static_assert(JsonRecord<U>, "type has no Visit and no JsonAdapter");
         if (!json.is_object()) detail::Fail(path, "an object", json);
         JsonReader reader(json, path, problems);
+        value.Visit(reader);
+    }
+}
+
+template <class T>
+void FromJsonText(const JsonText& text, JsonText::Span span, T& value, const std::string& path, JsonProblems* problems) {
+    using U = std::remove_cvref_t<T>;
+    // In the order FromJson tells the kinds apart; a value of the wrong kind is read as a
+    // document, so that it fails with the same message.
+    if constexpr (std::is_same_v<U, std::string> && !HasJsonAdapter<U>) {
+        std::string_view contents;
+        if (text.PlainString(span, contents)) value.assign(contents);  // straight from the text, no value between
+        else FromJson(text.Value(span), value, path, problems);
+    } else if constexpr (HasJsonAdapter<U> || std::is_arithmetic_v<U> || std::is_enum_v<U>) {
+        FromJson(text.Value(span), value, path, problems);
+    } else if constexpr (requires { typename U::element_type; }) {
+        if (!value) value = std::make_shared<typename U::element_type>();
+        FromJsonText(text, span, *value, path, problems);
+    } else if constexpr (requires { value.clear(); value.push_back(typename U::value_type{}); }) {
+        if (!text.IsArray(span)) return FromJson(text.Value(span), value, path, problems);
+        std::vector<JsonText::Span> elements = text.ArrayElements(span);
+        detail::ReadElements(value, elements.size(), path, problems,
+                             [&](size_t i, auto& element, const std::string& elementPath, JsonProblems* elementProblems) {
+                                 FromJsonText(text, elements[i], element, elementPath, elementProblems);
+                             });
+    } else {
+        static_assert(JsonRecord<U>, "type has no Visit and no JsonAdapter");
+        if (!text.IsObject(span)) return FromJson(text.Value(span), value, path, problems);
+        JsonTextReader reader(text, text.ObjectMembers(span), path, problems);
         value.Visit(reader);
     }
 }
@@ -289,14 +380,20 @@ template <class T>
 bool DeserializeLenient(std::string_view text, T& value, JsonProblems& problems, std::string* error = nullptr,
                         bool listMissing = false) {
     try {
-        Json json = ParseJsonLenient(text);
-        FromJson(json, value, "", &problems);
+        // Read on the text, so that the whole document is never built next to the record.
+        std::string storage;
+        std::string_view lenient = detail::LenientText(text, storage);
+        detail::CheckJson(lenient);
+        JsonText document(lenient);
+        FromJsonText(document, document.Root(), value, "", &problems);
         if constexpr (JsonRecord<T>) {
             if (listMissing) {
+                JsonText::Members members;
+                if (document.IsObject(document.Root())) members = document.ObjectMembers(document.Root());
                 JsonKeyLister lister;
                 value.Visit(lister);
                 for (const auto& key : lister.keys)
-                    if (!json.contains(key)) problems.push_back(JsonProblem{key, "absent", false, true});
+                    if (!JsonText::Find(members, key)) problems.push_back(JsonProblem{key, "absent", false, true});
             }
         }
         return true;

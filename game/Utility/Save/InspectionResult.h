@@ -56,7 +56,7 @@ public:
         v("moneyReward", moneyReward);
         v("expReward", expReward);
         // An absent regulation row is written as a fresh row; every real row has a label.
-        if constexpr (std::is_same_v<V, engine::JsonReader>)
+        if constexpr (engine::JsonReading<V>)
             if (regulationComparison && regulationComparison->fieldName.empty()) regulationComparison.reset();
     }
 };

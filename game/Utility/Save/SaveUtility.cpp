@@ -101,6 +101,10 @@ bool SaveUtility::ReadText(std::string_view fileName, std::string& text, std::st
     FileHandle file(std::fopen(GetPath(fileName).c_str(), "rb"));
     if (!file) return Fail(cause, SystemReason());
     std::string content;
+    // Sized once from the file: growing it by doubling would hold up to three times the text.
+    std::error_code sizeError;
+    auto size = fs::file_size(GetPath(fileName), sizeError);
+    if (!sizeError) content.reserve(static_cast<size_t>(size));
     char buffer[65536];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) content.append(buffer, n);
     if (std::ferror(file.get())) return Fail(cause, SystemReason());

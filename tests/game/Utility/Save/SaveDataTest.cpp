@@ -97,6 +97,32 @@ TEST(SaveDataJson, ARegulationRowReadsBackOnlyWhenOneWasStored) {
     EXPECT_FALSE(back->playerCheck);
 }
 
+// The load reads the file leniently, walking its text: a record comes back as the strict read
+// of the whole document gives it, mended rows included.
+TEST(SaveDataJson, TheLenientLoadReadsWhatTheStrictReadReads) {
+    SaveData data;
+    data.inspectionResult = std::make_shared<InspectionResult>();
+    data.inspectionResult->isInit = true;
+    data.inspectionResult->documentComparison = {std::make_shared<FieldComparison>(FieldComparison{"Ins_Name", true, true})};
+    auto npc = std::make_shared<NPCData>();
+    npc->name = "Ivo \"Marek\"";
+    npc->documents = {std::make_shared<DocumentData>(), nullptr};
+    npc->cargoData.push_back(CargoData{2, 2, ContrabandType::Drugs, {true, false}, {std::make_shared<ContrabandData>()}});
+    data.npcQueue.push_back(std::make_shared<QueueEntry>(QueueEntry{true, npc}));
+    data.inspectedNpc = data.npcQueue.front();
+    data.smugglers.push_back(SmugglerData{SmugglerType::Surname, 1, 3, 9, npc});
+    data.energy = 0.1f;
+
+    const std::string text = engine::Serialize(data);
+    SaveData lenient;
+    engine::JsonProblems problems;
+    ASSERT_TRUE(engine::DeserializeLenient(text, lenient, problems, nullptr, true));
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(lenient.inspectionResult->regulationComparison, nullptr);  // the absent row stays absent
+    EXPECT_EQ(engine::Serialize(lenient), engine::Serialize(RoundTrip(data)));
+    EXPECT_EQ(engine::Serialize(lenient), text);
+}
+
 TEST(SaveDataJson, NestedRecordsRoundTrip) {
     SaveData data;
     auto npc = std::make_shared<NPCData>();
