@@ -1,6 +1,9 @@
 #pragma once
-// Texture2D: RGBA8 pixels kept on the CPU, rows top to bottom. Apply() after editing pixels
-// so the back end uploads the new content.
+// Texture2D: pixels kept on the CPU, rows top to bottom. Apply() after editing pixels so the back
+// end uploads the new content.
+//
+// RGBA32 holds four bytes a pixel. Alpha8 holds coverage only, one byte a pixel, and is sampled
+// as white with that alpha: a quarter of the memory for text and tinted shapes.
 #include <cstdint>
 #include <vector>
 
@@ -9,18 +12,28 @@
 
 namespace engine {
 
+enum class TextureFormat { RGBA32, Alpha8 };
+
 class Texture2D : public Texture {
 public:
-    Texture2D(int width, int height, Color fill = Color::White());  // negative sizes read as 0
+    // Negative sizes read as 0.
+    Texture2D(int width, int height, Color fill = Color::White(), TextureFormat format = TextureFormat::RGBA32);
 
+    TextureFormat Format() const { return format; }
+    int BytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
     Color GetPixel(int x, int y) const;           // clamped to the edge; transparent when empty
-    void SetPixel(int x, int y, Color color);     // outside the texture: ignored
+    void SetPixel(int x, int y, Color color);     // outside the texture: ignored; Alpha8 keeps the alpha
     void Fill(Color color);
-    std::vector<uint8_t>& Pixels() { return pixels; }  // width * height * 4 bytes
+    // Width * height * BytesPerPixel bytes; in a pixel the alpha is the last byte.
+    std::vector<uint8_t>& Pixels() { return pixels; }
     const std::vector<uint8_t>& Pixels() const { return pixels; }
     void Apply() { Touch(); }                      // marks the pixels changed
+    // Enlarges to width x height (never shrinks), the pixels kept at the top left and the new
+    // ones transparent.
+    void Grow(int newWidth, int newHeight);
 
 private:
+    TextureFormat format;
     std::vector<uint8_t> pixels;
 };
 

@@ -756,14 +756,21 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture, boo
     slot->version = texture->Version();
     glBindTexture(GL_TEXTURE_2D, slot->texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Coverage is stored as one red byte and read as white with that alpha.
+    const bool alpha = pixels->Format() == TextureFormat::Alpha8;
+    const GLenum format = alpha ? GL_RED : GL_RGBA;
     if (slot->width == pixels->Width() && slot->height == pixels->Height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->Width(), pixels->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->Width(), pixels->Height(), format, GL_UNSIGNED_BYTE,
                         pixels->Pixels().data());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->Width(), pixels->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels->Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, pixels->Width(), pixels->Height(), 0, format,
+                     GL_UNSIGNED_BYTE, pixels->Pixels().data());
         slot->width = pixels->Width();
         slot->height = pixels->Height();
+        if (alpha) {
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, static_cast<GLenum>(GL_TEXTURE_SWIZZLE_R + i), swizzle[i]);
+        }
     }
     GLint filter = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint wrap = texture->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
