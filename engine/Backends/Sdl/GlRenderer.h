@@ -86,7 +86,7 @@ private:
     };
     struct UiProgram {
         GlObject program;
-        GLint screen = -1, texture = -1, flipV = -1;
+        GLint screen = -1, texture = -1, coverage = -1, flipV = -1;
     };
     // One mesh draw as sorted and issued.
     struct MeshItem {
