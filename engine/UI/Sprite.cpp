@@ -56,7 +56,10 @@ bool Sprite::IsPacked() const {
 void Sprite::FollowEdits() const {
     if (packed->sourceVersion == texture->Version()) return;
     const Texture2D& t = *texture;
-    if (t.Format() == TextureFormat::Alpha8) {
+    const AtlasRect r = packed->Rect();
+    if (r.width != t.Width() || r.height != t.Height()) {
+        packed = PackCopy(t);  // it grew: a region of its new size
+    } else if (t.Format() == TextureFormat::Alpha8) {
         packed->WriteAlpha(t.Pixels().data());
     } else if (packed->GetTexture()->Format() == TextureFormat::Alpha8 &&
                !TextureAtlas::IsCoverage(t.Width(), t.Height(), t.Pixels().data())) {

@@ -150,6 +150,9 @@ TEST_F(PackedSprite, AWhiteSpriteEditedIntoColourMovesToAColourPage) {
     quads = Draw(sprite);
     EXPECT_EQ(dynamic_cast<const Texture2D&>(*quads[0].texture).Format(), TextureFormat::RGBA32);
     EXPECT_EQ(Sample(*quads[0].texture, CentreUv(quads[0])), Color::FromBytes(200, 10, 10, 255));
+    texture->Grow(40, 24);  // a larger texture takes a region of its new size
+    quads = Draw(sprite);
+    EXPECT_EQ(Sample(*quads[0].texture, CentreUv(quads[0])), Color::FromBytes(200, 10, 10, 255));
 
     auto coverage = std::make_shared<Texture2D>(8, 8, Color{0.0f, 0.0f, 0.0f, 0.25f}, TextureFormat::Alpha8);
     auto shape = Sprite::Create("Alpha", coverage);  // a coverage texture packs as coverage
