@@ -4,12 +4,22 @@
 
 namespace engine {
 
-AtlasPage::AtlasPage(int width, int height) : texture(std::make_shared<Texture2D>(width, height, Color::Clear())) {}
+namespace {
+
+int FirstSide(int side, bool grows) { return grows ? std::min(side, AtlasPage::FirstGrownSide) : side; }
+
+}  // namespace
+
+AtlasPage::AtlasPage(int width, int height, TextureFormat format, bool grows)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      texture(std::make_shared<Texture2D>(FirstSide(this->width, grows), FirstSide(this->height, grows), Color::Clear(),
+                                          format)) {}
 
 bool AtlasPage::Fits(const Shelf& shelf, int width) const {
     for (const Slot& slot : shelf.slots)
         if (!slot.used && slot.width >= width) return true;
-    return shelf.end + width <= texture->Width();
+    return shelf.end + width <= this->width;
 }
 
 std::optional<AtlasRect> AtlasPage::TakeFrom(Shelf& shelf, int width, int height) {
@@ -22,14 +32,27 @@ std::optional<AtlasRect> AtlasPage::TakeFrom(Shelf& shelf, int width, int height
         shelf.slots[i] = Slot{shelf.slots[i].x, width, true};
         return AtlasRect{shelf.slots[i].x, shelf.y, width, height};
     }
-    if (shelf.end + width > texture->Width()) return std::nullopt;
+    if (shelf.end + width > this->width) return std::nullopt;
     shelf.slots.push_back(Slot{shelf.end, width, true});
     shelf.end += width;
     return AtlasRect{shelf.slots.back().x, shelf.y, width, height};
 }
 
 std::optional<AtlasRect> AtlasPage::Allocate(int width, int height) {
-    if (width <= 0 || height <= 0 || width > texture->Width() || height > texture->Height()) return std::nullopt;
+    auto rect = Place(width, height);
+    if (rect) Cover(*rect);
+    return rect;
+}
+
+void AtlasPage::Cover(const AtlasRect& rect) {
+    int w = texture->Width(), h = texture->Height();
+    while (w < rect.x + rect.width) w = std::min(w * 2, width);
+    while (h < rect.y + rect.height) h = std::min(h * 2, height);
+    texture->Grow(w, h);
+}
+
+std::optional<AtlasRect> AtlasPage::Place(int width, int height) {
+    if (width <= 0 || height <= 0 || width > this->width || height > this->height) return std::nullopt;
     // The lowest shelf it fits that wastes at most half its height, so small items do not
     // scatter over tall shelves.
     Shelf* best = nullptr;
@@ -39,7 +62,7 @@ std::optional<AtlasRect> AtlasPage::Allocate(int width, int height) {
     }
     if (best) return TakeFrom(*best, width, height);
     int bottom = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (bottom + height > texture->Height()) {
+    if (bottom + height > this->height) {
         // No new shelf fits: any shelf tall enough will do.
         for (Shelf& shelf : shelves)
             if (shelf.height >= height)

@@ -3,6 +3,9 @@
 //
 // Space is handed out in shelves (rows as tall as their tallest item); freed slots are reused by
 // items that fit, and an emptied shelf at the bottom gives its height back.
+//
+// A growing page starts small and doubles its texture when a rect reaches past it, up to the
+// page's size; pixels keep their place, so rects stay valid while uvs taken before change.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,11 +20,16 @@ struct AtlasRect {
 
 class AtlasPage {
 public:
-    AtlasPage(int width, int height);
+    static constexpr int FirstGrownSide = 256;
+
+    // A page of width x height; a growing one's texture starts at FirstGrownSide and grows.
+    AtlasPage(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool grows = false);
 
     std::optional<AtlasRect> Allocate(int width, int height);  // none when it does not fit
     void Free(const AtlasRect& rect);                           // a rect Allocate gave out
     bool IsEmpty() const { return shelves.empty(); }
+    int Width() const { return width; }    // the most the texture grows to
+    int Height() const { return height; }
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture; }
 
 private:
@@ -36,6 +44,10 @@ private:
     };
     bool Fits(const Shelf& shelf, int width) const;
     std::optional<AtlasRect> TakeFrom(Shelf& shelf, int width, int height);
+    std::optional<AtlasRect> Place(int width, int height);
+    void Cover(const AtlasRect& rect);  // grows the texture over rect
+
+    int width, height;
 
     std::shared_ptr<Texture2D> texture;
     std::vector<Shelf> shelves;  // top to bottom

@@ -70,16 +70,19 @@ std::unique_ptr<GlyphAtlas> Font::Build(int pixelSize) const {
     ranges[1] = {size, 160, nullptr, 96, latin.data(), 0, 0};
     ranges[2] = {size, 0, extras.data(), static_cast<int>(extras.size()), extra.data(), 0, 0};
 
-    int side = 128;
+    // Sheets are as wide as an atlas page can take, and as tall as they need: strips of the full
+    // width stack in a page's shelves without gaps.
+    const int width = TextureAtlas::PageSize - 2 * AtlasRegion::Gutter;
+    int side = 32;
     std::vector<unsigned char> alpha;
     for (;; side *= 2) {
-        alpha.assign(static_cast<size_t>(side) * side, 0);
+        alpha.assign(static_cast<size_t>(width) * static_cast<size_t>(side), 0);
         stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, alpha.data(), side, side, 0, 1, nullptr)) break;
+        if (!stbtt_PackBegin(&pack, alpha.data(), width, side, 0, 1, nullptr)) break;
         int packed = stbtt_PackFontRanges(&pack, face->bytes.data(), 0, ranges, 3);
         stbtt_PackEnd(&pack);
-        if (packed || side >= 4096) {
-            if (!packed) Log::Warning("FONT: " + name + " at " + std::to_string(pixelSize) + " px does not fit 4096 px; some glyphs are missing");
+        if (packed || side >= 8192) {
+            if (!packed) Log::Warning("FONT: " + name + " at " + std::to_string(pixelSize) + " px does not fit 8192 px; some glyphs are missing");
             break;
         }
     }
@@ -91,14 +94,13 @@ std::unique_ptr<GlyphAtlas> Font::Build(int pixelSize) const {
             usedWidth = std::max(usedWidth, static_cast<int>(c.x1) + 1);
             usedHeight = std::max(usedHeight, static_cast<int>(c.y1) + 1);
         }
-    usedWidth = std::min(usedWidth, side);
+    usedWidth = std::min(usedWidth, width);
     usedHeight = std::min(usedHeight, side);
-    std::vector<uint8_t> rgba(static_cast<size_t>(usedWidth) * static_cast<size_t>(usedHeight) * 4, 255);
+    std::vector<uint8_t> used(static_cast<size_t>(usedWidth) * static_cast<size_t>(usedHeight));
     for (int y = 0; y < usedHeight; ++y)
-        for (int x = 0; x < usedWidth; ++x)
-            rgba[(static_cast<size_t>(y) * static_cast<size_t>(usedWidth) + static_cast<size_t>(x)) * 4 + 3] =
-                alpha[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)];
-    auto sheet = TextureAtlas::Shared().Pack(usedWidth, usedHeight, rgba.data());
+        std::copy_n(alpha.begin() + static_cast<std::ptrdiff_t>(y) * width, usedWidth,
+                    used.begin() + static_cast<std::ptrdiff_t>(y) * usedWidth);
+    auto sheet = TextureAtlas::Shared().PackAlpha(usedWidth, usedHeight, used.data());
 
     std::unordered_map<char32_t, Glyph> glyphs;
     auto add = [&](char32_t code, const stbtt_packedchar& c) {

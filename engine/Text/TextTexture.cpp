@@ -26,7 +26,8 @@ uint8_t Coverage(const TextGlyph& g, float px, float py) {
     const float v = g.uv0.y + (py - g.y0) / (g.y1 - g.y0) * (g.uv1.y - g.uv0.y);
     const int ax = std::clamp(static_cast<int>(u * static_cast<float>(atlas.Width())), 0, atlas.Width() - 1);
     const int ay = std::clamp(static_cast<int>(v * static_cast<float>(atlas.Height())), 0, atlas.Height() - 1);
-    return atlas.Pixels()[(static_cast<size_t>(ay) * static_cast<size_t>(atlas.Width()) + static_cast<size_t>(ax)) * 4 + 3];
+    const auto bpp = static_cast<size_t>(atlas.BytesPerPixel());
+    return atlas.Pixels()[(static_cast<size_t>(ay) * static_cast<size_t>(atlas.Width()) + static_cast<size_t>(ax)) * bpp + bpp - 1];
 }
 
 void Blend(Texture2D& target, int x, int y, Color color, float alpha) {

@@ -6,6 +6,15 @@
 
 namespace engine::UI {
 
+namespace {
+
+std::shared_ptr<AtlasRegion> PackCopy(const Texture2D& t) {
+    if (t.Format() == TextureFormat::Alpha8) return TextureAtlas::Shared().PackAlpha(t.Width(), t.Height(), t.Pixels().data());
+    return TextureAtlas::Shared().Pack(t.Width(), t.Height(), t.Pixels().data());
+}
+
+}  // namespace
+
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture2D> texture, glm::vec4 border) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::move(name);
@@ -14,7 +23,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture
     sprite->border = border;
     const Texture2D* t = sprite->texture.get();
     if (t && t->Width() <= MaxPackedSide && t->Height() <= MaxPackedSide)
-        sprite->UsePacked(TextureAtlas::Shared().Pack(t->Width(), t->Height(), t->Pixels().data()));
+        sprite->UsePacked(PackCopy(*t));
     return sprite;
 }
 
@@ -44,17 +53,34 @@ bool Sprite::IsPacked() const {
     return !packedFrom.owner_before(texture) && !texture.owner_before(packedFrom);
 }
 
+void Sprite::FollowEdits() const {
+    if (packed->sourceVersion == texture->Version()) return;
+    const Texture2D& t = *texture;
+    const AtlasRect r = packed->Rect();
+    if (r.width != t.Width() || r.height != t.Height()) {
+        packed = PackCopy(t);  // it grew: a region of its new size
+    } else if (t.Format() == TextureFormat::Alpha8) {
+        packed->WriteAlpha(t.Pixels().data());
+    } else if (packed->GetTexture()->Format() == TextureFormat::Alpha8 &&
+               !TextureAtlas::IsCoverage(t.Width(), t.Height(), t.Pixels().data())) {
+        packed = PackCopy(t);  // it gained colour: an RGBA page holds it now
+    } else {
+        packed->Write(t.Pixels().data());
+    }
+    packed->sourceVersion = t.Version();
+}
+
 std::shared_ptr<const Texture> Sprite::DrawTexture() const {
     if (!IsPacked()) return texture;
-    if (packed->sourceVersion != texture->Version()) {
-        packed->Write(texture->Pixels().data());  // the pixels were edited since
-        packed->sourceVersion = texture->Version();
-    }
+    FollowEdits();
     return packed->GetTexture();
 }
 
 glm::vec2 Sprite::DrawUv(glm::vec2 pixel) const {
-    if (IsPacked()) return packed->Uv(pixel);
+    if (IsPacked()) {
+        FollowEdits();
+        return packed->Uv(pixel);
+    }
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return {0.0f, 0.0f};
     return {pixel.x / static_cast<float>(texture->Width()), pixel.y / static_cast<float>(texture->Height())};
 }

@@ -42,7 +42,9 @@ struct Sprite {
     bool IsPacked() const;
 
 private:
-    std::shared_ptr<AtlasRegion> packed;
+    void FollowEdits() const;  // copies pixels edited since into the atlas
+
+    mutable std::shared_ptr<AtlasRegion> packed;
     std::weak_ptr<Texture2D> packedFrom;
 };
 

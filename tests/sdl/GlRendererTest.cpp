@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Backends/Sdl/GlRenderer.h"
 #include "sdl/GlWindowFixture.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
+#include "engine/Render/UiBatch.h"
 #include "engine/Text/TextLayout.h"
 
 namespace engine {
@@ -97,6 +99,32 @@ TEST_F(GlRendererTest, RendersIntoATextureAndShowsItInTheUi) {
     EXPECT_FALSE(offscreen.IsSingleColor());
     Bitmap screen = renderer->ReadPixels();
     EXPECT_FALSE(screen.IsSingleColor());
+}
+
+TEST_F(GlRendererTest, CoverageAndColourTexturesDrawInOneUiBatch) {
+    DrawList frame = FacingFrame();
+    auto coverage = std::make_shared<Texture2D>(4, 4, Color{0.0f, 0.0f, 0.0f, 1.0f}, TextureFormat::Alpha8);
+    auto half = std::make_shared<Texture2D>(4, 4, Color{0.0f, 0.0f, 0.0f, 0.5f}, TextureFormat::Alpha8);
+    auto colour = std::make_shared<Texture2D>(4, 4, Color::Green());
+    const float w = static_cast<float>(frame.screenWidth) / 4, h = static_cast<float>(frame.screenHeight);
+    frame.ui.push_back(UiQuad::Rect({0, 0, w, h}, Color::Red(), coverage));  // white coverage tinted red
+    frame.ui.push_back(UiQuad::Rect({w, 0, w, h}, Color::White(), colour));
+    frame.ui.push_back(UiQuad::Rect({2 * w, 0, w, h}, Color::Blue(), coverage));
+    frame.ui.push_back(UiQuad::Rect({3 * w, 0, w, h}, Color::White(), half));  // another coverage texture
+    EXPECT_EQ(CountUiBatches(frame.ui), 2u);
+    renderer->Render(frame);
+    Bitmap image = renderer->ReadPixels();
+    ASSERT_TRUE(image.IsValid());
+    auto at = [&](int quarter) {
+        const size_t x = static_cast<size_t>((quarter * 2 + 1) * image.width / 8), y = static_cast<size_t>(image.height / 2);
+        const uint8_t* p = &image.rgba[(y * static_cast<size_t>(image.width) + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(0), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(at(1), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(at(2), (std::array<int, 3>{0, 0, 255}));
+    const auto grey = at(3);  // half white over the black clear colour
+    for (int c : grey) EXPECT_NEAR(c, 128, 2);
 }
 
 TEST_F(GlRendererTest, LitMeshesFollowTheSunAndTheSpotLight) {

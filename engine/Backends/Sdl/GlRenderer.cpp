@@ -147,6 +147,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
     if (!uiProgram.program) return false;
     uiProgram.screen = glGetUniformLocation(uiProgram.program.Id(), "uScreen");
     uiProgram.texture = glGetUniformLocation(uiProgram.program.Id(), "uTexture");
+    uiProgram.coverage = glGetUniformLocation(uiProgram.program.Id(), "uCoverage");
     uiProgram.flipV = glGetUniformLocation(uiProgram.program.Id(), "uFlipV");
     return true;
 }
@@ -605,14 +606,21 @@ void GlRenderer::DrawUi(const DrawList& frame) {
     std::vector<uint32_t>& indices = streamIndices;
     vertices.clear();
     indices.clear();
-    for (const UiQuad& quad : frame.ui) {
-        auto base = static_cast<uint32_t>(vertices.size());
-        for (const UiVertex& corner : quad.corners) {
-            StreamVertex v{{corner.position.x, corner.position.y, 0}, {corner.uv.x, corner.uv.y}, {}};
-            SetColor(v.color, corner.color);
-            vertices.push_back(v);
+    SplitUiBatches(frame.ui, batches);
+    for (const UiBatch& batch : batches) {
+        // A batch draws from two textures; a vertex's z says which one its quad samples.
+        const Texture* coverage = batch.coverage == UiBatch::None ? nullptr : frame.ui[batch.coverage].texture.get();
+        for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+            const UiQuad& quad = frame.ui[i];
+            const float z = coverage && quad.texture.get() == coverage ? 1.0f : 0.0f;
+            auto base = static_cast<uint32_t>(vertices.size());
+            for (const UiVertex& corner : quad.corners) {
+                StreamVertex v{{corner.position.x, corner.position.y, z}, {corner.uv.x, corner.uv.y}, {}};
+                SetColor(v.color, corner.color);
+                vertices.push_back(v);
+            }
+            for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + corner);
         }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -621,6 +629,7 @@ void GlRenderer::DrawUi(const DrawList& frame) {
     glUseProgram(uiProgram.program.Id());
     glUniform2f(uiProgram.screen, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight));
     glUniform1i(uiProgram.texture, 0);
+    glUniform1i(uiProgram.coverage, 1);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(streamVao.Id());
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
@@ -631,7 +640,6 @@ void GlRenderer::DrawUi(const DrawList& frame) {
                  GL_STREAM_DRAW);
     StreamAttributes<StreamVertex>();
 
-    SplitUiBatches(frame.ui, batches);
     for (const UiBatch& batch : batches) {
         const UiQuad& first = frame.ui[batch.first];
         if (first.clipped) {
@@ -643,8 +651,12 @@ void GlRenderer::DrawUi(const DrawList& frame) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        bool pixelRows = true;
-        glBindTexture(GL_TEXTURE_2D, TextureFor(first.texture, pixelRows));
+        bool pixelRows = true, coverageRows = true;
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, batch.coverage == UiBatch::None ? white.Id()
+                                                                     : TextureFor(frame.ui[batch.coverage].texture, coverageRows));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(batch.colour == UiBatch::None ? nullptr : frame.ui[batch.colour].texture, pixelRows));
         // UI uvs have v = 0 at the top, like Texture2D rows; render targets are stored bottom first.
         glUniform1f(uiProgram.flipV, pixelRows ? 0.0f : 1.0f);
         {
@@ -736,14 +748,21 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture, boo
     slot->version = texture->Version();
     glBindTexture(GL_TEXTURE_2D, slot->texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Coverage is stored as one red byte and read as white with that alpha.
+    const bool alpha = pixels->Format() == TextureFormat::Alpha8;
+    const GLenum format = alpha ? GL_RED : GL_RGBA;
     if (slot->width == pixels->Width() && slot->height == pixels->Height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->Width(), pixels->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->Width(), pixels->Height(), format, GL_UNSIGNED_BYTE,
                         pixels->Pixels().data());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->Width(), pixels->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels->Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, pixels->Width(), pixels->Height(), 0, format,
+                     GL_UNSIGNED_BYTE, pixels->Pixels().data());
         slot->width = pixels->Width();
         slot->height = pixels->Height();
+        if (alpha) {
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, static_cast<GLenum>(GL_TEXTURE_SWIZZLE_R + i), swizzle[i]);
+        }
     }
     GLint filter = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint wrap = texture->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

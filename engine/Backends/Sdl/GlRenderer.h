@@ -16,8 +16,9 @@
 // Repeats of one mesh drawn alike (a stack of cargo boxes: one shader, texture, colour and
 // shine, even from copies of a material) go out as one instanced draw, in every pass: the mesh
 // pass and the shadow map.
-// Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a
-// texture and clip (UiBatch). GPU copies of meshes and textures are kept by resource id and
+// Debug lines and the UI layer come last, the UI in one draw per run of quads sharing a clip
+// and at most a coverage texture and a colour one (UiBatch), bound on units 1 and 0. GPU
+// copies of meshes and textures are kept by resource id and
 // uploaded again when the version changes; copies of freed resources are dropped at the end of
 // each frame. Needs a current GL context from Init to Shutdown.
 #include <memory>
@@ -86,7 +87,7 @@ private:
     };
     struct UiProgram {
         GlObject program;
-        GLint screen = -1, texture = -1, flipV = -1;
+        GLint screen = -1, texture = -1, coverage = -1, flipV = -1;
     };
     // One mesh draw as sorted and issued.
     struct MeshItem {

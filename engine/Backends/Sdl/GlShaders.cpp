@@ -197,15 +197,19 @@ void main() { fragColor = vColor; }
 )";
 
 const char* const UiVertex = R"(
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;  // z: 1 on quads drawn from the coverage texture
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform vec2 uScreen;
 uniform float uFlipV;
 out vec2 vUv;
+out vec2 vColourUv;
+flat out float vCoverage;
 out vec4 vColor;
 void main() {
-    vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
+    vUv = aUv;
+    vColourUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
+    vCoverage = aPosition.z;
     vColor = aColor;
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
@@ -214,10 +218,17 @@ void main() {
 const char* const UiFragment = R"(
 precision mediump float;
 in vec2 vUv;
+in vec2 vColourUv;
+flat in float vCoverage;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform sampler2D uCoverage;
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
+void main() {
+    vec4 colour = texture(uTexture, vColourUv);
+    vec4 coverage = texture(uCoverage, vUv);
+    fragColor = vColor * mix(colour, coverage, vCoverage);
+}
 )";
 
 namespace {

@@ -172,6 +172,7 @@ TEST_F(TextLayoutTest, AtlasHoldsGermanLettersAndIsBuiltOncePerSize) {
     EXPECT_EQ(&atlas.Get(U'\u4E2D'), atlas.Find(U'?'));  // missing glyphs show as '?'
     ASSERT_TRUE(atlas.GetTexture());
     EXPECT_GT(atlas.GetTexture()->Width(), 0);
+    EXPECT_EQ(atlas.GetTexture()->Format(), TextureFormat::Alpha8);  // coverage only, a byte a pixel
 }
 
 TEST_F(TextLayoutTest, QuadsCarryTheAtlasAndTheClip) {

@@ -137,5 +137,28 @@ TEST(SpriteAtlas, ShapesAndTextShareOneTextureSoTheyBatch) {
     EXPECT_EQ(CountUiBatches(quads), 1u);
 }
 
+TEST_F(PackedSprite, AWhiteSpriteEditedIntoColourMovesToAColourPage) {
+    auto texture = std::make_shared<Texture2D>(24, 24, Color{1.0f, 1.0f, 1.0f, 0.5f});
+    auto sprite = Sprite::Create("Badge", texture);
+    ASSERT_TRUE(sprite->IsPacked());
+    auto quads = Draw(sprite);
+    EXPECT_EQ(dynamic_cast<const Texture2D&>(*quads[0].texture).Format(), TextureFormat::Alpha8);
+    EXPECT_EQ(Sample(*quads[0].texture, CentreUv(quads[0])), Color::FromBytes(255, 255, 255, ToByte(0.5f)));
+
+    texture->SetPixel(12, 12, Color::FromBytes(200, 10, 10, 255));
+    texture->Apply();
+    quads = Draw(sprite);
+    EXPECT_EQ(dynamic_cast<const Texture2D&>(*quads[0].texture).Format(), TextureFormat::RGBA32);
+    EXPECT_EQ(Sample(*quads[0].texture, CentreUv(quads[0])), Color::FromBytes(200, 10, 10, 255));
+    texture->Grow(40, 24);  // a larger texture takes a region of its new size
+    quads = Draw(sprite);
+    EXPECT_EQ(Sample(*quads[0].texture, CentreUv(quads[0])), Color::FromBytes(200, 10, 10, 255));
+
+    auto coverage = std::make_shared<Texture2D>(8, 8, Color{0.0f, 0.0f, 0.0f, 0.25f}, TextureFormat::Alpha8);
+    auto shape = Sprite::Create("Alpha", coverage);  // a coverage texture packs as coverage
+    quads = Draw(shape);
+    EXPECT_EQ(Sample(*quads[0].texture, CentreUv(quads[0])), Color::FromBytes(255, 255, 255, ToByte(0.25f)));
+}
+
 }  // namespace
 }  // namespace engine::UI
