@@ -136,6 +136,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         if (!p.program) return false;
         LookUpUniforms(p);
     }
+    std::fill(std::begin(meshProgramFailed), std::end(meshProgramFailed), false);
     if (!BuildGrassWindProgram(error)) return false;
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
@@ -470,6 +471,9 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         }
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
+        item.program = static_cast<int>(item.variant);
+        if (item.texture == white.Id() && EnsureMeshProgram(item.program + GlShaders::MeshVariantCount))
+            item.program += GlShaders::MeshVariantCount;
         item.blended = material && material->color().a < 1.0f;
         item.color = material ? material->color() : Color::White();
         item.depth = -(pass.camera.view * draw.model[3]).z;
@@ -503,7 +507,8 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
     if (items.empty()) return;
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
 
-    for (MeshProgram& p : meshPrograms) SetPassUniforms(p, pass, viewProjection, shadowed);
+    for (MeshProgram& p : meshPrograms)
+        if (p.program) SetPassUniforms(p, pass, viewProjection, shadowed);
     for (TerrainProgram& p : terrainPrograms)
         if (p.mesh.program) SetPassUniforms(p.mesh, pass, viewProjection, shadowed);
     SetPassUniforms(grassWindProgram.mesh, pass, viewProjection, shadowed);
@@ -521,7 +526,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         const MeshItem& item = items[first];
         const MeshProgram& p = item.grassWind ? grassWindProgram.mesh
                                : item.terrain >= 0 ? terrainPrograms[item.terrain].mesh
-                                                   : meshPrograms[static_cast<int>(item.variant)];
+                                                   : meshPrograms[item.program];
         if (&p != program) {
             program = &p;
             glUseProgram(p.program.Id());
@@ -547,6 +552,23 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         first = end;
     }
     glDisable(GL_BLEND);
+}
+
+bool GlRenderer::EnsureMeshProgram(int index) {
+    MeshProgram& p = meshPrograms[index];
+    if (p.program) return true;
+    if (meshProgramFailed[index]) return false;
+    const auto variant = static_cast<MeshVariant>(index % GlShaders::MeshVariantCount);
+    std::string error;
+    p.program = GlShaders::Build(header + GlShaders::Define(variant) + "#define PLAIN 1\n", GlShaders::MeshVertex,
+                                 GlShaders::MeshFragment, error);
+    if (!p.program) {
+        meshProgramFailed[index] = true;  // said once; such meshes fetch their white texture
+        Log::Error("RENDER: mesh shader does not build: " + error);
+        return false;
+    }
+    LookUpUniforms(p);
+    return true;
 }
 
 bool GlRenderer::EnsureTerrainProgram(int index) {

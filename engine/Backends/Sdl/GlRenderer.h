@@ -97,6 +97,7 @@ private:
         bool flipV = true;
         bool blended = false;
         GlShaders::MeshVariant variant = GlShaders::MeshVariant::Lit;
+        int program = 0;  // into meshPrograms
         int terrain = -1;  // into terrainPrograms, or -1
         bool grassWind = false;  // drawn with grassWindProgram
         Color color = Color::White();  // the material's, as drawn
@@ -118,6 +119,7 @@ private:
     GlTerrainShader::LayerAtlas terrainAtlas;
 
     static void LookUpUniforms(MeshProgram& p);
+    bool EnsureMeshProgram(int index);
     bool BuildPrograms(std::string& error);
     bool BuildGrassWindProgram(std::string& error);
     void SetGrassWindUniforms(const MeshDraw& draw);
@@ -143,7 +145,10 @@ private:
 
     std::string header;
     bool ready = false;
-    MeshProgram meshPrograms[GlShaders::MeshVariantCount];
+    // By variant, then again for materials without a main texture (built on first use): a
+    // software rasterizer pays for every texture fetch, even of a white pixel.
+    MeshProgram meshPrograms[GlShaders::MeshVariantCount * 2];
+    bool meshProgramFailed[GlShaders::MeshVariantCount * 2] = {};
     GrassWindProgram grassWindProgram;
     DepthProgram depthProgram;
     LineProgram lineProgram;

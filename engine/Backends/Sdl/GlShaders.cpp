@@ -67,8 +67,8 @@ void main() {
 )";
 
 // Built as variants (see MeshVariant): LIT (with SPOT for the spot light, GLOSSY for the sun's
-// glint), UNLIT or VERTEX_COLOR is defined in front. Variants, not branches on uniforms: a
-// software renderer runs both sides.
+// glint), UNLIT or VERTEX_COLOR is defined in front, and PLAIN for materials without a texture.
+// Variants, not branches on uniforms: a software renderer runs both sides.
 const char* const MeshFragment = R"(
 precision mediump float;
 in vec3 vWorld;
@@ -124,6 +124,8 @@ void main() {
     vec4 albedo = TerrainAlbedo();
 #elif defined(VERTEX_COLOR)
     vec4 albedo = uColor * vColor;
+#elif defined(PLAIN)
+    vec4 albedo = uColor * vColor;  // no main texture
 #else
     vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
 #endif
