@@ -22,74 +22,8 @@
 #include "engine/Core/Random.h"
 #include "engine/Platform/Application.h"
 #include "engine/Resources/Resources.h"
+#include "HeapCounter.h"
 
-// Every heap allocation of the program goes through here, counted with the bytes it holds.
-namespace {
-std::atomic<long long> allocations{0};
-std::atomic<long long> liveBytes{0};
-std::atomic<long long> peakBytes{0};
-
-void Track(void* p) {
-    long long now = liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed) +
-                    static_cast<long long>(malloc_usable_size(p));
-    long long peak = peakBytes.load(std::memory_order_relaxed);
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
-}
-
-void* Allocate(std::size_t size, std::size_t alignment = 0) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = nullptr;
-    if (alignment > alignof(std::max_align_t)) {
-        if (posix_memalign(&p, alignment, size) != 0) p = nullptr;
-    } else {
-        p = std::malloc(size);
-    }
-    if (!p) throw std::bad_alloc();
-    Track(p);
-    return p;
-}
-
-void Release(void* p) {
-    if (!p) return;
-    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-// Once optimised, GCC takes the free() of these replacements for a mismatch with new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -242,18 +176,18 @@ void BM_LoadSave(benchmark::State& state) {
     long long peak = 0;
     long long kept = 0;
     for (auto _ : state) {
-        long long allocationsBefore = allocations.load();
-        long long live = liveBytes.load();
-        peakBytes.store(live);
+        long long allocationsBefore = HeapCounter::allocations.load();
+        long long live = HeapCounter::liveBytes.load();
+        HeapCounter::peakBytes.store(live);
         auto saved = SaveUtility::GetSavedData<SaveData>(SavedGame::FileName);
         benchmark::DoNotOptimize(saved.data.npcQueue.data());
         if (!saved.ok || !saved.problems.empty()) {
             state.SkipWithError("the record did not read back whole");
             return;
         }
-        made += allocations.load() - allocationsBefore;
-        peak = std::max(peak, peakBytes.load() - live);
-        kept = liveBytes.load() - live;
+        made += HeapCounter::allocations.load() - allocationsBefore;
+        peak = std::max(peak, HeapCounter::peakBytes.load() - live);
+        kept = HeapCounter::liveBytes.load() - live;
     }
     double loads = static_cast<double>(state.iterations());
     state.counters["fileKiB"] = game.fileBytes / 1024.0;
