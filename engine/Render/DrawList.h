@@ -53,6 +53,7 @@ struct MeshDraw {
     std::shared_ptr<const Material> material;  // null: the lit default
     int subMesh = -1;                          // -1: every sub-mesh
     std::shared_ptr<const MaterialPropertyBlock> properties = nullptr;  // the renderer's block; read before the material
+    bool receivesShadow = true;  // false: no shadow can fall on it, so it is drawn without the lookup
 };
 
 struct DebugLine {

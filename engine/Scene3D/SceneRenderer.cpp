@@ -10,6 +10,7 @@
 #include "engine/Platform/Screen.h"
 #include "engine/Render/DebugLines.h"
 #include "engine/Render/Frustum.h"
+#include "engine/Render/ShadowReach.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
@@ -50,6 +51,7 @@ struct SceneRendererState {
     SceneSnapshot scene;                // reused each frame, so the walk allocates nothing
     std::vector<Camera*> screenCameras;
     ShadowFitSettings shadowSettings;
+    ShadowReach shadowReach;            // of the pass being built
 };
 
 SceneRendererState& State() { return Context::Current().Get<SceneRendererState>(); }
@@ -86,26 +88,31 @@ void TakeSnapshot(SceneSnapshot& snapshot) {
         });
 }
 
-void AddDrawable(std::vector<MeshDraw>& out, const Drawable& d) {
+void AddDrawable(std::vector<MeshDraw>& out, const Drawable& d, bool receivesShadow = true) {
     const auto& materials = d.renderer->materials;
     if (materials.empty()) {
-        out.push_back(MeshDraw{d.mesh, d.model, nullptr, -1, d.renderer->propertyBlock()});
+        out.push_back(MeshDraw{d.mesh, d.model, nullptr, -1, d.renderer->propertyBlock(), receivesShadow});
         return;
     }
     int count = std::min(d.mesh->SubMeshCount(), static_cast<int>(materials.size()));
-    for (int i = 0; i < count; ++i) out.push_back(MeshDraw{d.mesh, d.model, materials[static_cast<size_t>(i)], i, d.renderer->propertyBlock()});
+    for (int i = 0; i < count; ++i)
+        out.push_back(MeshDraw{d.mesh, d.model, materials[static_cast<size_t>(i)], i, d.renderer->propertyBlock(), receivesShadow});
 }
 
 // The sun's shadow in this pass, fitted to what the camera sees; a camera's own lamp casts none.
-void AddShadow(ScenePass& pass, const Camera& camera, const SceneSnapshot& scene) {
+// `reach` learns where the casters are.
+void AddShadow(ScenePass& pass, const Camera& camera, const SceneSnapshot& scene, ShadowReach& reach) {
     const Light* sun = scene.sun;
     if (!sun || sun->shadows == LightShadows::None) return;
     pass.shadow.frustum = ShadowFrustum::Fit(pass.camera.view, pass.camera.projection, pass.sun.direction,
                                              SceneRenderer::ShadowSettings());
     if (!pass.shadow.frustum.IsValid()) return;
+    reach.Reset(pass.shadow.frustum, camera.transform().position());
     for (const Drawable& d : scene.drawables)
-        if (d.casts && camera.ShouldDraw(d.layer, 0.0f) && pass.shadow.frustum.Intersects(d.bounds))
+        if (d.casts && camera.ShouldDraw(d.layer, 0.0f) && pass.shadow.frustum.Intersects(d.bounds)) {
             AddDrawable(pass.shadow.casters, d);
+            reach.AddCaster(d.bounds);
+        }
     // See-through surfaces (glass) let the sun through.
     std::erase_if(pass.shadow.casters, [](const MeshDraw& m) { return m.material && m.material->color().a < 1.0f; });
 }
@@ -142,7 +149,9 @@ void AddPass(DrawList& out, const Camera& camera, const SceneSnapshot& scene) {
     view.clearColor = camera.backgroundColor;
     view.target = camera.targetTexture;
     ScenePass& pass = out.AddPass(view);
-    if (Illuminate(pass, camera, scene)) AddShadow(pass, camera, scene);
+    ShadowReach& reach = State().shadowReach;
+    reach.Reset(ShadowFrustum{}, {});
+    if (Illuminate(pass, camera, scene)) AddShadow(pass, camera, scene, reach);
     // Only what the camera's view volume touches is drawn (the shadow pass tests against the
     // light's), and nothing that would cover less than about a pixel.
     const Frustum frustum(view.projection * view.view);
@@ -153,7 +162,8 @@ void AddPass(DrawList& out, const Camera& camera, const SceneSnapshot& scene) {
         if (!d.shown || !frustum.Intersects(d.bounds)) continue;
         const float distance = glm::distance(eye, d.bounds.center);
         if (glm::length(d.bounds.extents) * 2.0f < distance * pixelSlope) continue;
-        if (camera.ShouldDraw(d.layer, distance)) AddDrawable(pass.meshes, d);
+        if (camera.ShouldDraw(d.layer, distance))
+            AddDrawable(pass.meshes, d, d.renderer->receiveShadows && reach.Reaches(d.bounds));
     }
 }
 

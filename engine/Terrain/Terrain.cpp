@@ -1,5 +1,7 @@
 #include "engine/Terrain/Terrain.h"
 
+#include <algorithm>
+
 #include "engine/Render/Material.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/World.h"
@@ -10,6 +12,14 @@
 
 namespace engine {
 
+size_t Terrain::ChunkVertices(int step) const {
+    step = std::max(1, step);
+    const int cells = (terrainData->heightmapResolution() - 1 + step - 1) / step;
+    const int side = std::max(ChunkCells, (cells + ChunksAcross - 1) / ChunksAcross);
+    const auto vertices = static_cast<size_t>(side + 1) * static_cast<size_t>(side + 1);
+    return std::min(vertices, Mesh::MaxVertices16);
+}
+
 void Terrain::RebuildMesh(int step) {
     for (auto& chunk : chunks) World::DestroyImmediate(chunk.get());
     chunks.clear();
@@ -17,7 +27,7 @@ void Terrain::RebuildMesh(int step) {
     if (!terrainData) return;
     auto material = materialTemplate ? materialTemplate : std::make_shared<Material>(ShaderName::Lit);
     const auto uvs = customMaterial ? TerrainMesh::Uvs::Normalized : TerrainMesh::Uvs::LayerTiles;
-    for (auto& mesh : TerrainMesh::Build(*terrainData, step, Mesh::MaxVertices16, uvs)) {
+    for (auto& mesh : TerrainMesh::Build(*terrainData, step, ChunkVertices(step), uvs)) {
         auto& chunk = SceneObject::Create("TerrainChunk", &sceneObject());
         chunk.SetLayer(sceneObject().layer());
         chunk.AddComponent<MeshFilter>().mesh = mesh;

@@ -24,6 +24,12 @@ public:
     bool customMaterial = false;
     bool castShadows = true;                     // whether the ground's chunks cast the sun's shadow
 
+    // The ground is cut into up to ChunksAcross x ChunksAcross chunks of at least ChunkCells mesh
+    // cells a side: small enough that the view culls those behind it and that chunks no shadow
+    // reaches are drawn without the shadow lookup, few enough to stay a handful of draws.
+    static constexpr int ChunksAcross = 4;
+    static constexpr int ChunkCells = 16;
+
     // Builds the ground's drawing again from the data: one child "TerrainChunk" per mesh chunk,
     // drawn with materialTemplate (a lit white material when none).
     void RebuildMesh(int step = 1);
@@ -36,6 +42,8 @@ public:
     glm::vec2 WorldToNormalized(const glm::vec3& worldPosition) const;  // u, v; outside [0, 1] off the terrain
 
 private:
+    size_t ChunkVertices(int step) const;  // most vertices of one chunk at this step
+
     std::vector<Ref<SceneObject>> chunks;
     int meshStep = 1;
 };

@@ -87,7 +87,8 @@ protected:
         pass.spot = spot;
         if (spot.enabled) pass.sun.intensity = 0.0f;  // at night, so the lamp alone lights the ground
         auto white = std::make_shared<Material>(ShaderName::Lit);
-        const MeshDraw ground{Box({-30, -0.2f, -30}, {30, 0, 30}), glm::mat4(1.0f), white, -1};
+        MeshDraw ground{Box({-30, -0.2f, -30}, {30, 0, 30}), glm::mat4(1.0f), white, -1};
+        ground.receivesShadow = groundReceives;
         const MeshDraw caster{view.roof ? Box({-2, 2, -2}, {2, 2.1f, 2}) : Box({-1, 0, -1}, {1, 2, 1}), glm::mat4(1.0f),
                               white, -1};
         pass.meshes = {ground, caster};
@@ -117,6 +118,7 @@ protected:
 
     glm::mat4 viewProjection{1.0f};
     Bitmap image;
+    bool groundReceives = true;  // false: the ground is drawn without the shadow lookup
 };
 
 TEST_F(GlLightingTest, TheCastersShadowIsDarkerThanTheLitGroundBesideIt) {
@@ -131,6 +133,10 @@ TEST_F(GlLightingTest, TheCastersShadowIsDarkerThanTheLitGroundBesideIt) {
         EXPECT_LT(foot * 10, lit * 7) << "the shadow leaves a gap at the caster's foot";
         EXPECT_NEAR(lit, unshadowedLit, 4) << "the lit ground is darkened (acne)";
         EXPECT_GT(unshadowedShade * 10, unshadowedLit * 9) << "the fixture's shaded point is not lit without shadows";
+        groundReceives = false;
+        Draw(view, true);
+        groundReceives = true;
+        EXPECT_NEAR(At(view.shadowed), unshadowedShade, 2) << "a draw marked as out of every shadow still looks it up";
     }
 }
 

@@ -39,6 +39,11 @@ MeshVariant VariantOf(const Material* material) {
     return MeshVariant::Lit;
 }
 
+// Terrain programs by kind, overlays, spot light and shadow lookup.
+int TerrainProgramIndex(int kind, bool overlays, bool spot, bool shadow) {
+    return ((kind * 2 + (overlays ? 1 : 0)) * 2 + (spot ? 1 : 0)) * 2 + (shadow ? 0 : 1);
+}
+
 MeshVariant LitVariant(bool spot, bool glossy) {
     if (glossy) return spot ? MeshVariant::LitSpotGlossy : MeshVariant::LitGlossy;
     return spot ? MeshVariant::LitSpot : MeshVariant::Lit;
@@ -65,6 +70,13 @@ bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object
 glm::vec3 Linear(const Color& c) {
     auto channel = [](float v) { return v * v; };
     return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
+// The shaders' smoothstep over [start, end] as a scale and an offset (see Ramp in the mesh shader).
+glm::vec2 Ramp(float start, float end) {
+    const float width = end - start;
+    if (std::abs(width) < 1e-6f) return {0.0f, 0.0f};
+    return {1.0f / width, -start / width};
 }
 
 void SetColor(float* out, const Color& c) {
@@ -114,16 +126,14 @@ void GlRenderer::LookUpUniforms(MeshProgram& p) {
     p.spotPosition = at("uSpotPosition");
     p.spotDirection = at("uSpotDirection");
     p.spotColor = at("uSpotColor");
-    p.spotRange = at("uSpotRange");
-    p.spotCosOuter = at("uSpotCosOuter");
-    p.spotCosInner = at("uSpotCosInner");
+    p.spotInverseRange = at("uSpotInverseRange");
+    p.spotCone = at("uSpotCone");
     p.eye = at("uEye");
     p.fogColor = at("uFogColor");
     p.fog = at("uFog");
     p.shadowMatrix = at("uShadowMatrix");
     p.shadowNormalOffset = at("uShadowNormalOffset");
     p.shadowMap = at("uShadowMap");
-    p.shadowEnabled = at("uShadowEnabled");
     p.shadowFade = at("uShadowFade");
     p.shadowStrength = at("uShadowStrength");
 }
@@ -398,8 +408,8 @@ size_t GlRenderer::RunOfSame(size_t first) const {
     for (; end < items.size(); ++end) {
         const MeshItem& b = items[end];
         if (b.blended || b.gpu != a.gpu || b.draw->subMesh != a.draw->subMesh) break;
-        if (b.variant != a.variant || b.grassWind != a.grassWind || b.terrain != a.terrain || b.texture != a.texture ||
-            b.flipV != a.flipV)
+        if (b.variant != a.variant || b.shadow != a.shadow || b.grassWind != a.grassWind || b.terrain != a.terrain ||
+            b.texture != a.texture || b.flipV != a.flipV)
             break;
         const bool sameLook = a.terrain >= 0 || a.grassWind
                                   ? b.draw->material == a.draw->material && b.draw->properties == a.draw->properties
@@ -429,28 +439,29 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     const float spotLength = glm::length(spot.direction);
     glUniform3fv(p.spotDirection, 1, glm::value_ptr(spotLength > 0 ? spot.direction / spotLength : glm::vec3(0, 0, 1)));
     glUniform3fv(p.spotColor, 1, glm::value_ptr(Linear(spot.color) * spot.intensity));
-    glUniform1f(p.spotRange, std::max(spot.range, 0.001f));
+    glUniform1f(p.spotInverseRange, 1.0f / std::max(spot.range, 0.001f));
     float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
-    glUniform1f(p.spotCosOuter, std::cos(half));
-    glUniform1f(p.spotCosInner, std::cos(half * 0.8f));
+    glUniform2fv(p.spotCone, 1, glm::value_ptr(Ramp(std::cos(half), std::cos(half * 0.8f))));
     glUniform1i(p.mainTex, 0);
     glm::vec3 eye = glm::inverse(pass.camera.view)[3];
     glUniform3fv(p.eye, 1, glm::value_ptr(eye));
     const Color& fog = pass.camera.clearColor;
     glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
-    glUniform2f(p.fog, FogStart, FogEnd);
+    glUniform2fv(p.fog, 1, glm::value_ptr(Ramp(FogStart, FogEnd)));
     const ShadowFrustum& frustum = pass.shadow.frustum;
-    glUniform1i(p.shadowEnabled, shadowed ? 1 : 0);
     glUniform1i(p.shadowMap, 1);
     // Clip space to texture space: x, y and depth from [-1, 1] to [0, 1].
     const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toTexture * frustum.viewProjection()));
     glUniform1f(p.shadowNormalOffset, shadowed ? frustum.texelSize() * ShadowNormalOffset : 0.0f);
-    glUniform2f(p.shadowFade, frustum.distance() * ShadowFadeStart, frustum.distance());
+    // Fading out before the eye, the shadows are off for the whole pass.
+    const glm::vec2 fade = shadowed && frustum.distance() > 0 ? Ramp(frustum.distance() * ShadowFadeStart, frustum.distance())
+                                                             : glm::vec2(0.0f, 1.0f);
+    glUniform2fv(p.shadowFade, 1, glm::value_ptr(fade));
     glUniform1f(p.shadowStrength, ShadowStrength);
 }
 
-void GlRenderer::SortMeshes(const ScenePass& pass) {
+void GlRenderer::SortMeshes(const ScenePass& pass, bool shadowed) {
     items.clear();
     for (const MeshDraw& draw : pass.meshes) {
         GpuMesh* gpu = Upload(draw.mesh);
@@ -461,12 +472,15 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.gpu = gpu;
         item.variant = VariantOf(material);
         item.specular = material ? material->GetFloat("_Specular") : 0.0f;
-        if (item.variant == MeshVariant::Lit) item.variant = LitVariant(pass.spot.enabled, item.specular > 0);
+        const bool lit = item.variant == MeshVariant::Lit;
+        if (lit) item.variant = LitVariant(pass.spot.enabled, item.specular > 0);
         item.grassWind = material && material->shader == GlGrassWindShader::ShaderName;
+        // Grass always looks up: its patches are many and small.
+        item.shadow = item.grassWind || (lit && shadowed && draw.receivesShadow);
         const int terrainKind = material ? GlTerrainShader::KindOf(material->shader) : -1;
         if (terrainKind >= 0) {
-            const int index = (terrainKind * 2 + (GlTerrainShader::HasOverlays(*material) ? 1 : 0)) * 2 +
-                              (pass.spot.enabled ? 1 : 0);
+            const int index = TerrainProgramIndex(terrainKind, GlTerrainShader::HasOverlays(*material), pass.spot.enabled,
+                                                  item.shadow);
             if (EnsureTerrainProgram(index)) item.terrain = index;
         }
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
@@ -474,6 +488,10 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         item.program = static_cast<int>(item.variant);
         if (item.texture == white.Id() && EnsureMeshProgram(item.program + GlShaders::MeshVariantCount))
             item.program += GlShaders::MeshVariantCount;
+        if (lit && !item.shadow && item.terrain < 0) {
+            if (EnsureMeshProgram(item.program + GlShaders::MeshVariantCount * 2)) item.program += GlShaders::MeshVariantCount * 2;
+            else item.shadow = true;  // the program that looks up draws it the same
+        }
         item.blended = material && material->color().a < 1.0f;
         item.color = material ? material->color() : Color::White();
         item.depth = -(pass.camera.view * draw.model[3]).z;
@@ -485,6 +503,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
         if (a.blended != b.blended) return !a.blended;
         if (a.blended) return a.depth > b.depth;
         if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.shadow != b.shadow) return a.shadow;
         if (a.grassWind != b.grassWind) return !a.grassWind;
         if (a.terrain != b.terrain) return a.terrain < b.terrain;
         if (a.texture != b.texture) return a.texture < b.texture;
@@ -503,7 +522,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass) {
 }
 
 void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
-    SortMeshes(pass);
+    SortMeshes(pass, shadowed);
     if (items.empty()) return;
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
 
@@ -532,7 +551,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
             glUseProgram(p.program.Id());
         }
         if (item.terrain >= 0 && item.draw->material)
-            BindTerrain(terrainPrograms[item.terrain], *item.draw->material, static_cast<GlTerrainShader::Kind>(item.terrain / 4));
+            BindTerrain(terrainPrograms[item.terrain], *item.draw->material, static_cast<GlTerrainShader::Kind>(item.terrain / 8));
         if (item.texture != boundTexture) {
             boundTexture = item.texture;
             glBindTexture(GL_TEXTURE_2D, item.texture);
@@ -559,11 +578,14 @@ bool GlRenderer::EnsureMeshProgram(int index) {
     if (p.program) return true;
     if (meshProgramFailed[index]) return false;
     const auto variant = static_cast<MeshVariant>(index % GlShaders::MeshVariantCount);
+    const bool plain = (index / GlShaders::MeshVariantCount) % 2 != 0;
+    const bool unshadowed = index >= GlShaders::MeshVariantCount * 2;
+    const std::string defines = header + GlShaders::Define(variant) + (plain ? "#define PLAIN 1\n" : "") +
+                                (unshadowed ? "#define UNSHADOWED 1\n" : "");
     std::string error;
-    p.program = GlShaders::Build(header + GlShaders::Define(variant) + "#define PLAIN 1\n", GlShaders::MeshVertex,
-                                 GlShaders::MeshFragment, error);
+    p.program = GlShaders::Build(defines, GlShaders::MeshVertex, GlShaders::MeshFragment, error);
     if (!p.program) {
-        meshProgramFailed[index] = true;  // said once; such meshes fetch their white texture
+        meshProgramFailed[index] = true;  // said once; such draws keep the fuller program
         Log::Error("RENDER: mesh shader does not build: " + error);
         return false;
     }
@@ -575,9 +597,11 @@ bool GlRenderer::EnsureTerrainProgram(int index) {
     TerrainProgram& p = terrainPrograms[index];
     if (p.mesh.program) return true;
     if (p.failed) return false;
-    const auto kind = static_cast<GlTerrainShader::Kind>(index / 4);
-    const std::string defines = header + GlShaders::Define(index % 2 ? MeshVariant::LitSpot : MeshVariant::Lit);
-    const std::string fragment = GlTerrainShader::Fragment(kind, (index / 2) % 2 != 0, GlShaders::MeshFragment);
+    const auto kind = static_cast<GlTerrainShader::Kind>(index / 8);  // see TerrainProgramIndex
+    const bool overlays = (index / 4) % 2 != 0, spot = (index / 2) % 2 != 0, unshadowed = index % 2 != 0;
+    const std::string defines = header + GlShaders::Define(spot ? MeshVariant::LitSpot : MeshVariant::Lit) +
+                                (unshadowed ? "#define UNSHADOWED 1\n" : "");
+    const std::string fragment = GlTerrainShader::Fragment(kind, overlays, GlShaders::MeshFragment);
     const std::string vertex = GlTerrainShader::Vertex(kind, GlShaders::MeshVertex);
     std::string error;
     p.mesh.program = GlShaders::Build(defines, vertex.c_str(), fragment.c_str(), error);

@@ -66,10 +66,10 @@ private:
         GlObject program;
         GLint viewProjection = -1, flipV = -1, color = -1, mainTex = -1, specular = -1;
         GLint sunDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1;
-        GLint spotPosition = -1, spotDirection = -1, spotColor = -1, spotRange = -1;
-        GLint spotCosOuter = -1, spotCosInner = -1;
+        GLint spotPosition = -1, spotDirection = -1, spotColor = -1, spotInverseRange = -1;
+        GLint spotCone = -1;
         GLint eye = -1, fogColor = -1, fog = -1;
-        GLint shadowMatrix = -1, shadowNormalOffset = -1, shadowMap = -1, shadowEnabled = -1;
+        GLint shadowMatrix = -1, shadowNormalOffset = -1, shadowMap = -1;
         GLint shadowFade = -1, shadowStrength = -1;
     };
     // The lit program with the grass-wind vertex shader (GlGrassWindShader.h).
@@ -98,6 +98,7 @@ private:
         bool blended = false;
         GlShaders::MeshVariant variant = GlShaders::MeshVariant::Lit;
         int program = 0;  // into meshPrograms
+        bool shadow = true;  // looks the shadow map up
         int terrain = -1;  // into terrainPrograms, or -1
         bool grassWind = false;  // drawn with grassWindProgram
         Color color = Color::White();  // the material's, as drawn
@@ -114,7 +115,7 @@ private:
     bool EnsureTerrainProgram(int index);  // built on first use: a scene draws one or two of them
     void BindTerrain(const TerrainProgram& p, const Material& material, GlTerrainShader::Kind kind);
     // (kind * 2 + overlays) * 2 + spot
-    static constexpr int TerrainProgramCount = GlTerrainShader::KindCount * 4;
+    static constexpr int TerrainProgramCount = GlTerrainShader::KindCount * 8;  // see TerrainProgramIndex
     TerrainProgram terrainPrograms[TerrainProgramCount];
     GlTerrainShader::LayerAtlas terrainAtlas;
 
@@ -135,7 +136,7 @@ private:
     bool DrawShadowMap(const ScenePass& pass);  // false when the pass has none
     bool ShadowTarget(int size);                // the map's texture and framebuffer at that size
     void SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection, bool shadowed);
-    void SortMeshes(const ScenePass& pass);
+    void SortMeshes(const ScenePass& pass, bool shadowed);
     void DrawLines(const ScenePass& pass, const glm::mat4& viewProjection);
     void DrawUi(const DrawList& frame);
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
@@ -147,8 +148,9 @@ private:
     bool ready = false;
     // By variant, then again for materials without a main texture (built on first use): a
     // software rasterizer pays for every texture fetch, even of a white pixel.
-    MeshProgram meshPrograms[GlShaders::MeshVariantCount * 2];
-    bool meshProgramFailed[GlShaders::MeshVariantCount * 2] = {};
+    // By variant, then plain (no main texture), then unshadowed; only the first row is built up front.
+    MeshProgram meshPrograms[GlShaders::MeshVariantCount * 4];
+    bool meshProgramFailed[GlShaders::MeshVariantCount * 4] = {};
     GrassWindProgram grassWindProgram;
     DepthProgram depthProgram;
     LineProgram lineProgram;

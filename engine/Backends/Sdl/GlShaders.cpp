@@ -67,7 +67,8 @@ void main() {
 )";
 
 // Built as variants (see MeshVariant): LIT (with SPOT for the spot light, GLOSSY for the sun's
-// glint), UNLIT or VERTEX_COLOR is defined in front, and PLAIN for materials without a texture.
+// glint), UNLIT or VERTEX_COLOR is defined in front, PLAIN for materials without a texture and
+// UNSHADOWED for lit draws no shadow reaches.
 // Variants, not branches on uniforms: a software renderer runs both sides.
 const char* const MeshFragment = R"(
 precision mediump float;
@@ -83,8 +84,7 @@ in vec3 vShaded;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform highp sampler2DShadow uShadowMap;
-uniform int uShadowEnabled;
-uniform vec2 uShadowFade;   // distance from the eye where shadows start and end fading out
+uniform vec2 uShadowFade;  // the ramp over the eye distance where shadows fade out
 uniform float uShadowStrength;
 uniform float uSpecular;  // the sun's glint on glossy paint
 uniform vec3 uSunDirection;
@@ -92,17 +92,22 @@ uniform vec3 uSunColor;
 uniform vec3 uSpotPosition;
 uniform vec3 uSpotDirection;  // unit length
 uniform vec3 uSpotColor;
-uniform float uSpotRange;
-uniform float uSpotCosOuter;
-uniform float uSpotCosInner;
+uniform float uSpotInverseRange;  // 1 / metres; no light beyond the range
+uniform vec2 uSpotCone;  // the ramp over the cosine from the cone's edge to its full strength
 uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec2 uFog;  // start and end distance in metres
+uniform vec2 uFog;  // the ramp over the eye distance from clear to full fog
 out vec4 fragColor;
 // Gamma 2 rather than 2.2: a square and a square root, where pow() costs a software renderer
 // two transcendental calls per channel and pixel.
 vec3 SrgbToLinear(vec3 c) { return c * c; }
 vec3 LinearToSrgb(vec3 c) { return sqrt(max(c, vec3(0.0))); }
+// smoothstep over [start, end] as scale and offset, (1 / (end - start), -start / (end - start)):
+// the same curve without a division per pixel.
+float Ramp(float x, vec2 ramp) {
+    float t = clamp(x * ramp.x + ramp.y, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
 // x^40 by squaring: x^32 * x^8.
 float Glint(float x) {
     float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
@@ -111,9 +116,15 @@ float Glint(float x) {
 #ifdef LIT
 // How deep in shadow the point is, 0 to 1: one filtered tap of the map, which compares 2 x 2
 // texels, so the edge is a texel wide and soft; more taps cost a software renderer dearly.
+// No branch, which a software renderer pays for on every pixel: whatever lies nearer than the
+// fade's end is inside the map's box, and the fade is 0 beyond it, and everywhere when the pass
+// draws no shadows.
 float Shadowed(float eyeDistance) {
-    if (uShadowEnabled == 0 || any(greaterThan(abs(vShadow - 0.5), vec3(0.5)))) return 0.0;
-    return (1.0 - texture(uShadowMap, vShadow)) * (1.0 - smoothstep(uShadowFade.x, uShadowFade.y, eyeDistance));
+#ifdef UNSHADOWED
+    return 0.0;  // no caster's shadow reaches the draw, so it saves the lookup
+#else
+    return (1.0 - texture(uShadowMap, vShadow)) * (1.0 - Ramp(eyeDistance, uShadowFade));
+#endif
 }
 #endif
 #ifdef TERRAIN
@@ -140,10 +151,11 @@ void main() {
 #ifdef SPOT
     {
         vec3 toPoint = vWorld - uSpotPosition;
-        float distance = length(toPoint);
-        vec3 dir = toPoint / max(distance, 0.0001);
-        float cone = smoothstep(uSpotCosOuter, uSpotCosInner, dot(dir, uSpotDirection));
-        float falloff = clamp(1.0 - distance / uSpotRange, 0.0, 1.0);
+        float squared = max(dot(toPoint, toPoint), 1e-8);
+        float inverse = inversesqrt(squared);
+        vec3 dir = toPoint * inverse;
+        float cone = Ramp(dot(dir, uSpotDirection), uSpotCone);
+        float falloff = clamp(1.0 - squared * inverse * uSpotInverseRange, 0.0, 1.0);
         linear += uSpotColor * cone * falloff * falloff * max(dot(n, -dir), 0.0);
     }
 #endif
@@ -162,7 +174,7 @@ void main() {
     fragColor = albedo;
 #endif
     // Far surfaces fade into the backdrop, so the ground's edge does not cut the horizon.
-    float fog = smoothstep(uFog.x, uFog.y, eyeDistance);
+    float fog = Ramp(eyeDistance, uFog);
     fragColor.rgb = mix(fragColor.rgb, uFogColor, fog);
 }
 )";

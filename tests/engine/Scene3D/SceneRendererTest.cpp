@@ -303,5 +303,30 @@ TEST_F(SceneRendererTest, TheSunsShadowTakesTheCastersTouchingItsFrustum) {
     EXPECT_TRUE(list.passes[1].shadow.frustum.IsValid());
 }
 
+// A draw is marked for the shadow lookup only where a caster's shadow can fall on it.
+TEST_F(SceneRendererTest, OnlyDrawsAShadowCanReachLookItUp) {
+    camera->transform().localPosition = {0, 2, -10};
+    SceneObject& sunObject = SceneObject::Create("Sun");
+    sunObject.transform().SetLocalEulerAngles({60, 30, 0});
+    sunObject.AddComponent<Light>().shadows = LightShadows::Soft;
+    MeshRenderer& caster = Renderer("Caster");
+    MeshRenderer& refuses = Renderer("Refuses", {0.2f, 0, 0});
+    refuses.receiveShadows = false;
+    refuses.shadowCastingMode = ShadowCastingMode::Off;
+    MeshRenderer& far = Renderer("Far", {0, 30, 60});  // in view, past the shadow distance
+    far.shadowCastingMode = ShadowCastingMode::Off;
+
+    const ScenePass pass = Build().passes.at(0);
+    auto receives = [&](const MeshRenderer& r) {
+        for (const MeshDraw& d : pass.meshes)
+            if (d.model == r.transform().localToWorldMatrix()) return d.receivesShadow;
+        ADD_FAILURE() << r.sceneObject().name() << " is not drawn";
+        return false;
+    };
+    EXPECT_TRUE(receives(caster)) << "a caster shades itself";
+    EXPECT_FALSE(receives(refuses)) << "a renderer that receives no shadows";
+    EXPECT_FALSE(receives(far));
+}
+
 }  // namespace
 }  // namespace engine

@@ -72,14 +72,20 @@ TEST(Terrain, RebuildMeshReplacesItsChunkObjects) {
     terrain.terrainData->SetHeightmapResolution(300);
     terrain.RebuildMesh();
     terrain.RebuildMesh();
-    EXPECT_EQ(terrain.ChunkCount(), 4u);
-    ASSERT_EQ(object.childCount(), 4u);
+    // Cut into a few chunks across, whatever the resolution, so the view can cull them.
+    const size_t grid = Terrain::ChunksAcross * Terrain::ChunksAcross;
+    EXPECT_EQ(terrain.ChunkCount(), grid);
+    ASSERT_EQ(object.childCount(), grid);
     EXPECT_NE(object.GetChild(0)->GetComponent<MeshFilter>()->mesh, nullptr);
     EXPECT_EQ(object.GetChild(0)->GetComponent<MeshRenderer>()->shadowCastingMode, ShadowCastingMode::On);
     terrain.castShadows = false;
     terrain.RebuildMesh(4);
-    EXPECT_EQ(terrain.ChunkCount(), 1u);
+    EXPECT_EQ(terrain.ChunkCount(), grid);
     EXPECT_EQ(object.GetChild(0)->GetComponent<MeshRenderer>()->shadowCastingMode, ShadowCastingMode::Off);
+    // A small terrain keeps chunks of at least ChunkCells cells: 19 cells make 2 x 2.
+    terrain.terrainData->SetHeightmapResolution(20);
+    terrain.RebuildMesh();
+    EXPECT_EQ(terrain.ChunkCount(), 4u);
 }
 
 }  // namespace
