@@ -86,14 +86,19 @@ bool ShadowFrustum::Contains(glm::vec3 world) const {
 
 bool ShadowFrustum::Intersects(const Bounds& box) const {
     if (!valid) return false;
-    glm::vec3 lo{1e30f}, hi{-1e30f};
+    const auto [lo, hi] = InMap(box);
+    return lo.x <= 1.0f && hi.x >= -1.0f && lo.y <= 1.0f && hi.y >= -1.0f && lo.z <= 1.0f && hi.z >= -1.0f;
+}
+
+ShadowFrustum::MapBox ShadowFrustum::InMap(const Bounds& world) const {
+    MapBox box{glm::vec3(1e30f), glm::vec3(-1e30f)};
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
-        const glm::vec3 p = glm::vec3(matrix * glm::vec4(box.center + sign * box.extents, 1.0f));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
+        const glm::vec3 p = glm::vec3(matrix * glm::vec4(world.center + sign * world.extents, 1.0f));
+        box.lo = glm::min(box.lo, p);
+        box.hi = glm::max(box.hi, p);
     }
-    return lo.x <= 1.0f && hi.x >= -1.0f && lo.y <= 1.0f && hi.y >= -1.0f && lo.z <= 1.0f && hi.z >= -1.0f;
+    return box;
 }
 
 }  // namespace engine

@@ -35,6 +35,11 @@ public:
     bool Contains(glm::vec3 world) const;                        // inside the box
     bool Intersects(const Bounds& box) const;                    // a caster's box touches the box
 
+    struct MapBox {
+        glm::vec3 lo, hi;  // in the map's clip space; larger z is farther from the light
+    };
+    MapBox InMap(const Bounds& world) const;  // what a world box covers as the map sees it
+
 private:
     glm::mat4 matrix{1.0f};
     float texel = 0.0f;

@@ -27,15 +27,10 @@ public:
     bool Reaches(const Bounds& world) const;  // a receiver's box can be in some caster's shadow
 
 private:
-    struct Box {
-        glm::vec3 lo, hi;  // in the map's clip space; larger z is farther from the light
-    };
-    Box InMap(const Bounds& world) const;
-
     ShadowFrustum frustum;
     glm::vec3 eye{0.0f};
     float margin = 0.0f;       // metres
-    std::vector<Box> casters;  // kept between passes, so a frame allocates nothing
+    std::vector<ShadowFrustum::MapBox> casters;  // kept between passes, so a frame allocates nothing
 };
 
 }  // namespace engine

@@ -454,7 +454,7 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
     const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toTexture * frustum.viewProjection()));
     glUniform1f(p.shadowNormalOffset, shadowed ? frustum.texelSize() * ShadowNormalOffset : 0.0f);
-    // Fading out before the eye, the shadows are off for the whole pass.
+    // A fade that ends before the eye turns the shadows off for the whole pass.
     const glm::vec2 fade = shadowed && frustum.distance() > 0 ? Ramp(frustum.distance() * ShadowFadeStart, frustum.distance())
                                                              : glm::vec2(0.0f, 1.0f);
     glUniform2fv(p.shadowFade, 1, glm::value_ptr(fade));
