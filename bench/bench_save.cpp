@@ -23,21 +23,10 @@
 #include "engine/Platform/Application.h"
 #include "engine/Resources/Resources.h"
 #include "HeapCounter.h"
+#include "tests/game/NPC/TravellerSceneSide.h"
 
 
 namespace {
-
-VehicleTemplateInfo Vehicle(std::string name, VehicleType type, int colors, int weight) {
-    VehicleTemplateInfo vehicle;
-    vehicle.name = std::move(name);
-    vehicle.type = type;
-    vehicle.colorCount = colors;
-    vehicle.maxWeight = weight;
-    for (int t = 1; t < static_cast<int>(ContrabandType::Count); ++t)
-        for (int i = 0; i < 2; ++i)
-            vehicle.placements.push_back({static_cast<ContrabandType>(t), "Stash_" + std::to_string(t) + "_" + std::to_string(i)});
-    return vehicle;
-}
 
 std::vector<StorageSlot> Slots(int count) {
     std::vector<StorageSlot> slots;
@@ -140,12 +129,7 @@ public:
         LoadGameContent(CHECKPOINT_CONTENT_DIR);
         auto generator = engine::Resources::Load<NPCDataGenerator>("NPCDataGenerator");
         if (!generator) return;
-        generator->vehicles = {Vehicle("Sedan", VehicleType::Car, 3, 1200), Vehicle("Lorry", VehicleType::Truck, 2, 8000),
-                               Vehicle("Van", VehicleType::Both, 4, 2500)};
-        generator->npcObjs = {"Driver0", "Driver1", "Driver2"};
-        generator->npcHairs = {"Hair0", "Hair1"};
-        generator->npcBeards = {"Beard0"};
-        generator->npcGlasses = {"Glasses0", "Glasses1"};
+        TravellerSceneSide::FillIn(*generator);
         ok = SaveUtility::SaveData(FileName, LongPlayedSave(*generator, travellers));
         std::error_code ec;
         fileBytes = static_cast<double>(std::filesystem::file_size(dataDir / FileName, ec));

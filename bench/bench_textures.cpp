@@ -12,38 +12,22 @@
 
 #include "engine/Core/Context.h"
 #include "engine/Core/Log.h"
-#include "game/Scenes/Textures/AsphaltTexture.h"
-#include "game/Scenes/Textures/CarPaintTexture.h"
-#include "game/Scenes/Textures/ConcreteTexture.h"
-#include "game/Scenes/Textures/CorrugatedMetalTexture.h"
-#include "game/Scenes/Textures/DirtTexture.h"
-#include "game/Scenes/Textures/GlassTexture.h"
 #include "game/Scenes/Textures/GrassTexture.h"
-#include "game/Scenes/Textures/RockTexture.h"
 #include "game/Scenes/Textures/SceneTextures.h"
-#include "game/Scenes/Textures/StripesTexture.h"
 #include "game/Scenes/Textures/TextureCache.h"
-#include "game/Scenes/Textures/WoodPlanksTexture.h"
 
 namespace {
 
-std::vector<std::shared_ptr<TextureGenerator>> AllGenerators() {
-    return {std::make_shared<AsphaltTexture>(),   std::make_shared<GrassTexture>(),
-            std::make_shared<ConcreteTexture>(),  std::make_shared<CorrugatedMetalTexture>(),
-            std::make_shared<WoodPlanksTexture>(), std::make_shared<CarPaintTexture>(),
-            std::make_shared<GlassTexture>(),     std::make_shared<StripesTexture>(),
-            std::make_shared<DirtTexture>(),      std::make_shared<RockTexture>()};
-}
-
 void BM_PaintTexture(benchmark::State& state) {
-    const auto generator = AllGenerators()[static_cast<size_t>(state.range(0))];
+    const auto generator = SceneTextures::GeneratorOf(static_cast<SurfaceTexture>(state.range(0)));
     state.SetLabel(generator->Name());
     for (auto _ : state) benchmark::DoNotOptimize(generator->Generate(SceneTextures::Size, 101).rgba.data());
 }
-BENCHMARK(BM_PaintTexture)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintTexture)->DenseRange(0, SurfaceTextureCount - 1)->Unit(benchmark::kMillisecond);
 
 void BM_PaintEveryTexture(benchmark::State& state) {
-    const auto generators = AllGenerators();
+    std::vector<std::unique_ptr<TextureGenerator>> generators;
+    for (int s = 0; s < SurfaceTextureCount; ++s) generators.push_back(SceneTextures::GeneratorOf(static_cast<SurfaceTexture>(s)));
     for (auto _ : state)
         for (const auto& generator : generators) benchmark::DoNotOptimize(generator->Generate(SceneTextures::Size, 101).rgba.data());
 }

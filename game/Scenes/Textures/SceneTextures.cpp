@@ -23,7 +23,21 @@ struct LoadedTextures {
     std::map<SurfaceTexture, std::shared_ptr<const engine::Texture2D>> textures;
 };
 
-std::unique_ptr<TextureGenerator> GeneratorOf(SurfaceTexture surface) {
+// The texture is made now and painted (or read from the cache) when first drawn: headless
+// nothing is, and in a window only what the view shows.
+std::shared_ptr<const engine::Texture2D> Paint(SurfaceTexture surface) {
+    const uint32_t seed = 101U + static_cast<uint32_t>(surface);  // fixed: the scenery looks the same every run
+    auto texture = std::make_shared<engine::Texture2D>(
+        SceneTextures::Size, SceneTextures::Size, [surface, seed, folder = SceneTextures::CacheFolder()] {
+            return TextureCache(folder).Get(*SceneTextures::GeneratorOf(surface), SceneTextures::Size, seed).rgba;
+        });
+    texture->wrapMode = engine::WrapMode::Repeat;
+    return texture;
+}
+
+}  // namespace
+
+std::unique_ptr<TextureGenerator> SceneTextures::GeneratorOf(SurfaceTexture surface) {
     switch (surface) {
         case SurfaceTexture::Asphalt: return std::make_unique<AsphaltTexture>();
         case SurfaceTexture::Grass: return std::make_unique<GrassTexture>();
@@ -37,20 +51,6 @@ std::unique_ptr<TextureGenerator> GeneratorOf(SurfaceTexture surface) {
         case SurfaceTexture::Stripes: default: return std::make_unique<StripesTexture>();
     }
 }
-
-// The texture is made now and painted (or read from the cache) when first drawn: headless
-// nothing is, and in a window only what the view shows.
-std::shared_ptr<const engine::Texture2D> Paint(SurfaceTexture surface) {
-    const uint32_t seed = 101U + static_cast<uint32_t>(surface);  // fixed: the scenery looks the same every run
-    auto texture = std::make_shared<engine::Texture2D>(
-        SceneTextures::Size, SceneTextures::Size, [surface, seed, folder = SceneTextures::CacheFolder()] {
-            return TextureCache(folder).Get(*GeneratorOf(surface), SceneTextures::Size, seed).rgba;
-        });
-    texture->wrapMode = engine::WrapMode::Repeat;
-    return texture;
-}
-
-}  // namespace
 
 std::shared_ptr<const engine::Texture2D> SceneTextures::Get(SurfaceTexture surface) {
     auto& loaded = engine::Context::Current().Get<LoadedTextures>().textures[surface];

@@ -11,24 +11,17 @@
 
 #include "game/Scenes/Textures/AsphaltTexture.h"
 #include "game/Scenes/Textures/CarPaintTexture.h"
-#include "game/Scenes/Textures/ConcreteTexture.h"
 #include "game/Scenes/Textures/CorrugatedMetalTexture.h"
-#include "game/Scenes/Textures/DirtTexture.h"
-#include "game/Scenes/Textures/GlassTexture.h"
-#include "game/Scenes/Textures/GrassTexture.h"
-#include "game/Scenes/Textures/RockTexture.h"
-#include "game/Scenes/Textures/StripesTexture.h"
+#include "game/Scenes/Textures/SceneTextures.h"
 #include "game/Scenes/Textures/TextureNoise.h"
 #include "game/Scenes/Textures/WoodPlanksTexture.h"
 
 namespace {
 
 std::vector<std::shared_ptr<TextureGenerator>> AllGenerators() {
-    return {std::make_shared<AsphaltTexture>(),   std::make_shared<GrassTexture>(),
-            std::make_shared<ConcreteTexture>(),  std::make_shared<CorrugatedMetalTexture>(),
-            std::make_shared<WoodPlanksTexture>(), std::make_shared<CarPaintTexture>(),
-            std::make_shared<GlassTexture>(),     std::make_shared<StripesTexture>(),
-            std::make_shared<DirtTexture>(),      std::make_shared<RockTexture>()};
+    std::vector<std::shared_ptr<TextureGenerator>> all;
+    for (int s = 0; s < SurfaceTextureCount; ++s) all.push_back(SceneTextures::GeneratorOf(static_cast<SurfaceTexture>(s)));
+    return all;
 }
 
 // FNV-1a over the bytes: a fingerprint of a whole image.
