@@ -70,5 +70,59 @@ TEST_F(GlTerrainShaderTest, ControlWeightsAndTheSlopeWindowChooseTheLayer) {
     }
 }
 
+// A square of 32 x 32 cells facing the camera, as the ground is cut into faces of a few metres.
+std::shared_ptr<Mesh> Grid() {
+    constexpr int Cells = 32;
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec2> uvs;
+    std::vector<uint32_t> triangles;
+    for (int y = 0; y <= Cells; ++y)
+        for (int x = 0; x <= Cells; ++x) {
+            const glm::vec2 uv(static_cast<float>(x) / Cells, static_cast<float>(y) / Cells);
+            vertices.emplace_back(uv.x * 2 - 1, uv.y * 2 - 1, 0);
+            uvs.push_back(uv);
+        }
+    for (int y = 0; y < Cells; ++y)
+        for (int x = 0; x < Cells; ++x) {
+            const auto i = static_cast<uint32_t>(y * (Cells + 1) + x);
+            triangles.insert(triangles.end(), {i, i + 1, i + Cells + 2, i, i + Cells + 2, i + Cells + 1});
+        }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetUVs(0, uvs);
+    mesh->SetTriangles(triangles);
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+TEST_F(GlTerrainShaderTest, TheGroundFadesIntoTheClearColourAsAnyLitMeshDoes) {
+    auto red = std::make_shared<Texture2D>(2, 2, Color{0.8f, 0.2f, 0.1f, 1});
+    auto control = std::make_shared<Texture2D>(1, 1, Color{0, 1, 0, 0});  // all layer 1
+    auto ground = std::make_shared<Material>(ShaderName::TerrainL3Additive);
+    ground->SetTexture("_Control", control);
+    ground->SetTexture("_Splat1", red);
+    auto lit = std::make_shared<Material>(ShaderName::Lit);
+    lit->SetTexture("_MainTex", red);
+    const auto mesh = Grid();
+    const float middle = (GlRenderer::FogStart + GlRenderer::FogEnd) * 0.5f;
+    for (float distance : {5.0f, GlRenderer::FogStart + 10.0f, middle, GlRenderer::FogEnd - 10.0f, GlRenderer::FogEnd + 50.0f}) {
+        auto centre = [&](const std::shared_ptr<Material>& material) {
+            DrawList frame = FacingFrame();
+            ScenePass& pass = frame.passes[0];
+            pass.camera.clearColor = Color::Blue();
+            pass.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 1000.0f);
+            pass.sun.direction = {0, 0, -1};
+            pass.sun.ambient = Color{0.3f, 0.3f, 0.3f, 1};
+            // The eye is at z = 3 looking down -z; the grid is scaled to fill the view.
+            const glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3 - distance));
+            pass.meshes.push_back({mesh, glm::scale(model, glm::vec3(distance)), material, -1});
+            renderer->Render(frame);
+            return At(renderer->ReadPixels(), 0.4f);
+        };
+        const glm::ivec3 a = centre(ground), b = centre(lit);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 3) << "at " << distance << " m, channel " << i;
+    }
+}
+
 }  // namespace
 }  // namespace engine

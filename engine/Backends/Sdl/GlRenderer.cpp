@@ -599,8 +599,10 @@ bool GlRenderer::EnsureTerrainProgram(int index) {
     if (p.failed) return false;
     const auto kind = static_cast<GlTerrainShader::Kind>(index / 8);  // see TerrainProgramIndex
     const bool overlays = (index / 4) % 2 != 0, spot = (index / 2) % 2 != 0, unshadowed = index % 2 != 0;
+    // The ground's faces are a few metres across, small next to the fog's ramp: its vertices
+    // give the fog, which saves its pixels (the most of a frame) a square root and a ramp.
     const std::string defines = header + GlShaders::Define(spot ? MeshVariant::LitSpot : MeshVariant::Lit) +
-                                (unshadowed ? "#define UNSHADOWED 1\n" : "");
+                                (unshadowed ? "#define UNSHADOWED 1\n" : "") + "#define FOG_PER_VERTEX 1\n";
     const std::string fragment = GlTerrainShader::Fragment(kind, overlays, GlShaders::MeshFragment);
     const std::string vertex = GlTerrainShader::Vertex(kind, GlShaders::MeshVertex);
     std::string error;

@@ -22,6 +22,12 @@ uniform mediump vec3 uSunColor;  // light colours in linear space, times the int
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform mediump float uShadowStrength;  // share of the sun a shadow takes away
+#ifdef FOG_PER_VERTEX
+uniform mediump vec2 uFog;
+// The eye distance and the fog's share, for meshes of small faces: over a few metres both are
+// all but linear, and the fog only starts tens of metres out.
+out vec2 vEyeFog;
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -60,6 +66,11 @@ void main() {
     vSunlit = sqrt(ambient + sun);
     vShaded = sqrt(ambient + sun * (1.0 - uShadowStrength));
 #endif
+#ifdef FOG_PER_VERTEX
+    float eyeDistance = distance(world.xyz, uEye);
+    float fog = clamp(eyeDistance * uFog.x + uFog.y, 0.0, 1.0);  // the fragment stage's Ramp
+    vEyeFog = vec2(eyeDistance, fog * fog * (3.0 - 2.0 * fog));
+#endif
 #ifdef TERRAIN_VERTEX
     TerrainVertex(world.xyz, n);
 #endif
@@ -67,8 +78,8 @@ void main() {
 )";
 
 // Built as variants (see MeshVariant): LIT (with SPOT for the spot light, GLOSSY for the sun's
-// glint), UNLIT or VERTEX_COLOR is defined in front, PLAIN for materials without a texture and
-// UNSHADOWED for lit draws no shadow reaches.
+// glint), UNLIT or VERTEX_COLOR is defined in front, PLAIN for materials without a texture,
+// UNSHADOWED for lit draws no shadow reaches and FOG_PER_VERTEX for meshes of small faces.
 // Variants, not branches on uniforms: a software renderer runs both sides.
 const char* const MeshFragment = R"(
 precision mediump float;
@@ -77,6 +88,9 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in highp vec3 vShadow;
+#ifdef FOG_PER_VERTEX
+in vec2 vEyeFog;
+#endif
 #ifdef LIT
 in vec3 vSunlit;
 in vec3 vShaded;
@@ -140,7 +154,11 @@ void main() {
 #else
     vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
 #endif
+#ifdef FOG_PER_VERTEX
+    float eyeDistance = vEyeFog.x;
+#else
     float eyeDistance = distance(vWorld, uEye);
+#endif
 #ifdef LIT
     // Light adds up in linear space; colours are authored, and shown, in sRGB.
     float shadow = Shadowed(eyeDistance);
@@ -174,7 +192,11 @@ void main() {
     fragColor = albedo;
 #endif
     // Far surfaces fade into the backdrop, so the ground's edge does not cut the horizon.
+#ifdef FOG_PER_VERTEX
+    float fog = vEyeFog.y;
+#else
     float fog = Ramp(eyeDistance, uFog);
+#endif
     fragColor.rgb = mix(fragColor.rgb, uFogColor, fog);
 }
 )";
