@@ -12,6 +12,7 @@
 #include "game/CameraController.h"
 #include "game/UI/Infrastructure/InfrastructureTemplate.h"
 #include "game/Scenes/Primitives.h"
+#include "game/Scenes/Shapes.h"
 #include "engine/Cameras/VirtualCamera.h"
 #include "engine/Core/Log.h"
 #include "engine/Resources/Resources.h"
@@ -89,7 +90,7 @@ int Stages(const BuildingDefinition& def) {
 
 void PlaceBuilding(SceneObject& base, SceneObject& cameras, const std::shared_ptr<BuildingDefinition>& def, int index) {
     const glm::vec3 at{RowX, 0, FirstZ + Spacing * static_cast<float>(index)};
-    Primitives::Box("Pad_" + def->name, &base, at + glm::vec3{0, 0.03f, 0}, {8, 0.06f, 8}, Pad);
+    Shapes::LyingFlat(Primitives::Box("Pad_" + def->name, &base, at + glm::vec3{0, 0.03f, 0}, {8, 0.06f, 8}, Pad));
     auto& model = SceneObject::Create("Building_" + def->name, &base);
     model.transform().localPosition = at;
     for (int stage = 0; stage < Stages(*def); ++stage) Look(model, stage, def->name);

@@ -65,16 +65,16 @@ void CheckpointScenery::Build(SceneObject& site) {
 
 void CheckpointScenery::BuildRoads(SceneObject& site) {
     // One texture repeat spans each road's width, so its lines sit at the edges and the middle.
-    Shapes::TiledBox("Road", site, {0, 0.01f, 0}, {RoadWidth, 0.04f, SiteLength}, RoadWidth,
-                     Shapes::Textured("Asphalt", White, SurfaceTexture::Asphalt));
+    Shapes::LyingFlat(Shapes::TiledBox("Road", site, {0, 0.01f, 0}, {RoadWidth, 0.04f, SiteLength}, RoadWidth,
+                                       Shapes::Textured("Asphalt", White, SurfaceTexture::Asphalt)));
     constexpr float turnRoadEnd = 8.0f;  // where it meets the apron
     const float turnRoadLength = turnRoadEnd + SiteLength * 0.5f;
-    Shapes::TiledBox("TurnRoad", site, {TurnRoadX, 0.01f, turnRoadEnd - turnRoadLength * 0.5f},
-                     {TurnRoadWidth, 0.04f, turnRoadLength}, TurnRoadWidth,
-                     Shapes::Textured("Asphalt", White, SurfaceTexture::Asphalt));
+    Shapes::LyingFlat(Shapes::TiledBox("TurnRoad", site, {TurnRoadX, 0.01f, turnRoadEnd - turnRoadLength * 0.5f},
+                                       {TurnRoadWidth, 0.04f, turnRoadLength}, TurnRoadWidth,
+                                       Shapes::Textured("Asphalt", White, SurfaceTexture::Asphalt)));
     // The turning loop behind the exit gate, a concrete apron a little under the roads.
-    Shapes::TiledBox("Apron", site, {-3.5f, 0.0f, 10.5f}, {14, 0.04f, 7}, 3.5f,
-                     Shapes::Textured("Apron", Color{0.85f, 0.85f, 0.85f, 1}, SurfaceTexture::Concrete));
+    Shapes::LyingFlat(Shapes::TiledBox("Apron", site, {-3.5f, 0.0f, 10.5f}, {14, 0.04f, 7}, 3.5f,
+                                       Shapes::Textured("Apron", Color{0.85f, 0.85f, 0.85f, 1}, SurfaceTexture::Concrete)));
 }
 
 void CheckpointScenery::BuildBooth(SceneObject& site) {

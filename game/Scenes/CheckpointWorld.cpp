@@ -61,8 +61,8 @@ MainGateAnimation& Gate(const std::string& name, SceneObject& parent, glm::vec3 
 
 CargoPlace& BuildCargoPlace(SceneObject& world) {
     auto& area = Shapes::Empty("CargoPlace", world, {14.0f, 0, 0});
-    Shapes::TiledBox("Floor", area, {0, 0.02f, 0}, {10, 0.04f, 8}, 2.0f,
-                     Shapes::Textured("Concrete", Color{0.85f, 0.85f, 0.83f, 1}, SurfaceTexture::Concrete));
+    Shapes::LyingFlat(Shapes::TiledBox("Floor", area, {0, 0.02f, 0}, {10, 0.04f, 8}, 2.0f,
+                                       Shapes::Textured("Concrete", Color{0.85f, 0.85f, 0.83f, 1}, SurfaceTexture::Concrete)));
     auto& place = area.AddComponent<CargoPlace>();
     place.cargoList = engine::Resources::Load<CargoTypesList>("CargoTypesList");
     place.stackTemplates = CargoTemplates::Stacks();

@@ -182,6 +182,11 @@ engine::SceneObject& TiledBox(const std::string& name, engine::SceneObject& pare
     return Part(name, parent, position, size, TiledBoxMesh(size, tile), std::move(material));
 }
 
+engine::SceneObject& LyingFlat(engine::SceneObject& slab) {
+    if (auto* renderer = slab.GetComponent<engine::MeshRenderer>()) renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+    return slab;
+}
+
 engine::SceneObject& Empty(const std::string& name, engine::SceneObject& parent, glm::vec3 position) {
     engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
     object.transform().localPosition = position;

@@ -39,5 +39,9 @@ engine::SceneObject& Box(const std::string& name, engine::SceneObject& parent, g
 engine::SceneObject& TiledBox(const std::string& name, engine::SceneObject& parent, glm::vec3 position, glm::vec3 size,
                               float tile, std::shared_ptr<engine::Material> material);
 engine::SceneObject& Empty(const std::string& name, engine::SceneObject& parent, glm::vec3 position = glm::vec3(0.0f));
+// A slab a few centimetres thick lying on the ground (a road, a pad, a floor): what shadow it
+// would cast falls under it, so it casts none, and the sun's map is spared its whole area.
+// It still takes the shadows of what stands on it.
+engine::SceneObject& LyingFlat(engine::SceneObject& slab);
 
 }  // namespace Shapes

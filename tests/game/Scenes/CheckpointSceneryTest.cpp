@@ -2,6 +2,7 @@
 // small parts cost few draw calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,4 +68,22 @@ TEST_F(Scenery, ManySmallPartsAreMergedAndTheGroundIsGrass) {
     const auto ground = CheckpointScenery::GroundMaterial();
     ASSERT_NE(ground->mainTexture(), nullptr);
     EXPECT_EQ(site.FindChild("Ground"), nullptr) << "the terrain is the ground; a flat box would cut through its hills";
+}
+
+TEST_F(Scenery, SlabsLyingOnTheGroundCastNoShadowButTakeOne) {
+    struct Case {
+        const char* name;
+        bool casts;
+    };
+    const Case cases[] = {{"Road", false}, {"TurnRoad", false}, {"Apron", false}, {"Floor", false},
+                          {"BoothBody", true}, {"BoothRoof", true}, {"Fences", true}};
+    const auto renderers = site.GetComponentsInChildren<MeshRenderer>();
+    for (const Case& c : cases) {
+        const auto found = std::find_if(renderers.begin(), renderers.end(),
+                                        [&](const auto& r) { return r->sceneObject().name() == c.name; });
+        ASSERT_NE(found, renderers.end()) << c.name;
+        const auto& renderer = *found;
+        EXPECT_EQ(renderer->shadowCastingMode != ShadowCastingMode::Off, c.casts) << c.name;
+        EXPECT_TRUE(renderer->receiveShadows) << c.name;
+    }
 }
