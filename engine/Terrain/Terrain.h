@@ -26,9 +26,10 @@ public:
 
     // The ground is cut into up to ChunksAcross x ChunksAcross chunks of at least ChunkCells mesh
     // cells a side: small enough that the view culls those behind it and that chunks no shadow
-    // reaches are drawn without the shadow lookup, few enough to stay a handful of draws.
-    static constexpr int ChunksAcross = 4;
-    static constexpr int ChunkCells = 16;
+    // reaches, or only past the shadow distance, are drawn without the shadow lookup; few enough
+    // to stay a couple of dozen draws in view.
+    static constexpr int ChunksAcross = 8;
+    static constexpr int ChunkCells = 8;
 
     // Builds the ground's drawing again from the data: one child "TerrainChunk" per mesh chunk,
     // drawn with materialTemplate (a lit white material when none).

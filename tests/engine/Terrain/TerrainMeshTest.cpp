@@ -82,10 +82,10 @@ TEST(Terrain, RebuildMeshReplacesItsChunkObjects) {
     terrain.RebuildMesh(4);
     EXPECT_EQ(terrain.ChunkCount(), grid);
     EXPECT_EQ(object.GetChild(0)->GetComponent<MeshRenderer>()->shadowCastingMode, ShadowCastingMode::Off);
-    // A small terrain keeps chunks of at least ChunkCells cells: 19 cells make 2 x 2.
+    // A small terrain keeps chunks of at least ChunkCells cells: 19 cells make 3 x 3 of 8.
     terrain.terrainData->SetHeightmapResolution(20);
     terrain.RebuildMesh();
-    EXPECT_EQ(terrain.ChunkCount(), 4u);
+    EXPECT_EQ(terrain.ChunkCount(), 9u);
 }
 
 }  // namespace
