@@ -127,6 +127,42 @@ TEST_F(GlRendererTest, CoverageAndColourTexturesDrawInOneUiBatch) {
     for (int c : grey) EXPECT_NEAR(c, 128, 2);
 }
 
+// Each batch fetches only what it draws from: coverage among plain quads, both pages, plain
+// colour alone and a colour image alone each show their own colour.
+TEST_F(GlRendererTest, EveryKindOfUiBatchShowsItsQuadsColours) {
+    DrawList frame = FacingFrame();
+    // Half coverage over the black clear colour: a batch that skipped the page would show full colour.
+    auto coverage = std::make_shared<Texture2D>(4, 4, Color{0.0f, 0.0f, 0.0f, 0.5f}, TextureFormat::Alpha8);
+    auto green = std::make_shared<Texture2D>(4, 4, Color::Green());
+    auto orange = std::make_shared<Texture2D>(4, 4, Color{1.0f, 0.5f, 0.0f, 1.0f});
+    struct Strip {
+        Color tint;
+        std::shared_ptr<const Texture> texture;
+        std::array<int, 3> shown;
+    };
+    const Strip strips[] = {
+        {Color::Red(), nullptr, {255, 0, 0}},               // batch 1: plain and coverage
+        {Color::Blue(), coverage, {0, 0, 128}},
+        {Color::White(), green, {0, 255, 0}},              // batch 2: both pages
+        {Color{1, 0, 1, 1}, coverage, {128, 0, 128}},
+        {Color{1, 1, 0, 1}, nullptr, {255, 255, 0}},       // batch 3: plain alone
+        {Color::White(), orange, {255, 128, 0}},           // batch 4: a colour image alone
+    };
+    const float w = static_cast<float>(frame.screenWidth) / 6, h = static_cast<float>(frame.screenHeight);
+    for (int i = 0; i < 6; ++i) frame.ui.push_back(UiQuad::Rect({w * i, 0, w, h}, strips[i].tint, strips[i].texture));
+    std::vector<UiBatch> batches;
+    SplitUiBatches(frame.ui, batches);
+    ASSERT_EQ(batches.size(), 4u);
+    renderer->Render(frame);
+    Bitmap image = renderer->ReadPixels();
+    ASSERT_TRUE(image.IsValid());
+    for (int i = 0; i < 6; ++i) {
+        const size_t x = static_cast<size_t>((i * 2 + 1) * image.width / 12), y = static_cast<size_t>(image.height / 2);
+        const uint8_t* p = &image.rgba[(y * static_cast<size_t>(image.width) + x) * 4];
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], strips[i].shown[c], 1) << "strip " << i << " channel " << c;
+    }
+}
+
 TEST_F(GlRendererTest, LitMeshesFollowTheSunAndTheSpotLight) {
     auto brightness = [&](glm::vec3 sunDirection, bool spot) {
         DrawList frame = Frame();

@@ -60,6 +60,16 @@ void StreamAttributes() {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, color)));
 }
 
+// What a UI batch samples: its coverage page if it has one, and its colour texture if that is not
+// plain colour (the white texel).
+GlShaders::UiVariant UiVariantOf(const std::vector<UiQuad>& quads, const UiBatch& batch) {
+    using GlShaders::UiVariant;
+    const bool coverage = batch.coverage != UiBatch::None;
+    const bool colour = batch.colour != UiBatch::None && quads[batch.colour].texture != nullptr;
+    if (coverage) return colour ? UiVariant::Both : UiVariant::Coverage;
+    return colour ? UiVariant::Colour : UiVariant::Plain;
+}
+
 // True when the cache entry was made from this very object (ids restart with each engine context).
 template <class T, class U>
 bool SameObject(const std::weak_ptr<T>& cached, const std::shared_ptr<U>& object) {
@@ -154,12 +164,16 @@ bool GlRenderer::BuildPrograms(std::string& error) {
     lineProgram.program = GlShaders::Build(header, GlShaders::LineVertex, GlShaders::LineFragment, error);
     if (!lineProgram.program) return false;
     lineProgram.viewProjection = glGetUniformLocation(lineProgram.program.Id(), "uViewProjection");
-    uiProgram.program = GlShaders::Build(header, GlShaders::UiVertex, GlShaders::UiFragment, error);
-    if (!uiProgram.program) return false;
-    uiProgram.screen = glGetUniformLocation(uiProgram.program.Id(), "uScreen");
-    uiProgram.texture = glGetUniformLocation(uiProgram.program.Id(), "uTexture");
-    uiProgram.coverage = glGetUniformLocation(uiProgram.program.Id(), "uCoverage");
-    uiProgram.flipV = glGetUniformLocation(uiProgram.program.Id(), "uFlipV");
+    for (int v = 0; v < GlShaders::UiVariantCount; ++v) {
+        UiProgram& ui = uiPrograms[v];
+        ui.program = GlShaders::Build(header + GlShaders::Define(static_cast<GlShaders::UiVariant>(v)), GlShaders::UiVertex,
+                                      GlShaders::UiFragment, error);
+        if (!ui.program) return false;
+        ui.screen = glGetUniformLocation(ui.program.Id(), "uScreen");
+        ui.texture = glGetUniformLocation(ui.program.Id(), "uTexture");
+        ui.coverage = glGetUniformLocation(ui.program.Id(), "uCoverage");
+        ui.flipV = glGetUniformLocation(ui.program.Id(), "uFlipV");
+    }
     return true;
 }
 
@@ -226,7 +240,8 @@ bool GlRenderer::ShadowTarget(int size) {
     shadowMap = GlObject::Make(GlKind::Texture);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Float depth: a software renderer compares the stored value as it is, without unpacking it.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     // Linear filtering of a compared depth texture gives each tap a 2 x 2 percentage-closer filter.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -271,7 +286,7 @@ void GlRenderer::Shutdown() {
     grassWindProgram = GrassWindProgram{};
     depthProgram = DepthProgram{};
     lineProgram = LineProgram{};
-    uiProgram = UiProgram{};
+    for (UiProgram& p : uiPrograms) p = UiProgram{};
     ready = false;
 }
 
@@ -674,10 +689,12 @@ void GlRenderer::DrawUi(const DrawList& frame) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(uiProgram.program.Id());
-    glUniform2f(uiProgram.screen, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight));
-    glUniform1i(uiProgram.texture, 0);
-    glUniform1i(uiProgram.coverage, 1);
+    for (const UiProgram& p : uiPrograms) {
+        glUseProgram(p.program.Id());
+        glUniform2f(p.screen, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight));
+        glUniform1i(p.texture, 0);
+        glUniform1i(p.coverage, 1);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(streamVao.Id());
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
@@ -699,6 +716,8 @@ void GlRenderer::DrawUi(const DrawList& frame) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        const UiProgram& program = uiPrograms[static_cast<int>(UiVariantOf(frame.ui, batch))];
+        glUseProgram(program.program.Id());
         bool pixelRows = true, coverageRows = true;
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, batch.coverage == UiBatch::None ? white.Id()
@@ -706,7 +725,7 @@ void GlRenderer::DrawUi(const DrawList& frame) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(batch.colour == UiBatch::None ? nullptr : frame.ui[batch.colour].texture, pixelRows));
         // UI uvs have v = 0 at the top, like Texture2D rows; render targets are stored bottom first.
-        glUniform1f(uiProgram.flipV, pixelRows ? 0.0f : 1.0f);
+        glUniform1f(program.flipV, pixelRows ? 0.0f : 1.0f);
         {
             DriverAllocationScope driver;
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_INT,

@@ -154,7 +154,7 @@ private:
     GrassWindProgram grassWindProgram;
     DepthProgram depthProgram;
     LineProgram lineProgram;
-    UiProgram uiProgram;
+    UiProgram uiPrograms[GlShaders::UiVariantCount];
     GlObject white;
     GlObject shadowMap, shadowFramebuffer;
     int shadowMapSize = 0;

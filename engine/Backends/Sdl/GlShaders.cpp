@@ -261,9 +261,17 @@ uniform sampler2D uTexture;
 uniform sampler2D uCoverage;
 out vec4 fragColor;
 void main() {
+#if defined(UI_COVERAGE)
+    fragColor = vColor * mix(vec4(1.0), texture(uCoverage, vUv), vCoverage);  // plain quads are white
+#elif defined(UI_COLOUR)
+    fragColor = vColor * texture(uTexture, vColourUv);
+#elif defined(UI_PLAIN)
+    fragColor = vColor;
+#else
     vec4 colour = texture(uTexture, vColourUv);
     vec4 coverage = texture(uCoverage, vUv);
     fragColor = vColor * mix(colour, coverage, vCoverage);
+#endif
 }
 )";
 
@@ -297,6 +305,16 @@ const char* Define(MeshVariant variant) {
         case MeshVariant::LitSpotGlossy: return "#define LIT 1\n#define SPOT 1\n#define GLOSSY 1\n";
         case MeshVariant::Unlit: return "#define UNLIT 1\n";
         case MeshVariant::VertexColor: return "#define VERTEX_COLOR 1\n";
+    }
+    return "";
+}
+
+const char* Define(UiVariant variant) {
+    switch (variant) {
+        case UiVariant::Both: return "";
+        case UiVariant::Coverage: return "#define UI_COVERAGE 1\n";
+        case UiVariant::Colour: return "#define UI_COLOUR 1\n";
+        case UiVariant::Plain: return "#define UI_PLAIN 1\n";
     }
     return "";
 }

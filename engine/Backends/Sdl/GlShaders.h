@@ -23,6 +23,12 @@ extern const char* const UiFragment;
 
 const char* Define(MeshVariant variant);  // the #define line that selects it in MeshFragment
 
+// The UI shader's variants by what a batch draws from: both pages, the coverage page among plain
+// quads, a colour texture alone, or plain colour alone. Each fetches only what its batch needs.
+enum class UiVariant { Both, Coverage, Colour, Plain };
+inline constexpr int UiVariantCount = 4;
+const char* Define(UiVariant variant);  // the #define line that selects it in UiFragment
+
 // Compiles and links with `header` (the #version line) in front; an empty object and a message on failure.
 GlObject Build(const std::string& header, const char* vertex, const char* fragment, std::string& error);
 
