@@ -6,6 +6,7 @@
 
 #include "engine/Backends/Sdl/GlRenderer.h"
 #include "sdl/GlWindowFixture.h"
+#include "support/CubeMesh.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
 #include "engine/Render/UiBatch.h"
 #include "engine/Text/TextLayout.h"
@@ -358,6 +359,31 @@ TEST_F(GlRendererTest, TheNearestOpaqueMeshShowsWhateverTheOrderAndTheVariant) {
         const uint8_t* centre = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
         EXPECT_EQ(centre[0], 255) << (nearFirst ? "near first" : "far first");
         EXPECT_EQ(centre[2], 0) << (nearFirst ? "near first" : "far first");
+    }
+}
+
+// A closed shape leaves out its faces turned away only where they cannot show: seen from
+// outside, mirrored or not, the face towards the eye shows; from inside, the far wall does.
+TEST_F(GlRendererTest, AClosedShapeShowsTheFaceTowardsTheEyeFromOutsideAndInside) {
+    auto cube = std::make_shared<Mesh>(testing_support::CubeMesh());  // +z green, -z blue
+    const glm::mat4 centred = glm::translate(glm::mat4(1.0f), glm::vec3(-0.5f));
+    struct Case {
+        const char* name;
+        glm::mat4 model;
+        std::array<int, 3> shown;
+    };
+    const Case cases[] = {
+        {"in front of the eye", centred, {0, 255, 0}},
+        {"mirrored in x", glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * centred, {0, 255, 0}},
+        {"around the eye", glm::scale(glm::mat4(1.0f), glm::vec3(20.0f)) * centred, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        DrawList frame = FacingFrame();
+        frame.passes[0].meshes.push_back({cube, c.model, std::make_shared<Material>(ShaderName::VertexColor), -1});
+        renderer->Render(frame);
+        Bitmap image = renderer->ReadPixels();
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
+        EXPECT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), c.shown) << c.name;
     }
 }
 

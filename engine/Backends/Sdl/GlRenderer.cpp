@@ -15,6 +15,7 @@
 #include "engine/Backends/Sdl/GlShaders.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Render/ClosedSurface.h"
 #include "engine/Render/Texture2D.h"
 
 namespace engine {
@@ -104,6 +105,7 @@ struct GlRenderer::GpuMesh {
     GlObject vao, vbo, ibo;
     GLenum indexType = GL_UNSIGNED_SHORT;
     std::vector<std::pair<size_t, size_t>> subMeshes;  // first index, count
+    std::vector<char> closed;                          // per sub-mesh: ClosedSurface
 };
 
 struct GlRenderer::GpuTexture {
@@ -281,6 +283,7 @@ void GlRenderer::Shutdown() {
     shadowFramebuffer.Reset();
     shadowMap.Reset();
     shadowMapSize = 0;
+    cullState = Faces::Both;  // a new context starts with culling off
     for (MeshProgram& p : meshPrograms) p = MeshProgram{};
     for (TerrainProgram& p : terrainPrograms) p = TerrainProgram{};
     grassWindProgram = GrassWindProgram{};
@@ -332,8 +335,9 @@ void GlRenderer::DrawPass(const ScenePass& pass, int screenWidth, int screenHeig
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);  // code-built meshes are not held to one winding
+    SetCulling(Faces::Both);  // only closed shapes may leave faces out: code-built ones may be open
     DrawMeshes(pass, shadowed);
+    SetCulling(Faces::Both);
     DrawLines(pass, viewProjection);
 }
 
@@ -348,7 +352,7 @@ bool GlRenderer::DrawShadowMap(const ScenePass& pass) {
     glViewport(0, 0, shadowMapSize, shadowMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // both faces cast: code-built meshes are not held to one winding
+    SetCulling(Faces::Both);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -357,36 +361,60 @@ bool GlRenderer::DrawShadowMap(const ScenePass& pass) {
     glPolygonOffset(1.5f, 4.0f);  // slope-scaled: faces the sun grazes need the most
     glUseProgram(depthProgram.program.Id());
     glUniformMatrix4fv(depthProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(frustum.viewProjection()));
-    // Casters of one mesh and sub-mesh go out together.
+    // Casters of one mesh and sub-mesh go out together. A closed caster's faces turned from the
+    // sun lie behind its faces towards it, so leaving them out keeps the map as it is.
+    const FaceCulling culling = FaceCulling::ForShadow(frustum);
     casters.clear();
-    for (const MeshDraw& draw : pass.shadow.casters) casters.push_back(&draw);
-    std::stable_sort(casters.begin(), casters.end(), [](const MeshDraw* a, const MeshDraw* b) {
-        if (a->mesh != b->mesh) return std::less<>()(a->mesh.get(), b->mesh.get());
-        return a->subMesh < b->subMesh;
+    for (const MeshDraw& draw : pass.shadow.casters) {
+        const GpuMesh* gpu = Upload(draw.mesh);
+        if (gpu) casters.push_back({&draw, FacesOf(draw, *gpu, culling)});
+    }
+    std::stable_sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) {
+        if (a.draw->mesh != b.draw->mesh) return std::less<>()(a.draw->mesh.get(), b.draw->mesh.get());
+        if (a.draw->subMesh != b.draw->subMesh) return a.draw->subMesh < b.draw->subMesh;
+        return a.faces < b.faces;
     });
     for (size_t first = 0; first < casters.size();) {
+        const Caster& head = casters[first];
         size_t end = first + 1;
-        while (end < casters.size() && casters[end]->mesh == casters[first]->mesh &&
-               casters[end]->subMesh == casters[first]->subMesh)
+        while (end < casters.size() && casters[end].draw->mesh == head.draw->mesh &&
+               casters[end].draw->subMesh == head.draw->subMesh && casters[end].faces == head.faces)
             ++end;
-        if (GpuMesh* gpu = Upload(casters[first]->mesh)) {
-            models.clear();
-            for (size_t i = first; i < end; ++i) models.push_back(casters[i]->model);
-            DrawModels(*gpu, casters[first]->subMesh, models.data(), models.size());
-        }
+        models.clear();
+        for (size_t i = first; i < end; ++i) models.push_back(casters[i].draw->model);
+        DrawModels(*Upload(head.draw->mesh), head.draw->subMesh, head.faces, models.data(), models.size());
         first = end;
     }
+    SetCulling(Faces::Both);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
 
-void GlRenderer::DrawSubMeshes(const GpuMesh& gpu, int subMesh, GLsizei instances) {
+void GlRenderer::SetCulling(Faces faces) {
+    if (faces == cullState) return;
+    if (faces == Faces::Both) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        if (cullState == Faces::Both) glEnable(GL_CULL_FACE);
+        glFrontFace(faces == Faces::Front ? GL_CCW : GL_CW);
+    }
+    cullState = faces;
+}
+
+Faces GlRenderer::FacesOf(const MeshDraw& draw, const GpuMesh& gpu, const FaceCulling& rule) const {
+    const bool closed = draw.subMesh >= 0 ? static_cast<size_t>(draw.subMesh) < gpu.closed.size() && gpu.closed[draw.subMesh]
+                                          : std::find(gpu.closed.begin(), gpu.closed.end(), 1) != gpu.closed.end();
+    return closed ? rule.For(draw.mesh->GetBounds(), draw.model) : Faces::Both;
+}
+
+void GlRenderer::DrawSubMeshes(const GpuMesh& gpu, int subMesh, Faces faces, GLsizei instances) {
     glBindVertexArray(gpu.vao.Id());
     size_t indexSize = gpu.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
     for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
         if (subMesh >= 0 && static_cast<size_t>(subMesh) != s) continue;
         auto [first, count] = gpu.subMeshes[s];
         if (count == 0) continue;
+        SetCulling(gpu.closed[s] ? faces : Faces::Both);
         DriverAllocationScope driver;  // the driver compiles state variants at draw time
         const void* offset = reinterpret_cast<void*>(first * indexSize);
         if (instances == 1) glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), gpu.indexType, offset);
@@ -394,13 +422,13 @@ void GlRenderer::DrawSubMeshes(const GpuMesh& gpu, int subMesh, GLsizei instance
     }
 }
 
-void GlRenderer::DrawModels(const GpuMesh& gpu, int subMesh, const glm::mat4* matrices, size_t count) {
+void GlRenderer::DrawModels(const GpuMesh& gpu, int subMesh, Faces faces, const glm::mat4* matrices, size_t count) {
     constexpr GLuint ModelAttribute = 4;  // aModel: four columns
     if (count == 0) return;
     if (count == 1) {
         // A disabled attribute array reads the current value: the one matrix, column by column.
         for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(ModelAttribute + c, glm::value_ptr(matrices[0][static_cast<int>(c)]));
-        DrawSubMeshes(gpu, subMesh);
+        DrawSubMeshes(gpu, subMesh, faces);
         return;
     }
     glBindVertexArray(gpu.vao.Id());
@@ -412,7 +440,7 @@ void GlRenderer::DrawModels(const GpuMesh& gpu, int subMesh, const glm::mat4* ma
                               reinterpret_cast<void*>(c * sizeof(glm::vec4)));
         glVertexAttribDivisor(ModelAttribute + c, 1);
     }
-    DrawSubMeshes(gpu, subMesh, static_cast<GLsizei>(count));
+    DrawSubMeshes(gpu, subMesh, faces, static_cast<GLsizei>(count));
     for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(ModelAttribute + c);
 }
 
@@ -424,7 +452,7 @@ size_t GlRenderer::RunOfSame(size_t first) const {
         const MeshItem& b = items[end];
         if (b.blended || b.gpu != a.gpu || b.draw->subMesh != a.draw->subMesh) break;
         if (b.variant != a.variant || b.shadow != a.shadow || b.grassWind != a.grassWind || b.terrain != a.terrain ||
-            b.texture != a.texture || b.flipV != a.flipV)
+            b.texture != a.texture || b.flipV != a.flipV || b.faces != a.faces)
             break;
         const bool sameLook = a.terrain >= 0 || a.grassWind
                                   ? b.draw->material == a.draw->material && b.draw->properties == a.draw->properties
@@ -478,6 +506,7 @@ void GlRenderer::SetPassUniforms(MeshProgram& p, const ScenePass& pass, const gl
 
 void GlRenderer::SortMeshes(const ScenePass& pass, bool shadowed) {
     items.clear();
+    const FaceCulling culling = FaceCulling::ForCamera(pass.camera.view, pass.camera.projection);
     for (const MeshDraw& draw : pass.meshes) {
         GpuMesh* gpu = Upload(draw.mesh);
         if (!gpu) continue;
@@ -510,6 +539,8 @@ void GlRenderer::SortMeshes(const ScenePass& pass, bool shadowed) {
         item.blended = material && material->color().a < 1.0f;
         item.color = material ? material->color() : Color::White();
         item.depth = -(pass.camera.view * draw.model[3]).z;
+        // See-through ones show their far side through the near one.
+        if (!item.blended) item.faces = FacesOf(draw, *gpu, culling);
         items.push_back(item);
     }
     // Opaque first, grouped to save state changes and near to far so hidden pixels are not
@@ -532,6 +563,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass, bool shadowed) {
         }
         if (a.gpu != b.gpu) return std::less<>()(a.gpu, b.gpu);  // repeats of a mesh draw as one
         if (a.draw->subMesh != b.draw->subMesh) return a.draw->subMesh < b.draw->subMesh;
+        if (a.faces != b.faces) return a.faces < b.faces;
         return a.depth < b.depth;
     });
 }
@@ -582,7 +614,7 @@ void GlRenderer::DrawMeshes(const ScenePass& pass, bool shadowed) {
         glUniform1f(p.specular, item.specular);
         if (item.grassWind) SetGrassWindUniforms(draw);
         GatherModels(first, end);
-        DrawModels(*item.gpu, draw.subMesh, models.data(), models.size());
+        DrawModels(*item.gpu, draw.subMesh, item.faces, models.data(), models.size());
         first = end;
     }
     glDisable(GL_BLEND);
@@ -771,6 +803,8 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
         gpu.subMeshes.emplace_back(all.size(), indices.size());
         all.insert(all.end(), indices.begin(), indices.end());
     }
+    gpu.closed.clear();
+    for (int s = 0; s < mesh->SubMeshCount(); ++s) gpu.closed.push_back(ClosedSurface::Test(*mesh, s) ? 1 : 0);
 
     glBindVertexArray(gpu.vao.Id());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo.Id());

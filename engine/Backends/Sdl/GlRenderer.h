@@ -29,6 +29,7 @@
 #include "engine/Backends/Sdl/GlObject.h"
 #include "engine/Backends/Sdl/GlShaders.h"
 #include "engine/Backends/Sdl/GlTerrainShader.h"
+#include "engine/Render/FaceCulling.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/UiBatch.h"
 
@@ -104,6 +105,7 @@ private:
         Color color = Color::White();  // the material's, as drawn
         float specular = 0.0f;
         float depth = 0.0f;  // along the view direction
+        Faces faces = Faces::Both;  // what its closed sub-meshes may leave out
     };
 
     // The terrain shaders: lit mesh programs with their own albedo (GlTerrainShader).
@@ -126,9 +128,12 @@ private:
     void SetGrassWindUniforms(const MeshDraw& draw);
     void DrawPass(const ScenePass& pass, int screenWidth, int screenHeight);
     void DrawMeshes(const ScenePass& pass, bool shadowed);
-    void DrawSubMeshes(const GpuMesh& gpu, int subMesh, GLsizei instances = 1);  // -1: every sub-mesh
+    // -1: every sub-mesh; closed ones leave out the faces `faces` allows.
+    void DrawSubMeshes(const GpuMesh& gpu, int subMesh, Faces faces, GLsizei instances = 1);
     // Draws a mesh once per model matrix: one instanced draw for several, a plain one for one.
-    void DrawModels(const GpuMesh& gpu, int subMesh, const glm::mat4* models, size_t count);
+    void DrawModels(const GpuMesh& gpu, int subMesh, Faces faces, const glm::mat4* models, size_t count);
+    void SetCulling(Faces faces);  // Both turns culling off
+    Faces FacesOf(const MeshDraw& draw, const GpuMesh& gpu, const FaceCulling& rule) const;
     // The run of items from `first` that one instanced draw can take; `depthOnly` asks only for
     // the same geometry, otherwise the material, its properties and shader must match too.
     size_t RunOfSame(size_t first) const;
@@ -158,6 +163,7 @@ private:
     GlObject white;
     GlObject shadowMap, shadowFramebuffer;
     int shadowMapSize = 0;
+    Faces cullState = Faces::Both;  // as GL has it
     GlObject streamVao, streamVbo, streamIbo;  // lines and UI, refilled each frame
     std::unordered_map<uint32_t, std::unique_ptr<GpuMesh>> meshes;
     std::unordered_map<uint32_t, std::unique_ptr<GpuTexture>> textures;
@@ -166,7 +172,11 @@ private:
     // Kept between frames so a steady frame allocates nothing.
     std::vector<MeshItem> items;
     std::vector<glm::mat4> models;              // one instanced draw's matrices
-    std::vector<const MeshDraw*> casters;       // the shadow pass's draws, grouped by mesh
+    struct Caster {
+        const MeshDraw* draw;
+        Faces faces;
+    };
+    std::vector<Caster> casters;                // the shadow pass's draws, grouped by mesh
     GlObject instanceVbo;
     std::vector<StreamVertex> streamVertices;
     std::vector<uint32_t> streamIndices;
