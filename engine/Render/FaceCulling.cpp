@@ -8,16 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-Bounds WorldBounds(const Bounds& local, const glm::mat4& model) {
-    const glm::mat3 m(model);
-    const glm::mat3 spread(glm::abs(m[0]), glm::abs(m[1]), glm::abs(m[2]));
-    return {glm::vec3(model * glm::vec4(local.center, 1.0f)), spread * local.extents};
-}
-
-}  // namespace
-
 FaceCulling FaceCulling::ForCamera(const glm::mat4& view, const glm::mat4& projection) {
     FaceCulling out;
     out.viewProjection = projection * view;
@@ -40,7 +30,7 @@ FaceCulling FaceCulling::ForShadow(const ShadowFrustum& frustum) {
 }
 
 Faces FaceCulling::For(const Bounds& local, const glm::mat4& model) const {
-    const Bounds world = WorldBounds(local, model);
+    const Bounds world = local.Transformed(model);
     if (shadow) {
         if (!(shadow->InMap(world).lo.z >= -1.0f)) return Faces::Both;  // the near plane may cut it open
     } else {

@@ -7,6 +7,7 @@
 #include "engine/Backends/Sdl/GlRenderer.h"
 #include "sdl/GlWindowFixture.h"
 #include "support/CubeMesh.h"
+#include "support/GridMesh.h"
 #include "engine/Backends/Sdl/SdlWindow.h"
 #include "engine/Render/UiBatch.h"
 #include "engine/Text/TextLayout.h"
@@ -312,6 +313,34 @@ TEST_F(GlRendererTest, FarSurfacesFadeIntoTheClearColour) {
         Bitmap image = renderer->ReadPixels();
         const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4];
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], c.expected[i], 3) << c.distance << " channel " << i;
+    }
+}
+
+// Small faces take the fog from their corners and long ones per pixel: a wall of small faces
+// and one of two long ones fade alike, at the middle of the view and towards its edge.
+TEST_F(GlRendererTest, SmallAndLongFacesFadeAlike) {
+    auto lit = std::make_shared<Material>(ShaderName::Lit);
+    lit->SetMainColor(Color{0.8f, 0.2f, 0.1f, 1});
+    const auto small = testing_support::GridMesh(32), large = testing_support::GridMesh(1);
+    for (float distance : {GlRenderer::FogStart + 10.0f, (GlRenderer::FogStart + GlRenderer::FogEnd) * 0.5f}) {
+        auto shown = [&](const std::shared_ptr<Mesh>& wall) {
+            DrawList frame = FacingFrame();
+            ScenePass& pass = frame.passes[0];
+            pass.camera.clearColor = Color::Blue();
+            pass.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 1000.0f);
+            pass.sun.direction = {0, 0, -1};
+            // The eye is at z = 3 looking down -z; the wall fills the view, its faces 4.5 m or
+            // 100 m and more across.
+            const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3 - distance));
+            pass.meshes.push_back({wall, glm::scale(at, glm::vec3(distance)), lit, -1});
+            renderer->Render(frame);
+            return renderer->ReadPixels();
+        };
+        const Bitmap a = shown(small), b = shown(large);
+        for (float x : {0.5f, 0.9f}) {
+            const size_t i = (static_cast<size_t>(a.height / 2) * a.width + static_cast<size_t>(x * a.width)) * 4;
+            for (int c = 0; c < 3; ++c) EXPECT_NEAR(a.rgba[i + c], b.rgba[i + c], 3) << distance << " m, x " << x << ", channel " << c;
+        }
     }
 }
 

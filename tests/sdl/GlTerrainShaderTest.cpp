@@ -6,6 +6,7 @@
 
 #include "engine/Render/Texture2D.h"
 #include "sdl/GlWindowFixture.h"
+#include "support/GridMesh.h"
 
 namespace engine {
 namespace {
@@ -71,29 +72,7 @@ TEST_F(GlTerrainShaderTest, ControlWeightsAndTheSlopeWindowChooseTheLayer) {
 }
 
 // A square of 32 x 32 cells facing the camera, as the ground is cut into faces of a few metres.
-std::shared_ptr<Mesh> Grid() {
-    constexpr int Cells = 32;
-    std::vector<glm::vec3> vertices;
-    std::vector<glm::vec2> uvs;
-    std::vector<uint32_t> triangles;
-    for (int y = 0; y <= Cells; ++y)
-        for (int x = 0; x <= Cells; ++x) {
-            const glm::vec2 uv(static_cast<float>(x) / Cells, static_cast<float>(y) / Cells);
-            vertices.emplace_back(uv.x * 2 - 1, uv.y * 2 - 1, 0);
-            uvs.push_back(uv);
-        }
-    for (int y = 0; y < Cells; ++y)
-        for (int x = 0; x < Cells; ++x) {
-            const auto i = static_cast<uint32_t>(y * (Cells + 1) + x);
-            triangles.insert(triangles.end(), {i, i + 1, i + Cells + 2, i, i + Cells + 2, i + Cells + 1});
-        }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(vertices);
-    mesh->SetUVs(0, uvs);
-    mesh->SetTriangles(triangles);
-    mesh->RecalculateNormals();
-    return mesh;
-}
+std::shared_ptr<Mesh> Grid() { return testing_support::GridMesh(); }
 
 TEST_F(GlTerrainShaderTest, TheGroundFadesIntoTheClearColourAsAnyLitMeshDoes) {
     auto red = std::make_shared<Texture2D>(2, 2, Color{0.8f, 0.2f, 0.1f, 1});

@@ -45,6 +45,19 @@ int TerrainProgramIndex(int kind, bool overlays, bool spot, bool shadow) {
     return ((kind * 2 + (overlays ? 1 : 0)) * 2 + (spot ? 1 : 0)) * 2 + (shadow ? 0 : 1);
 }
 
+float LongestEdge(const std::vector<glm::vec3>& positions, const std::vector<uint32_t>& triangles) {
+    float longest = 0.0f;
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+        for (int k = 0; k < 3; ++k)
+            longest = std::max(longest, glm::distance(positions[triangles[t + k]], positions[triangles[t + (k + 1) % 3]]));
+    return longest;
+}
+
+// The most a model matrix stretches any length.
+float LargestScale(const glm::mat4& model) {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+}
+
 MeshVariant LitVariant(bool spot, bool glossy) {
     if (glossy) return spot ? MeshVariant::LitSpotGlossy : MeshVariant::LitGlossy;
     return spot ? MeshVariant::LitSpot : MeshVariant::Lit;
@@ -106,6 +119,7 @@ struct GlRenderer::GpuMesh {
     GLenum indexType = GL_UNSIGNED_SHORT;
     std::vector<std::pair<size_t, size_t>> subMeshes;  // first index, count
     std::vector<char> closed;                          // per sub-mesh: ClosedSurface
+    float longestEdge = 0.0f;                          // of any triangle, in the mesh's units
 };
 
 struct GlRenderer::GpuTexture {
@@ -536,6 +550,10 @@ void GlRenderer::SortMeshes(const ScenePass& pass, bool shadowed) {
             if (EnsureMeshProgram(item.program + GlShaders::MeshVariantCount * 2)) item.program += GlShaders::MeshVariantCount * 2;
             else item.shadow = true;  // the program that looks up draws it the same
         }
+        // Small faces take their eye distance and fog from their corners, as the ground does.
+        if (item.terrain < 0 && !item.grassWind && item.gpu->longestEdge * LargestScale(draw.model) <= VertexFogFace &&
+            EnsureMeshProgram(item.program + GlShaders::MeshVariantCount * 4))
+            item.program += GlShaders::MeshVariantCount * 4;
         item.blended = material && material->color().a < 1.0f;
         item.color = material ? material->color() : Color::White();
         item.depth = -(pass.camera.view * draw.model[3]).z;
@@ -625,10 +643,11 @@ bool GlRenderer::EnsureMeshProgram(int index) {
     if (p.program) return true;
     if (meshProgramFailed[index]) return false;
     const auto variant = static_cast<MeshVariant>(index % GlShaders::MeshVariantCount);
-    const bool plain = (index / GlShaders::MeshVariantCount) % 2 != 0;
-    const bool unshadowed = index >= GlShaders::MeshVariantCount * 2;
-    const std::string defines = header + GlShaders::Define(variant) + (plain ? "#define PLAIN 1\n" : "") +
-                                (unshadowed ? "#define UNSHADOWED 1\n" : "");
+    const int row = index / GlShaders::MeshVariantCount;
+    std::string defines = header + GlShaders::Define(variant);
+    if (row % 2 != 0) defines += "#define PLAIN 1\n";
+    if ((row / 2) % 2 != 0) defines += "#define UNSHADOWED 1\n";
+    if (row >= 4) defines += "#define FOG_PER_VERTEX 1\n";
     std::string error;
     p.program = GlShaders::Build(defines, GlShaders::MeshVertex, GlShaders::MeshFragment, error);
     if (!p.program) {
@@ -805,6 +824,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
     }
     gpu.closed.clear();
     for (int s = 0; s < mesh->SubMeshCount(); ++s) gpu.closed.push_back(ClosedSurface::Test(*mesh, s) ? 1 : 0);
+    gpu.longestEdge = LongestEdge(positions, all);
 
     glBindVertexArray(gpu.vao.Id());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo.Id());

@@ -42,6 +42,9 @@ public:
     static constexpr float SkyAmbient = 1.4f;     // times the ambient, on faces turned up
     static constexpr float GroundAmbient = 0.6f;  // on faces turned down
     static constexpr float ShadowNormalOffset = 1.5f;  // shadow-map texels
+    // Faces up to this long (metres) take the fog per vertex: over them the eye distance is all
+    // but linear, within a quarter metre where the fog begins.
+    static constexpr float VertexFogFace = 8.0f;
     static constexpr float ShadowFadeStart = 0.8f;     // of the shadow distance, where shadows begin to fade
     static constexpr float ShadowStrength = 0.7f;      // of the sun a shadow takes away: a shaded cabin stays readable
 
@@ -153,9 +156,10 @@ private:
     bool ready = false;
     // By variant, then again for materials without a main texture (built on first use): a
     // software rasterizer pays for every texture fetch, even of a white pixel.
-    // By variant, then plain (no main texture), then unshadowed; only the first row is built up front.
-    MeshProgram meshPrograms[GlShaders::MeshVariantCount * 4];
-    bool meshProgramFailed[GlShaders::MeshVariantCount * 4] = {};
+    // By variant, then plain (no main texture), then unshadowed, then with the fog per vertex;
+    // only the first row is built up front.
+    MeshProgram meshPrograms[GlShaders::MeshVariantCount * 8];
+    bool meshProgramFailed[GlShaders::MeshVariantCount * 8] = {};
     GrassWindProgram grassWindProgram;
     DepthProgram depthProgram;
     LineProgram lineProgram;
