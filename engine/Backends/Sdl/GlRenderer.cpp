@@ -198,7 +198,9 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 bool GlRenderer::BuildGrassWindProgram(std::string& error) {
     GrassWindProgram& g = grassWindProgram;
     const std::string vertex = GlGrassWindShader::Vertex(GlShaders::MeshVertex);
-    g.mesh.program = GlShaders::Build(header + GlShaders::Define(MeshVariant::Lit), vertex.c_str(), GlShaders::MeshFragment, error);
+    // Blades are small faces: the fog comes from their corners.
+    g.mesh.program = GlShaders::Build(header + GlShaders::Define(MeshVariant::Lit) + "#define FOG_PER_VERTEX 1\n",
+                                      vertex.c_str(), GlShaders::MeshFragment, error);
     if (!g.mesh.program) return false;
     LookUpUniforms(g.mesh);
     auto at = [&](const char* name) { return glGetUniformLocation(g.mesh.program.Id(), name); };
