@@ -382,8 +382,7 @@ bool GlRenderer::DrawShadowMap(const ScenePass& pass) {
     const FaceCulling culling = FaceCulling::ForShadow(frustum);
     casters.clear();
     for (const MeshDraw& draw : pass.shadow.casters) {
-        const GpuMesh* gpu = Upload(draw.mesh);
-        if (gpu) casters.push_back({&draw, FacesOf(draw, *gpu, culling)});
+        if (GpuMesh* gpu = Upload(draw.mesh)) casters.push_back({&draw, gpu, FacesOf(draw, *gpu, culling)});
     }
     std::stable_sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) {
         if (a.draw->mesh != b.draw->mesh) return std::less<>()(a.draw->mesh.get(), b.draw->mesh.get());
@@ -398,7 +397,7 @@ bool GlRenderer::DrawShadowMap(const ScenePass& pass) {
             ++end;
         models.clear();
         for (size_t i = first; i < end; ++i) models.push_back(casters[i].draw->model);
-        DrawModels(*Upload(head.draw->mesh), head.draw->subMesh, head.faces, models.data(), models.size());
+        DrawModels(*head.gpu, head.draw->subMesh, head.faces, models.data(), models.size());
         first = end;
     }
     SetCulling(Faces::Both);

@@ -178,6 +178,7 @@ private:
     std::vector<glm::mat4> models;              // one instanced draw's matrices
     struct Caster {
         const MeshDraw* draw;
+        GpuMesh* gpu;
         Faces faces;
     };
     std::vector<Caster> casters;                // the shadow pass's draws, grouped by mesh
