@@ -323,17 +323,9 @@ TEST_F(GlRendererTest, SmallAndLongFacesFadeAlike) {
     lit->SetMainColor(Color{0.8f, 0.2f, 0.1f, 1});
     const auto small = testing_support::GridMesh(32), large = testing_support::GridMesh(1);
     for (float distance : {GlRenderer::FogStart + 10.0f, (GlRenderer::FogStart + GlRenderer::FogEnd) * 0.5f}) {
+        // The wall's faces are 4.5 m, or 100 m and more, across.
         auto shown = [&](const std::shared_ptr<Mesh>& wall) {
-            DrawList frame = FacingFrame();
-            ScenePass& pass = frame.passes[0];
-            pass.camera.clearColor = Color::Blue();
-            pass.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 1000.0f);
-            pass.sun.direction = {0, 0, -1};
-            // The eye is at z = 3 looking down -z; the wall fills the view, its faces 4.5 m or
-            // 100 m and more across.
-            const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3 - distance));
-            pass.meshes.push_back({wall, glm::scale(at, glm::vec3(distance)), lit, -1});
-            renderer->Render(frame);
+            renderer->Render(WallFrame(wall, lit, distance));
             return renderer->ReadPixels();
         };
         const Bitmap a = shown(small), b = shown(large);

@@ -86,15 +86,8 @@ TEST_F(GlTerrainShaderTest, TheGroundFadesIntoTheClearColourAsAnyLitMeshDoes) {
     const float middle = (GlRenderer::FogStart + GlRenderer::FogEnd) * 0.5f;
     for (float distance : {5.0f, GlRenderer::FogStart + 10.0f, middle, GlRenderer::FogEnd - 10.0f, GlRenderer::FogEnd + 50.0f}) {
         auto centre = [&](const std::shared_ptr<Material>& material) {
-            DrawList frame = FacingFrame();
-            ScenePass& pass = frame.passes[0];
-            pass.camera.clearColor = Color::Blue();
-            pass.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 1000.0f);
-            pass.sun.direction = {0, 0, -1};
-            pass.sun.ambient = Color{0.3f, 0.3f, 0.3f, 1};
-            // The eye is at z = 3 looking down -z; the grid is scaled to fill the view.
-            const glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3 - distance));
-            pass.meshes.push_back({mesh, glm::scale(model, glm::vec3(distance)), material, -1});
+            DrawList frame = WallFrame(mesh, material, distance);
+            frame.passes[0].sun.ambient = Color{0.3f, 0.3f, 0.3f, 1};
             renderer->Render(frame);
             return At(renderer->ReadPixels(), 0.4f);
         };

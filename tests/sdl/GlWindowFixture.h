@@ -44,6 +44,18 @@ protected:
         frame.AddPass(camera);
         return frame;
     }
+    // FacingFrame with a wall `distance` m from the eye, scaled to fill the view, lit from the
+    // front against a blue backdrop that far surfaces fade into.
+    DrawList WallFrame(const std::shared_ptr<Mesh>& wall, const std::shared_ptr<Material>& material, float distance) const {
+        DrawList frame = FacingFrame();
+        ScenePass& pass = frame.passes[0];
+        pass.camera.clearColor = Color::Blue();
+        pass.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 1000.0f);
+        pass.sun.direction = {0, 0, -1};
+        const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3 - distance));
+        pass.meshes.push_back({wall, glm::scale(at, glm::vec3(distance)), material, -1});
+        return frame;
+    }
     void TearDown() override {
         renderer.reset();  // GL objects go before the context
         window.reset();
