@@ -38,6 +38,31 @@ std::array<glm::vec3, 8> ViewCorners(const glm::mat4& view, const glm::mat4& pro
     return corners;
 }
 
+// The six planes of the view cut off at the shadow distance, facing inwards and pushed out by
+// `margin` metres. A plane that degenerates (a zero-sized side) keeps everything inside.
+std::array<glm::vec4, 6> ViewPlanes(const std::array<glm::vec3, 8>& corners, float margin) {
+    // Corner i has x from bit 0, y from bit 1 and the far cut from bit 2; three corners per side.
+    constexpr int Sides[6][3] = {{0, 4, 2}, {1, 3, 5}, {0, 1, 4}, {2, 6, 3}, {0, 2, 1}, {4, 5, 6}};
+    glm::vec3 middle{0.0f};
+    for (const glm::vec3& c : corners) middle += c * 0.125f;
+    std::array<glm::vec4, 6> planes{};
+    for (size_t s = 0; s < 6; ++s) {
+        const glm::vec3 a = corners[Sides[s][0]], b = corners[Sides[s][1]], c = corners[Sides[s][2]];
+        glm::vec3 n = glm::cross(b - a, c - a);
+        const float length = glm::length(n);
+        if (!(length > 1e-9f)) continue;  // (0, 0, 0, 0): nothing is outside it
+        n /= length;
+        if (glm::dot(n, middle - a) < 0.0f) n = -n;
+        planes[s] = glm::vec4(n, -glm::dot(n, a) + margin);
+    }
+    return planes;
+}
+
+bool Outside(const glm::vec4& plane, const Bounds& box) {
+    const glm::vec3 n{plane};
+    return glm::dot(n, box.center) + glm::dot(glm::abs(n), box.extents) + plane.w < 0.0f;
+}
+
 float RoundUp(float value, float step) { return step > 0.0f ? std::ceil(value / step) * step : value; }
 
 }  // namespace
@@ -55,7 +80,8 @@ ShadowFrustum ShadowFrustum::Fit(const glm::mat4& cameraView, const glm::mat4& c
     const glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), dir, up);
 
     glm::vec3 lo{1e30f}, hi{-1e30f};
-    for (const glm::vec3& corner : ViewCorners(cameraView, cameraProjection, settings.maxDistance)) {
+    const std::array<glm::vec3, 8> corners = ViewCorners(cameraView, cameraProjection, settings.maxDistance);
+    for (const glm::vec3& corner : corners) {
         const glm::vec3 p = glm::vec3(lightView * glm::vec4(corner, 1.0f));
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
@@ -74,6 +100,9 @@ ShadowFrustum ShadowFrustum::Fit(const glm::mat4& cameraView, const glm::mat4& c
     out.texel = texel;
     out.size = settings.mapSize;
     out.reach = settings.maxDistance;
+    // A lookup reads a few texels beside its point, so casters just outside the view still count.
+    out.viewPlanes = ViewPlanes(corners, texel * LookupMarginTexels);
+    out.sweep = dir * (nearZ - farZ);
     out.valid = size > 0.0f && Finite(out.matrix);
     return out;
 }
@@ -88,6 +117,16 @@ bool ShadowFrustum::Intersects(const Bounds& box) const {
     if (!valid) return false;
     const auto [lo, hi] = InMap(box);
     return lo.x <= 1.0f && hi.x >= -1.0f && lo.y <= 1.0f && hi.y >= -1.0f && lo.z <= 1.0f && hi.z >= -1.0f;
+}
+
+bool ShadowFrustum::CastsIntoView(const Bounds& caster) const {
+    if (!valid) return false;
+    // The shadow is the box swept along the light through the whole map box: it misses the view
+    // when one of the view's planes has both ends of the sweep outside.
+    const Bounds swept{caster.center + sweep, caster.extents};
+    for (const glm::vec4& plane : viewPlanes)
+        if (Outside(plane, caster) && Outside(plane, swept)) return false;
+    return true;
 }
 
 ShadowFrustum::MapBox ShadowFrustum::InMap(const Bounds& world) const {

@@ -5,8 +5,11 @@
 // stretched towards the light by casterReach so things outside the view still cast into it. The
 // box's size is rounded up to whole steps and its corner snapped to whole shadow-map texels, so
 // the shadows of a still or slowly turning camera do not crawl. Needs no graphics API.
+#include <array>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/Render/Bounds.h"
 
@@ -21,6 +24,10 @@ struct ShadowFitSettings {
 
 class ShadowFrustum {
 public:
+    // How far, in texels, a lookup reads beside its point: the filter's footprint and the
+    // lookup's offset off the surface.
+    static constexpr float LookupMarginTexels = 4.0f;
+
     ShadowFrustum() = default;  // covers nothing
 
     // The light's box for a camera's view (view and projection as the renderer takes them).
@@ -34,6 +41,9 @@ public:
     float distance() const { return reach; }                     // metres from the eye that get shadows
     bool Contains(glm::vec3 world) const;                        // inside the box
     bool Intersects(const Bounds& box) const;                    // a caster's box touches the box
+    // The caster's shadow, cast along the light, can fall inside the view up to the shadow
+    // distance. The box can hold casters whose shadows fall beside the view or beyond it.
+    bool CastsIntoView(const Bounds& caster) const;
 
     struct MapBox {
         glm::vec3 lo, hi;  // in the map's clip space; larger z is farther from the light
@@ -42,6 +52,8 @@ public:
 
 private:
     glm::mat4 matrix{1.0f};
+    std::array<glm::vec4, 6> viewPlanes{};  // of the view up to the shadow distance; inside when dot >= 0
+    glm::vec3 sweep{0.0f};                  // the light's direction times the box's depth
     float texel = 0.0f;
     int size = 0;
     float reach = 0.0f;

@@ -17,9 +17,7 @@ namespace engine {
 
 class ShadowReach {
 public:
-    // How far, in shadow-map texels, a lookup reads beside its point: the filter's footprint and
-    // the lookup's offset off the surface.
-    static constexpr float MarginTexels = 4.0f;
+    static constexpr float MarginTexels = ShadowFrustum::LookupMarginTexels;
 
     // Starts over for a pass; an invalid frustum reaches nothing.
     void Reset(const ShadowFrustum& frustum, glm::vec3 eye);

@@ -109,7 +109,8 @@ void AddShadow(ScenePass& pass, const Camera& camera, const SceneSnapshot& scene
     if (!pass.shadow.frustum.IsValid()) return;
     reach.Reset(pass.shadow.frustum, camera.transform().position());
     for (const Drawable& d : scene.drawables)
-        if (d.casts && camera.ShouldDraw(d.layer, 0.0f) && pass.shadow.frustum.Intersects(d.bounds)) {
+        if (d.casts && camera.ShouldDraw(d.layer, 0.0f) && pass.shadow.frustum.Intersects(d.bounds) &&
+            pass.shadow.frustum.CastsIntoView(d.bounds)) {
             AddDrawable(pass.shadow.casters, d);
             reach.AddCaster(d.bounds);
         }

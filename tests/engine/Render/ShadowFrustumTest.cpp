@@ -118,6 +118,35 @@ TEST_F(ShadowFrustumTest, CastersAreCulledByTheirBoxes) {
     for (const Case& c : cases) EXPECT_EQ(frustum.Intersects(c.box), c.touches) << c.name;
 }
 
+TEST_F(ShadowFrustumTest, CastersWhoseShadowMissesTheViewAreLeftOut) {
+    const Pose& pose = Poses[0];
+    const ShadowFrustum frustum = FitTo(pose);
+    const glm::vec3 towardsSun = -glm::normalize(pose.sun);
+    // The side of the view the light travels towards: a shadow cast there moves further out.
+    const bool rightwards = glm::dot(camera->transform().right(), pose.sun) >= 0.0f;
+    const glm::vec3 outwards = camera->transform().right() * (rightwards ? 1.0f : -1.0f);
+    const glm::vec3 edge = InView({rightwards ? 1280.0f : 0.0f, 360}, 15.0f);
+    struct Case {
+        const char* name;
+        glm::vec3 at;
+        bool casts;
+    };
+    const Case cases[] = {
+        {"in view", InView({640, 360}, 10.0f), true},
+        {"out of sight towards the sun", InView({640, 360}, 10.0f) + towardsSun * 20.0f, true},
+        {"just beside the view's edge", edge + outwards * 1.2f, true},
+        {"beside the view, its shadow falling away", edge + outwards * 6.0f, false},
+        {"beside the view on the sun's side", edge - outwards * 40.0f + towardsSun * 10.0f, true},
+        {"past the shadow distance, away from the sun", InView({640, 360}, 60.0f) - towardsSun * 5.0f, false},
+    };
+    for (const Case& c : cases) {
+        const Bounds box{c.at, {1, 1, 1}};
+        ASSERT_TRUE(frustum.Intersects(box) || !c.casts) << c.name;
+        EXPECT_EQ(frustum.CastsIntoView(box), c.casts) << c.name;
+    }
+    EXPECT_FALSE(ShadowFrustum{}.CastsIntoView({{0, 0, 0}, {1, 1, 1}}));
+}
+
 TEST_F(ShadowFrustumTest, NoFrustumFromBrokenInput) {
     Place(Poses[0]);
     const glm::mat4 view = camera->worldToCameraMatrix(), projection = camera->projectionMatrix();

@@ -70,24 +70,28 @@ TEST_F(SceneRendererTest, DrawsOnlyActiveEnabledVisibleRenderers) {
 }
 
 // The camera looks along +z from z = -10: what lies outside its view, or is too small to cover a
-// pixel where it stands, is not drawn; the sun's shadow pass still takes what its own box holds.
+// pixel where it stands, is not drawn; the sun's shadow pass still takes what casts into the view.
 TEST_F(SceneRendererTest, DrawsOnlyWhatTheViewHoldsAndTheShadowKeepsItsOwnCasters) {
     MeshRenderer& ahead = Renderer("Ahead");
-    MeshRenderer& behind = Renderer("Behind", {0, 0, -12});
-    Renderer("Aside", {40, 0, 0});
+    MeshRenderer& behind = Renderer("Behind", {0, 3, -12});
+    MeshRenderer& aside = Renderer("Aside", {40, 0, 0});
     Renderer("TinyFarAway", {0, 0, 300}).transform().localScale = glm::vec3(0.1f);
     MeshRenderer& bigFarAway = Renderer("BigFarAway", {0, 0, 300});
     SceneObject& sunObject = SceneObject::Create("Sun");
-    sunObject.transform().SetLocalEulerAngles({90, 0, 0});  // straight down
+    sunObject.transform().SetLocalEulerAngles({30, 0, 0});  // from behind the eye, low
     sunObject.AddComponent<Light>().shadows = LightShadows::Soft;
 
     const ScenePass pass = Build().passes.at(0);
     ASSERT_EQ(pass.meshes.size(), 2u);
     EXPECT_EQ(pass.meshes[0].model, ahead.transform().localToWorldMatrix());
     EXPECT_EQ(pass.meshes[1].model, bigFarAway.transform().localToWorldMatrix());
-    bool behindCasts = false;
-    for (const MeshDraw& d : pass.shadow.casters) behindCasts |= d.model == behind.transform().localToWorldMatrix();
-    EXPECT_TRUE(behindCasts) << "just behind the eye, still inside the sun's box";
+    bool behindCasts = false, asideCasts = false;
+    for (const MeshDraw& d : pass.shadow.casters) {
+        behindCasts |= d.model == behind.transform().localToWorldMatrix();
+        asideCasts |= d.model == aside.transform().localToWorldMatrix();
+    }
+    EXPECT_TRUE(behindCasts) << "behind and above the eye, its shadow falls into the view";
+    EXPECT_FALSE(asideCasts) << "its shadow falls beside the view";
 }
 
 TEST_F(SceneRendererTest, OneDrawPerMaterialedSubMesh) {
