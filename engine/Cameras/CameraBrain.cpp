@@ -10,10 +10,21 @@ namespace engine {
 
 VirtualCamera* CameraBrain::HighestPriority() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : World::FindObjectsOfType<VirtualCamera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        if (!best || camera->priority > best->priority) best = camera;
+    int ties = 0;
+    for (VirtualCamera* camera : VirtualCamera::Live()) {
+        if (!best || camera->priority > best->priority) {
+            best = camera;
+            ties = 0;
+        } else if (camera->priority == best->priority) {
+            ++ties;
+        }
     }
+    if (ties == 0) return best;
+    // Equal priorities: the first in hierarchy order wins, as the scene walk finds it.
+    best = nullptr;
+    World::ForEachComponent<VirtualCamera>([&](VirtualCamera& camera) {
+        if (camera.isActiveAndEnabled() && (!best || camera.priority > best->priority)) best = &camera;
+    });
     return best;
 }
 

@@ -3,9 +3,22 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Core/Context.h"
 #include "engine/Scene/Transform.h"
 
 namespace engine {
+namespace {
+struct LiveVirtualCameras {
+    std::vector<VirtualCamera*> cameras;
+};
+std::vector<VirtualCamera*>& LiveList() { return Context::Current().Get<LiveVirtualCameras>().cameras; }
+}  // namespace
+
+const std::vector<VirtualCamera*>& VirtualCamera::Live() { return LiveList(); }
+
+void VirtualCamera::OnEnable() { LiveList().push_back(this); }
+
+void VirtualCamera::OnDisable() { std::erase(LiveList(), this); }
 
 CameraPose VirtualCamera::State() const {
     CameraPose pose;

@@ -5,6 +5,8 @@
 // Pose: on a dolly track the position is the track's point at pathPosition, else with a follow
 // target it is the target's position plus followOffset, else the camera's own position. With a
 // look-at target it faces the target, else it keeps its own rotation.
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -30,6 +32,14 @@ public:
 
     bool HasDolly() const { return static_cast<bool>(dollyTrack); }
     CameraPose State() const;
+
+    // Active and enabled ones, in the order they came live: a brain looks at these each frame
+    // instead of walking the scene.
+    static const std::vector<VirtualCamera*>& Live();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -35,6 +35,15 @@ TEST(CameraBrain, InactiveCamerasAreNotCandidatesAndTiesKeepTheFirst) {
     hidden.sceneObject().SetActive(false);
     brain.Refresh(0.016f);
     EXPECT_EQ(brain.LiveCamera(), &first);
+
+    // A tie goes by the hierarchy, not by which camera came live first.
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    brain.Refresh(0.016f);
+    EXPECT_EQ(brain.LiveCamera(), &first);
+    first.SetEnabled(false);
+    brain.Refresh(0.016f);
+    EXPECT_NE(brain.LiveCamera(), &first) << "a disabled camera is no candidate";
 }
 
 TEST(CameraBrain, RaisingAPriorityBlendsThereOverTheBlendTime) {
