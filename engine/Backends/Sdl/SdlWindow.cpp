@@ -37,44 +37,25 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
         return nullptr;
     }
     self->videoStarted = true;
+    // Held over the attempts below: each window destroyed would otherwise unload the driver, and
+    // the next attempt would pay for loading and starting it again.
+    self->glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::string failures;
-    // Each context kind with multisampling first, then without where the driver refuses it.
     const int wanted = std::max(settings.multisamples, 0);
-    const std::vector<int> sampleCounts = wanted > 0 ? std::vector<int>{wanted, 0} : std::vector<int>{0};
+    bool software = false;
     for (bool gles : {true, false}) {
         if (gles && !settings.allowGles) continue;
-        for (int samples : sampleCounts) {
-            RequestContext(gles, samples);
-            const std::string attempt = std::string(gles ? " GL ES 3.0, " : " GL 3.3 core, ") +
-                                        std::to_string(samples) + " samples: ";
-            self->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            settings.width, settings.height, flags);
-            if (!self->window) {
-                failures += attempt + "window: " + SDL_GetError() + ";";
-                continue;
-            }
-            self->context = SDL_GL_CreateContext(self->window);
-            if (self->context && samples > 0 && !settings.multisampleInSoftware && GlSoftwareRasterizer()) {
-                // A CPU rasterizer pays for every sample: the frame would cost over twice as much.
-                failures += attempt + "software rasterizer;";
-                SDL_GL_DeleteContext(self->context);
-                self->context = nullptr;
-                SDL_DestroyWindow(self->window);
-                self->window = nullptr;
-                continue;
-            }
-            if (self->context) {
-                self->gles = gles;
-                self->samples = samples;
-                break;
-            }
-            failures += attempt + SDL_GetError() + ";";
-            SDL_DestroyWindow(self->window);  // some drivers fix the context kind when the window is made
-            self->window = nullptr;
+        if (!self->Open(settings, flags, gles, 0, failures)) continue;
+        // Samples are asked for only once the plain context shows the rasterizer: a CPU one pays
+        // for every sample (over twice the frame), and making a context it then drops is dear.
+        software = GlSoftwareRasterizer();
+        if (wanted > 0 && (settings.multisampleInSoftware || !software)) {
+            self->Close();
+            if (!self->Open(settings, flags, gles, wanted, failures)) self->Open(settings, flags, gles, 0, failures);
         }
         if (self->context) break;
     }
@@ -92,17 +73,49 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowSettings& settings, 
         SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
         self->samples = buffers > 0 ? samples : 0;
     }
-    if (wanted > 0 && self->samples == 0) Log::Info("SDL: no multisampling from the driver; edges stay aliased");
+    if (wanted > 0 && self->samples == 0)
+        Log::Info(software && !settings.multisampleInSoftware ? "SDL: software rasterizer: no multisampling, edges stay aliased"
+                                                              : "SDL: no multisampling from the driver; edges stay aliased");
     Log::Info(std::string("SDL: ") + (self->gles ? "OpenGL ES " : "OpenGL core ") +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + std::to_string(self->samples) +
               " samples");
     return self;
 }
 
+bool SdlWindow::Open(const SdlWindowSettings& settings, uint32_t flags, bool es, int withSamples,
+                     std::string& failures) {
+    RequestContext(es, withSamples);
+    const std::string attempt =
+        std::string(es ? " GL ES 3.0, " : " GL 3.3 core, ") + std::to_string(withSamples) + " samples: ";
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                              settings.height, flags);
+    if (!window) {
+        failures += attempt + "window: " + SDL_GetError() + ";";
+        return false;
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        failures += attempt + SDL_GetError() + ";";
+        Close();  // some drivers fix the context kind when the window is made
+        return false;
+    }
+    gles = es;
+    samples = withSamples;
+    return true;
+}
+
+void SdlWindow::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    context = nullptr;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+}
+
 SdlWindow::~SdlWindow() {
     DriverAllocationScope driver;
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
+    if (glLoaded) SDL_GL_UnloadLibrary();
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (videoStarted && SDL_WasInit(0) == 0) SDL_Quit();  // also frees what SDL keeps beyond subsystems (D-Bus)
 }

@@ -2,6 +2,7 @@
 // SdlWindow: an SDL2 window with an OpenGL ES 3.0 context, or a desktop GL 3.3 core context
 // where ES is not offered. Shaders get the matching #version line from GlslHeader().
 // Destroy GL resources (GlRenderer::Shutdown) before the window.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,12 +43,16 @@ public:
 
 private:
     SdlWindow() = default;
+    // One window and context of the kind asked; false with the reason added to failures.
+    bool Open(const SdlWindowSettings& settings, uint32_t flags, bool es, int withSamples, std::string& failures);
+    void Close();
     SDL_Window* window = nullptr;
     void* context = nullptr;  // SDL_GLContext
     bool gles = false;
     int samples = 0;
     bool vsync = false;
     bool videoStarted = false;
+    bool glLoaded = false;  // SDL_GL_LoadLibrary, held for the window's life
 };
 
 }  // namespace engine
