@@ -68,7 +68,6 @@ static void HookArrays(GLenum mode, GLint first, GLsizei count) {
     *arraysSlot = real;
     real(mode, first, count);
     realArrays = *arraysSlot;
-    if (instancedSlot) realInstanced = *instancedSlot;
     Rehook();
 }
 
@@ -94,7 +93,6 @@ __attribute__((constructor)) static void Start(void) {
     }
     realElements = *elementsSlot;
     realArrays = *arraysSlot;
-    if (instancedSlot) realInstanced = *instancedSlot;
     Rehook();
 }
 
