@@ -81,6 +81,7 @@ struct UiQuad {
     bool clipped = false;
     PixelRect clip;                          // used when clipped
     bool isText = false;                     // a glyph; only counted apart
+    bool opaque = false;                     // hides what is under it: opaque texels at full alpha, axis-aligned
 
     static UiQuad Rect(const PixelRect& rect, Color color, std::shared_ptr<const Texture> texture = nullptr,
                        glm::vec2 uvMin = {0, 0}, glm::vec2 uvMax = {1, 1});

@@ -86,8 +86,13 @@ void Image::PopulateMesh(UiMeshBuilder& builder) const {
 }
 
 void Image::PopulateSimple(UiMeshBuilder& builder, const Rect& r) const {
-    builder.AddRect(r.min(), r.max(), DrawUvMin(sprite.get()), DrawUvMax(sprite.get()), DrawColor(),
-                    TextureOf(sprite.get()));
+    const Sprite* s = sprite.get();
+    const bool solid = !s || !s->texture || (s->solidInside && s->border == glm::vec4(0.0f));
+    if (solid) {
+        builder.AddSolidRect(r.min(), r.max(), DrawUvMin(s), DrawUvMax(s), DrawColor(), TextureOf(s));
+    } else {
+        builder.AddRect(r.min(), r.max(), DrawUvMin(s), DrawUvMax(s), DrawColor(), TextureOf(s));
+    }
 }
 
 void Image::PopulateSliced(UiMeshBuilder& builder, const Rect& r) const {
@@ -108,8 +113,13 @@ void Image::PopulateSliced(UiMeshBuilder& builder, const Rect& r) const {
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            builder.AddRect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, DrawColor(),
-                            texture);
+            const glm::vec2 from{xs[i], ys[j]}, to{xs[i + 1], ys[j + 1]};
+            const glm::vec2 uvFrom{us[i], vs[j + 1]}, uvTo{us[i + 1], vs[j]};
+            if (i == 1 && j == 1 && sprite->solidInside) {
+                builder.AddSolidRect(from, to, uvFrom, uvTo, DrawColor(), texture);
+            } else {
+                builder.AddRect(from, to, uvFrom, uvTo, DrawColor(), texture);
+            }
         }
     }
 }

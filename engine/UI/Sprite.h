@@ -25,6 +25,7 @@ struct Sprite {
     Rect rect;                   // pixels in the texture, (x, y) the top-left corner
     glm::vec4 border{0.0f};      // pixels kept unstretched: left, bottom, right, top
     float pixelsPerUnit = 1.0f;  // texture pixels per UI unit at native size
+    bool solidInside = false;    // every texel inside the border (the whole, without one) is opaque
 
     // The whole texture as one sprite, packed when it is small enough.
     static std::shared_ptr<Sprite> Create(std::string name, std::shared_ptr<Texture2D> texture,

@@ -87,7 +87,10 @@ std::shared_ptr<Sprite> Shape(const ShapeKey& key, glm::vec4 border, const std::
 
 std::shared_ptr<Sprite> SpriteFactory::Solid(int size) {
     int s = Side(size);
-    return Shape({"Solid", s, s, 0.0f}, glm::vec4(0.0f), [&] { return std::make_shared<Texture2D>(s, s, Color::White()); });
+    auto sprite =
+        Shape({"Solid", s, s, 0.0f}, glm::vec4(0.0f), [&] { return std::make_shared<Texture2D>(s, s, Color::White()); });
+    sprite->solidInside = true;
+    return sprite;
 }
 
 std::shared_ptr<Sprite> SpriteFactory::RoundedRect(int width, int height, float radius) {
@@ -95,8 +98,10 @@ std::shared_ptr<Sprite> SpriteFactory::RoundedRect(int width, int height, float 
     float r = std::clamp(std::isfinite(radius) ? radius : 0.0f, 0.0f, std::min(w, h) * 0.5f);
     glm::vec2 half(w * 0.5f, h * 0.5f);
     float b = std::ceil(r);
-    return Shape({"RoundedRect", w, h, r}, glm::vec4(b, b, b, b),
-                 [&] { return Paint(w, h, [&](glm::vec2 p) { return RoundedBoxDistance(p - half, half, r); }); });
+    auto sprite = Shape({"RoundedRect", w, h, r}, glm::vec4(b, b, b, b),
+                        [&] { return Paint(w, h, [&](glm::vec2 p) { return RoundedBoxDistance(p - half, half, r); }); });
+    sprite->solidInside = true;  // the corners' curves lie wholly in the border
+    return sprite;
 }
 
 std::shared_ptr<Sprite> SpriteFactory::Circle(int diameter) {

@@ -35,6 +35,17 @@ void UiMeshBuilder::AddRect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::
             color, std::move(texture), isText);
 }
 
+void UiMeshBuilder::AddSolidRect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,
+                                 std::shared_ptr<const Texture> texture) {
+    AddRect(min, max, uvMin, uvMax, color, std::move(texture));
+    UiQuad& quad = out.back();
+    const UiVertex* c = quad.corners;
+    // A rotated rect would need more than a rect to say what it hides.
+    const bool axisAligned = c[0].position.y == c[1].position.y && c[1].position.x == c[2].position.x &&
+                             c[2].position.y == c[3].position.y && c[3].position.x == c[0].position.x;
+    quad.opaque = axisAligned && c[0].color.a >= 1.0f;
+}
+
 void UiMeshBuilder::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 uvA, glm::vec2 uvB, glm::vec2 uvC,
                                 Color color, std::shared_ptr<const Texture> texture) {
     AddQuad({a, b, c, c}, {uvA, uvB, uvC, uvC}, color, std::move(texture));

@@ -25,6 +25,9 @@ public:
     // A solid or textured axis-aligned rect in local space with a uv rect.
     void AddRect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,
                  std::shared_ptr<const Texture> texture, bool isText = false);
+    // The same, for a rect whose texels are all opaque: at full alpha it hides what is under it.
+    void AddSolidRect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,
+                      std::shared_ptr<const Texture> texture);
     void AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 uvA, glm::vec2 uvB, glm::vec2 uvC, Color color,
                      std::shared_ptr<const Texture> texture);  // a quad with two equal corners
 

@@ -129,6 +129,47 @@ TEST_F(GlRendererTest, CoverageAndColourTexturesDrawInOneUiBatch) {
     for (int c : grey) EXPECT_NEAR(c, 128, 2);
 }
 
+// The world is left unshaded under UI marked opaque. A quad so marked but drawn at half alpha
+// shows that: under it the clear colour shows, not the world. Everywhere else the world shows,
+// in a later frame too, and in a picture drawn into a texture.
+TEST_F(GlRendererTest, TheWorldIsLeftOutOnlyUnderOpaqueUi) {
+    auto red = std::make_shared<Material>(ShaderName::Unlit);
+    red->SetMainColor(Color::Red());
+    auto quad = ColouredQuad();
+    quad->SetColors({});
+    const MeshDraw wall{quad, glm::scale(glm::mat4(1.0f), glm::vec3(4.0f)), red, -1};
+    auto near = [](const Bitmap& image, int x, int y, std::array<int, 3> want) {
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+        return std::abs(p[0] - want[0]) <= 2 && std::abs(p[1] - want[1]) <= 2 && std::abs(p[2] - want[2]) <= 2;
+    };
+    DrawList frame = FacingFrame();
+    frame.passes[0].meshes.push_back(wall);
+    const float w = static_cast<float>(frame.screenWidth), h = static_cast<float>(frame.screenHeight);
+    UiQuad marked = UiQuad::Rect({0, 0, w / 2, h}, Color{1, 1, 1, 0.5f});
+    marked.opaque = true;
+    frame.ui.push_back(marked);
+    frame.ui.push_back(UiQuad::Rect({w / 2, 0, w / 2, h}, Color{1, 1, 1, 0.5f}));
+    renderer->Render(frame);
+    Bitmap image = renderer->ReadPixels();
+    const int y = image.height / 2;
+    EXPECT_TRUE(near(image, image.width / 4, y, {128, 128, 128})) << "the world is drawn under opaque UI";
+    EXPECT_TRUE(near(image, 3 * image.width / 4, y, {255, 128, 128})) << "the world is missing under see-through UI";
+
+    // The next frame has no such quad: the world shows all over.
+    frame.ui.clear();
+    renderer->Render(frame);
+    image = renderer->ReadPixels();
+    EXPECT_TRUE(near(image, image.width / 4, y, {255, 0, 0})) << "the last frame's UI still hides the world";
+
+    // A picture drawn into a texture is not under the screen's UI.
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    frame.passes[0].camera.target = target;
+    frame.ui.push_back(marked);
+    renderer->Render(frame);
+    Bitmap offscreen = renderer->ReadPixels(target.get());
+    EXPECT_TRUE(near(offscreen, 4, 16, {255, 0, 0})) << "the screen's UI hides the world in a texture";
+}
+
 // Each batch fetches only what it draws from: coverage among plain quads, both pages, plain
 // colour alone and a colour image alone each show their own colour.
 TEST_F(GlRendererTest, EveryKindOfUiBatchShowsItsQuadsColours) {

@@ -17,6 +17,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Render/ClosedSurface.h"
 #include "engine/Render/Texture2D.h"
+#include "engine/Render/UiOccluders.h"
 
 namespace engine {
 namespace {
@@ -316,6 +317,7 @@ void GlRenderer::Render(const DrawList& frame) {
     }
     lastScreenWidth = frame.screenWidth;
     lastScreenHeight = frame.screenHeight;
+    FindUiOccluders(frame.ui, uiOccluders);
     for (const ScenePass& pass : frame.passes) DrawPass(pass, frame.screenWidth, frame.screenHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, frame.screenWidth, frame.screenHeight);
@@ -348,6 +350,7 @@ void GlRenderer::DrawPass(const ScenePass& pass, int screenWidth, int screenHeig
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    if (!pass.camera.target) DrawUiOccluders(width, height);
     glm::mat4 viewProjection = pass.camera.projection * pass.camera.view;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -713,6 +716,42 @@ void GlRenderer::DrawLines(const ScenePass& pass, const glm::mat4& viewProjectio
     StreamAttributes<StreamVertex>();
     DriverAllocationScope driver;
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlRenderer::DrawUiOccluders(int screenWidth, int screenHeight) {
+    if (uiOccluders.empty() || screenWidth <= 0 || screenHeight <= 0) return;
+    std::vector<StreamVertex>& vertices = streamVertices;
+    vertices.clear();
+    for (const PixelRect& r : uiOccluders) {
+        const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+        for (glm::vec2 p : {glm::vec2(x0, y0), glm::vec2(x1, y0), glm::vec2(x1, y1), glm::vec2(x0, y0), glm::vec2(x1, y1),
+                            glm::vec2(x0, y1)})
+            vertices.push_back({{p.x, p.y, 0.0f}, {0, 0}, {}});
+    }
+    // Screen pixels (y down) to the near plane: the world's pixels under the UI then fail the
+    // depth test and are never shaded. The UI is drawn over them later.
+    glm::mat4 toNear(0.0f);
+    toNear[0][0] = 2.0f / static_cast<float>(screenWidth);
+    toNear[1][1] = -2.0f / static_cast<float>(screenHeight);
+    toNear[3] = glm::vec4(-1.0f, 1.0f, -1.0f, 1.0f);
+    glUseProgram(lineProgram.program.Id());
+    glUniformMatrix4fv(lineProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(toNear));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
+    SetCulling(Faces::Both);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(streamVao.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    StreamAttributes<StreamVertex>();
+    {
+        DriverAllocationScope driver;
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::DrawUi(const DrawList& frame) {

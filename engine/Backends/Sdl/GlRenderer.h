@@ -146,6 +146,7 @@ private:
     void SetPassUniforms(MeshProgram& p, const ScenePass& pass, const glm::mat4& viewProjection, bool shadowed);
     void SortMeshes(const ScenePass& pass, bool shadowed);
     void DrawLines(const ScenePass& pass, const glm::mat4& viewProjection);
+    void DrawUiOccluders(int screenWidth, int screenHeight);  // near depth where the UI hides the world
     void DrawUi(const DrawList& frame);
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture, bool& storedTopFirst);  // white when null
@@ -186,6 +187,7 @@ private:
     std::vector<StreamVertex> streamVertices;
     std::vector<uint32_t> streamIndices;
     std::vector<UiBatch> batches;
+    std::vector<PixelRect> uiOccluders;  // this frame's
 };
 
 }  // namespace engine

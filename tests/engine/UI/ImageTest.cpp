@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
@@ -171,6 +174,72 @@ TEST_F(ImageTest, NativeSizeTakesTheSpriteSize) {
     image->sprite = nullptr;
     image->SetNativeSize();  // nothing to measure: unchanged
     EXPECT_EQ(image->rectTransform()->size(), glm::vec2(40, 20));
+}
+
+// Only quads that leave nothing under them visible may hide the world: full alpha, opaque
+// texels, unrotated. Of a rounded panel that is its middle slice alone.
+TEST_F(ImageTest, OnlyOpaqueUnrotatedQuadsAtFullAlphaHideWhatIsUnderThem) {
+    auto opaqueCount = [](const std::vector<UiQuad>& quads) {
+        return std::count_if(quads.begin(), quads.end(), [](const UiQuad& q) { return q.opaque; });
+    };
+    auto texture = std::make_shared<Texture2D>(8, 8, Color::White());
+    struct Case {
+        const char* name;
+        std::shared_ptr<Sprite> sprite;
+        ImageType type;
+        float colourAlpha, groupAlpha;
+        bool rotated;
+        long opaque;
+    };
+    const Case cases[] = {
+        {"plain colour", nullptr, ImageType::Simple, 1.0f, 1.0f, false, 1},
+        {"plain colour, half alpha", nullptr, ImageType::Simple, 0.5f, 1.0f, false, 0},
+        {"plain colour in a fading group", nullptr, ImageType::Simple, 1.0f, 0.99f, false, 0},
+        {"plain colour, turned", nullptr, ImageType::Simple, 1.0f, 1.0f, true, 0},
+        {"solid sprite", SpriteFactory::Solid(), ImageType::Simple, 1.0f, 1.0f, false, 1},
+        {"rounded panel, sliced", SpriteFactory::RoundedRect(32, 32, 8), ImageType::Sliced, 1.0f, 1.0f, false, 1},
+        {"rounded panel, stretched whole", SpriteFactory::RoundedRect(32, 32, 8), ImageType::Simple, 1.0f, 1.0f, false, 0},
+        {"circle", SpriteFactory::Circle(32), ImageType::Simple, 1.0f, 1.0f, false, 0},
+        {"any other picture", Sprite::Create("picture", texture), ImageType::Simple, 1.0f, 1.0f, false, 0},
+    };
+    for (const Case& c : cases) {
+        image->sprite = c.sprite;
+        image->type = c.type;
+        image->color = Color{0.2f, 0.4f, 0.6f, c.colourAlpha};
+        std::vector<UiQuad> quads;
+        UiMeshBuilder builder(quads, ScreenHeight);
+        builder.Begin(c.rotated ? glm::rotate(glm::mat4(1.0f), 0.3f, glm::vec3(0, 0, 1)) : glm::mat4(1.0f), c.groupAlpha);
+        image->Populate(builder);
+        EXPECT_EQ(opaqueCount(quads), c.opaque) << c.name;
+    }
+    // The sliced panel's opaque quad is its middle: inside the 8 pixel border all round.
+    image->sprite = SpriteFactory::RoundedRect(32, 32, 8);
+    image->type = ImageType::Sliced;
+    image->color = Color::White();
+    const auto quads = Draw();
+    const auto middle = std::find_if(quads.begin(), quads.end(), [](const UiQuad& q) { return q.opaque; });
+    ASSERT_NE(middle, quads.end());
+    const PixelRect r = Bounds({*middle});
+    EXPECT_EQ(r.x, 8.0f);
+    EXPECT_EQ(r.width, 84.0f);
+    EXPECT_EQ(r.height, 34.0f);
+}
+
+// Images trust a shape that says it is solid inside its border: every texel there must be.
+TEST(SpriteFactoryTest, ShapesSaidSolidInsideAreOpaqueThere) {
+    const std::shared_ptr<Sprite> sprites[] = {SpriteFactory::Solid(), SpriteFactory::RoundedRect(32, 32, 8),
+                                               SpriteFactory::RoundedRect(40, 30, 9.5f), SpriteFactory::RoundedRect(16, 16, 0.4f),
+                                               SpriteFactory::RoundedRect(24, 12, 100.0f)};
+    for (const auto& sprite : sprites) {
+        ASSERT_TRUE(sprite->solidInside) << sprite->name;
+        const Texture2D& t = *sprite->texture;
+        const glm::vec4 b = sprite->border;  // left, bottom, right, top; rows run down
+        for (int y = static_cast<int>(b.w); y < t.Height() - static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(b.x); x < t.Width() - static_cast<int>(b.z); ++x)
+                ASSERT_EQ(t.GetPixel(x, y).a, 1.0f) << sprite->name << " " << t.Width() << "x" << t.Height() << " at " << x
+                                                   << "," << y;
+    }
+    EXPECT_FALSE(SpriteFactory::Circle(32)->solidInside);
 }
 
 TEST(SpriteFactoryTest, ShapesAreWhiteWithTransparentSurroundings) {
