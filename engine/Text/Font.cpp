@@ -75,14 +75,20 @@ std::unique_ptr<GlyphAtlas> Font::Build(int pixelSize) const {
     const int width = TextureAtlas::PageSize - 2 * AtlasRegion::Gutter;
     int side = 32;
     std::vector<unsigned char> alpha;
+    std::vector<stbrp_rect> rects(ascii.size() + latin.size() + extra.size());
     for (;; side *= 2) {
         alpha.assign(static_cast<size_t>(width) * static_cast<size_t>(side), 0);
         stbtt_pack_context pack;
         if (!stbtt_PackBegin(&pack, alpha.data(), width, side, 0, 1, nullptr)) break;
-        int packed = stbtt_PackFontRanges(&pack, face->bytes.data(), 0, ranges, 3);
+        // The boxes are placed first: glyphs are drawn only into a sheet that holds them all.
+        const int count = stbtt_PackFontRangesGatherRects(&pack, &face->info, ranges, 3, rects.data());
+        stbtt_PackFontRangesPackRects(&pack, rects.data(), count);
+        const bool fits = std::all_of(rects.begin(), rects.begin() + count, [](const stbrp_rect& r) { return r.was_packed != 0; });
+        const bool last = fits || side >= 8192;
+        if (last) stbtt_PackFontRangesRenderIntoRects(&pack, &face->info, ranges, 3, rects.data());
         stbtt_PackEnd(&pack);
-        if (packed || side >= 8192) {
-            if (!packed) Log::Warning("FONT: " + name + " at " + std::to_string(pixelSize) + " px does not fit 8192 px; some glyphs are missing");
+        if (last) {
+            if (!fits) Log::Warning("FONT: " + name + " at " + std::to_string(pixelSize) + " px does not fit 8192 px; some glyphs are missing");
             break;
         }
     }

@@ -175,6 +175,25 @@ TEST_F(TextLayoutTest, AtlasHoldsGermanLettersAndIsBuiltOncePerSize) {
     EXPECT_EQ(atlas.GetTexture()->Format(), TextureFormat::Alpha8);  // coverage only, a byte a pixel
 }
 
+// Small sizes fit the first sheet tried, large ones need taller sheets: either way each glyph's
+// box on the page holds its drawing.
+TEST_F(TextLayoutTest, EveryGlyphIsDrawnIntoItsBoxAtSmallAndLargeSizes) {
+    for (int size : {8, 24, 64, 160}) {
+        const GlyphAtlas& atlas = font->Atlas(size);
+        const Texture2D& page = *atlas.GetTexture();
+        for (char32_t code : {U'A', U'g', U'~', U'\u00DF', U'\u20AC'}) {
+            const Glyph* glyph = atlas.Find(code);
+            ASSERT_NE(glyph, nullptr) << size << " " << static_cast<uint32_t>(code);
+            const int x0 = static_cast<int>(glyph->uv0.x * page.Width()), x1 = static_cast<int>(glyph->uv1.x * page.Width());
+            const int y0 = static_cast<int>(glyph->uv0.y * page.Height()), y1 = static_cast<int>(glyph->uv1.y * page.Height());
+            int inked = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) inked += page.GetPixel(x, y).a > 0.5f ? 1 : 0;
+            EXPECT_GT(inked, (x1 - x0) * (y1 - y0) / 10) << "size " << size << ", code " << static_cast<uint32_t>(code);
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, QuadsCarryTheAtlasAndTheClip) {
     auto layout = TextLayout::Layout(*font, "Ab", settings, PixelRect{0, 0, 100, 20});
     std::vector<UiQuad> quads;
