@@ -707,15 +707,19 @@ void GlRenderer::DrawLines(const ScenePass& pass, const glm::mat4& viewProjectio
             vertices.push_back(v);
         }
     }
+    DrawStreamed(GL_LINES, viewProjection);
+}
+
+void GlRenderer::DrawStreamed(GLenum mode, const glm::mat4& viewProjection) {
     glUseProgram(lineProgram.program.Id());
     glUniformMatrix4fv(lineProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(streamVao.Id());
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamVertices.size() * sizeof(StreamVertex)),
+                 streamVertices.data(), GL_STREAM_DRAW);
     StreamAttributes<StreamVertex>();
     DriverAllocationScope driver;
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+    glDrawArrays(mode, 0, static_cast<GLsizei>(streamVertices.size()));
 }
 
 void GlRenderer::DrawUiOccluders(int screenWidth, int screenHeight) {
@@ -734,23 +738,13 @@ void GlRenderer::DrawUiOccluders(int screenWidth, int screenHeight) {
     toNear[0][0] = 2.0f / static_cast<float>(screenWidth);
     toNear[1][1] = -2.0f / static_cast<float>(screenHeight);
     toNear[3] = glm::vec4(-1.0f, 1.0f, -1.0f, 1.0f);
-    glUseProgram(lineProgram.program.Id());
-    glUniformMatrix4fv(lineProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(toNear));
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDisable(GL_BLEND);
     SetCulling(Faces::Both);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_TRUE);
-    glBindVertexArray(streamVao.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    StreamAttributes<StreamVertex>();
-    {
-        DriverAllocationScope driver;
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    }
+    DrawStreamed(GL_TRIANGLES, toNear);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 

@@ -147,6 +147,7 @@ private:
     void SortMeshes(const ScenePass& pass, bool shadowed);
     void DrawLines(const ScenePass& pass, const glm::mat4& viewProjection);
     void DrawUiOccluders(int screenWidth, int screenHeight);  // near depth where the UI hides the world
+    void DrawStreamed(GLenum mode, const glm::mat4& viewProjection);  // streamVertices, with the line program
     void DrawUi(const DrawList& frame);
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture, bool& storedTopFirst);  // white when null
