@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
 #include <epoxy/gl.h>
 
 #include "engine/Backends/Sdl/DriverAllocationScope.h"
@@ -113,8 +112,7 @@ void SdlWindow::Close() {
 
 SdlWindow::~SdlWindow() {
     DriverAllocationScope driver;
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
+    Close();
     if (glLoaded) SDL_GL_UnloadLibrary();
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (videoStarted && SDL_WasInit(0) == 0) SDL_Quit();  // also frees what SDL keeps beyond subsystems (D-Bus)
