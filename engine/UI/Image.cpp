@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/UI/RectTransform.h"
@@ -39,6 +40,16 @@ glm::vec2 DrawUvMax(const Sprite* sprite) {
 UvMap MapFor(const Sprite* sprite, const Rect& r) { return UvMap{r, DrawUvMin(sprite), DrawUvMax(sprite)}; }
 
 std::shared_ptr<const Texture> TextureOf(const Sprite* sprite) { return sprite ? sprite->DrawTexture() : nullptr; }
+
+// A rect whose texels are all opaque may hide what is under it; the builder says whether it does.
+void AddRect(UiMeshBuilder& builder, bool solid, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+             Color color, std::shared_ptr<const Texture> texture) {
+    if (solid) {
+        builder.AddSolidRect(min, max, uvMin, uvMax, color, std::move(texture));
+    } else {
+        builder.AddRect(min, max, uvMin, uvMax, color, std::move(texture));
+    }
+}
 
 float FloorAngle(float a) { return a - TwoPi * std::floor(a / TwoPi); }  // into [0, 2 pi)
 
@@ -88,11 +99,7 @@ void Image::PopulateMesh(UiMeshBuilder& builder) const {
 void Image::PopulateSimple(UiMeshBuilder& builder, const Rect& r) const {
     const Sprite* s = sprite.get();
     const bool solid = !s || !s->texture || (s->solidInside && s->border == glm::vec4(0.0f));
-    if (solid) {
-        builder.AddSolidRect(r.min(), r.max(), DrawUvMin(s), DrawUvMax(s), DrawColor(), TextureOf(s));
-    } else {
-        builder.AddRect(r.min(), r.max(), DrawUvMin(s), DrawUvMax(s), DrawColor(), TextureOf(s));
-    }
+    AddRect(builder, solid, r.min(), r.max(), DrawUvMin(s), DrawUvMax(s), DrawColor(), TextureOf(s));
 }
 
 void Image::PopulateSliced(UiMeshBuilder& builder, const Rect& r) const {
@@ -113,13 +120,9 @@ void Image::PopulateSliced(UiMeshBuilder& builder, const Rect& r) const {
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            const glm::vec2 from{xs[i], ys[j]}, to{xs[i + 1], ys[j + 1]};
-            const glm::vec2 uvFrom{us[i], vs[j + 1]}, uvTo{us[i + 1], vs[j]};
-            if (i == 1 && j == 1 && sprite->solidInside) {
-                builder.AddSolidRect(from, to, uvFrom, uvTo, DrawColor(), texture);
-            } else {
-                builder.AddRect(from, to, uvFrom, uvTo, DrawColor(), texture);
-            }
+            const bool middle = i == 1 && j == 1;  // the border holds the corners' curves
+            AddRect(builder, middle && sprite->solidInside, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1]},
+                    {us[i + 1], vs[j]}, DrawColor(), texture);
         }
     }
 }
