@@ -115,6 +115,7 @@ private:
         bool Contains(int x, int y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
     };
 
+    void SetTypeData(const engine::TerrainData& data, int x, int y, int typeIndex, bool value);
     bool Usable() const { return terrainData() != nullptr; }
     bool GridMatches() const { return m_ValidityResolution == PatchesResolution; }
     PatchRange RangeOf(PatchRect uvRect) const;

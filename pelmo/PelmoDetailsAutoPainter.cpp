@@ -10,6 +10,7 @@
 #include "engine/Terrain/Terrain.h"
 #include "pelmo/LatticeNoise.h"
 #include "pelmo/PelmoDetailsAutoPainter/AutoPaint.h"
+#include "pelmo/PelmoDetailsAutoPainter/MaskSampler.h"
 #include "pelmo/PelmoTerrainTool.h"
 
 namespace Korvane::Pelmo {
@@ -20,44 +21,21 @@ float Clamp01(float t) { return std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f)
 
 int Wrapped(int seed, int64_t offset) { return static_cast<int>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(offset)); }
 
-// The 2x2 blend of f(row, column) at pos (column, row); the last row and column blend with themselves.
-template <class F>
-float Bilinear(glm::vec2 pos, int columns, int rows, F&& value) {
+// The 2x2 blend at pos (column, row) of layers [first, first + count), each handed to out(layer, value);
+// texel(row, column) gives the layers there, or null for none. The last row and column blend
+// with themselves. One lookup per corner serves every layer: this runs per cell.
+template <class F, class Out>
+void BilinearLayers(glm::vec2 pos, int columns, int rows, size_t first, size_t count, F&& texel, Out&& out) {
     const int c = static_cast<int>(std::floor(pos.x)), r = static_cast<int>(std::floor(pos.y));
     const int c1 = c >= columns - 1 ? c : c + 1;
     const int r1 = r >= rows - 1 ? r : r + 1;
     const float fx = pos.x - static_cast<float>(c), fy = pos.y - static_cast<float>(r);
-    return (1 - fx) * (1 - fy) * value(r, c) + fx * (1 - fy) * value(r, c1) + (1 - fx) * fy * value(r1, c) +
-           fx * fy * value(r1, c1);
-}
-
-int WrapOrClamp(int i, int size, engine::WrapMode mode) {
-    if (mode == engine::WrapMode::Clamp) return std::clamp(i, 0, size - 1);
-    const int m = i % size;
-    return m < 0 ? m + size : m;
-}
-
-// The texture's bilinear colour at (u, v), texel centres at half steps, tiled by its wrap mode;
-// v runs up the texture, whose rows run top to bottom.
-engine::Color SampleTexture(const engine::Texture2D& texture, glm::vec2 uv) {
-    const int w = texture.Width(), h = texture.Height();
-    if (w <= 0 || h <= 0 || !std::isfinite(uv.x) || !std::isfinite(uv.y)) return engine::Color::Clear();
-    const float fx = uv.x * static_cast<float>(w) - 0.5f, fy = (1 - uv.y) * static_cast<float>(h) - 0.5f;
-    const float x0f = std::floor(fx), y0f = std::floor(fy);
-    const float tx = fx - x0f, ty = fy - y0f;
-    const int x0 = static_cast<int>(std::clamp(x0f, -1e6f, 1e6f)), y0 = static_cast<int>(std::clamp(y0f, -1e6f, 1e6f));
-    const auto& bytes = texture.Pixels();  // read in place: this runs per cell and rule
-    auto pixel = [&](int x, int y) {
-        return &bytes[(static_cast<size_t>(WrapOrClamp(y, h, texture.wrapMode)) * static_cast<size_t>(w) +
-                       static_cast<size_t>(WrapOrClamp(x, w, texture.wrapMode))) * 4];
-    };
-    const uint8_t *a = pixel(x0, y0), *b = pixel(x0 + 1, y0), *c = pixel(x0, y0 + 1), *d = pixel(x0 + 1, y0 + 1);
-    auto mix = [&](int k) {
-        const float top = static_cast<float>(a[k]) * (1 - tx) + static_cast<float>(b[k]) * tx;
-        const float bottom = static_cast<float>(c[k]) * (1 - tx) + static_cast<float>(d[k]) * tx;
-        return (top * (1 - ty) + bottom * ty) / 255.0f;
-    };
-    return {mix(0), mix(1), mix(2), mix(3)};
+    const std::vector<float>* corners[4] = {texel(r, c), texel(r, c1), texel(r1, c), texel(r1, c1)};
+    const float weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    for (size_t k = first; k < first + count; ++k) {
+        auto at = [&](int i) { return corners[i] && k < corners[i]->size() ? (*corners[i])[k] : 0.0f; };
+        out(k, weights[0] * at(0) + weights[1] * at(1) + weights[2] * at(2) + weights[3] * at(3));
+    }
 }
 
 }  // namespace
@@ -183,56 +161,78 @@ float PelmoDetailsAutoPainter::SampleFromDivided(int alphaIndex, glm::vec2 pos) 
 
 float PelmoDetailsAutoPainter::SampleBilinearFromDivided(int alphaIndex, glm::vec2 pos) const {
     if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) return 0.0f;
-    return Bilinear(pos, alphaMapWidth, alphaMapHeight, [&](int r, int c) { return GetSplatValue(r, c, alphaIndex); });
+    float value = 0;
+    if (alphaIndex >= 0)
+        BilinearLayers(pos, alphaMapWidth, alphaMapHeight, static_cast<size_t>(alphaIndex), 1, [&](int r, int c) { return CachedTexel(r, c); },
+                       [&](size_t, float v) { value = v; });
+    return value;
 }
 
-float PelmoDetailsAutoPainter::AlphaMapValue(int row, int column, int layer) const {
-    if (row < 0 || column < 0 || layer < 0 || static_cast<size_t>(row) >= m_AlphaMaps.size()) return 0.0f;
+const std::vector<float>* PelmoDetailsAutoPainter::AlphaMapTexel(int row, int column) const {
+    if (row < 0 || column < 0 || static_cast<size_t>(row) >= m_AlphaMaps.size()) return nullptr;
     const auto& line = m_AlphaMaps[static_cast<size_t>(row)];
-    if (static_cast<size_t>(column) >= line.size() || static_cast<size_t>(layer) >= line[static_cast<size_t>(column)].size()) return 0.0f;
-    return line[static_cast<size_t>(column)][static_cast<size_t>(layer)];
+    return static_cast<size_t>(column) < line.size() ? &line[static_cast<size_t>(column)] : nullptr;
 }
 
 float PelmoDetailsAutoPainter::SampleBilinear(int alphaIndex, glm::vec2 pos) const {
     if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) return 0.0f;
     const int rows = static_cast<int>(m_AlphaMaps.size());
     const int columns = rows > 0 ? static_cast<int>(m_AlphaMaps[0].size()) : 0;
-    return Bilinear(pos, columns, rows, [&](int r, int c) { return AlphaMapValue(r, c, alphaIndex); });
+    float value = 0;
+    if (alphaIndex >= 0)
+        BilinearLayers(pos, columns, rows, static_cast<size_t>(alphaIndex), 1, [&](int r, int c) { return AlphaMapTexel(r, c); },
+                       [&](size_t, float v) { value = v; });
+    return value;
 }
 
 // --- Rules -----------------------------------------------------------------------------------
 
-bool PelmoDetailsAutoPainter::IsSplatPaintable(float x, float z) const {
+bool PelmoDetailsAutoPainter::IsSplatPaintable(float x, float z) const { return IsSplatPaintable(x, z, NoDetailLayers()); }
+
+bool PelmoDetailsAutoPainter::IsSplatPaintable(float x, float z, const std::vector<int>& noDetailLayers) const {
+    const glm::vec2 pos(x * static_cast<float>(alphaMapWidth), z * static_cast<float>(alphaMapHeight));
+    for (const int k : noDetailLayers)
+        if (SampleFromDivided(k, pos) > 0) return false;
+    return true;
+}
+
+std::vector<int> PelmoDetailsAutoPainter::NoDetailLayers() const {
+    std::vector<int> layers;
     const engine::Terrain* terrain = m_Terrain.get();
     const PelmoTerrainTool* tool = m_TerrainTool.get();
     const engine::TerrainData* data = terrain ? terrain->terrainData.get() : nullptr;
-    if (!tool || !data) return true;
-    const glm::vec2 pos(x * static_cast<float>(alphaMapWidth), z * static_cast<float>(alphaMapHeight));
+    if (!tool || !data) return layers;
     for (const auto& slot : tool->LayerSlots) {
         if (!slot.Layer || !slot.Layer->noDetailOnLayer) continue;
         const int k = PelmoTerrainTool::GetPelmoLayerIndex(*slot.Layer, *data);
-        if (k >= 0 && SampleFromDivided(k, pos) > 0) return false;  // -1: the layer is not on this terrain
+        if (k >= 0) layers.push_back(k);  // -1: the layer is not on this terrain
     }
-    return true;
+    return layers;
 }
 
 void PelmoDetailsAutoPainter::SampleTerrainData(float x, float y, TerrainSample& result, bool useDividedData) const {
     const engine::TerrainData& data = *m_Terrain->terrainData;
     const PelmoTerrainTool* tool = m_TerrainTool.get();  // looked up once: this runs per cell
-    auto read = [&](int layer, glm::vec2 pos) {
-        return useDividedData ? SampleBilinearFromDivided(layer, pos) : SampleBilinear(layer, pos);
-    };
     result.UV = {x, y};
     result.Height = data.GetInterpolatedHeight(x, y);
     result.Normal = data.GetInterpolatedNormal(x, y);
     result.SlopeAngle = std::acos(std::clamp(result.Normal.y, -1.0f, 1.0f)) * 57.29578f;
 
     const glm::vec2 pos(x * static_cast<float>(alphaMapWidth), y * static_cast<float>(alphaMapHeight));
-    const float base = read(0, pos);
-    float total = base, best = 0;
     auto& weights = result.LayerWeights;
+    float base = 0;
+    std::fill(weights.begin(), weights.end(), 0.0f);
+    auto keep = [&](size_t layer, float value) { (layer == 0 ? base : weights[layer - 1]) = value; };
+    if (std::isfinite(pos.x) && std::isfinite(pos.y)) {
+        if (useDividedData)
+            BilinearLayers(pos, alphaMapWidth, alphaMapHeight, 0, weights.size() + 1, [&](int r, int c) { return CachedTexel(r, c); }, keep);
+        else
+            BilinearLayers(pos, m_AlphaMaps.empty() ? 0 : static_cast<int>(m_AlphaMaps[0].size()), static_cast<int>(m_AlphaMaps.size()),
+                           0, weights.size() + 1, [&](int r, int c) { return AlphaMapTexel(r, c); }, keep);
+    }
+    float total = base, best = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
-        float w = read(static_cast<int>(i) + 1, pos);
+        float w = weights[i];
         const auto* slot = tool ? tool->GetLayerSlot(static_cast<int>(i)) : nullptr;
         if (slot && slot->Layer) {
             const PelmoTerrainLayer& layer = *slot->Layer;
@@ -281,13 +281,17 @@ bool PelmoDetailsAutoPainter::LayerIsValid(const LayerDefinition& layer) const {
 int PelmoDetailsAutoPainter::PaintSample(int layerIndex, int ii, int jj, const TerrainSample& sample, float& sum) const {
     if (layerIndex < 0 || static_cast<size_t>(layerIndex) >= Layers.size()) return 0;
     const LayerDefinition& rule = Layers[static_cast<size_t>(layerIndex)];
-    if (!LayerIsValid(rule)) return 0;
+    MaskSampler masks;
+    return LayerIsValid(rule) ? PaintValidSample(rule, layerIndex, ii, jj, sample, masks, sum) : 0;
+}
+
+int PelmoDetailsAutoPainter::PaintValidSample(const LayerDefinition& rule, int layerIndex, int ii, int jj, const TerrainSample& sample,
+                                              MaskSampler& masks, float& sum) const {
     float w = 0;
     const size_t n = std::min(rule.TextureLayerWeights.size(), sample.LayerWeights.size());
     for (size_t i = 0; i < n; ++i) w += rule.TextureLayerWeights[i] * sample.LayerWeights[i];
     w = Clamp01(w) * rule.SlopeCutoff.GetValue(sample.SlopeAngle);
-    if (rule.MaskTexture)
-        w *= GetChannel(SampleTexture(*rule.MaskTexture, sample.UV * rule.MaskTextureScale * SplatMaskScaleMultiplier), rule.MaskChannel);
+    if (rule.MaskTexture) w *= masks.Sample(*rule.MaskTexture, sample.UV * rule.MaskTextureScale * SplatMaskScaleMultiplier, rule.MaskChannel);
     if (rule.RandomVariation > 0)
         w *= 1 + rule.RandomVariation * LatticeNoise(Wrapped(RandomSeed, int64_t{98} * layerIndex)).GetValue(ii, jj);
     const float d = rule.DodgeUpperLayers ? std::max(w - sum, 0.0f) : w;

@@ -35,6 +35,7 @@ namespace Korvane::Pelmo {
 
 class PelmoTerrainTool;
 class AutoPaint;
+class MaskSampler;
 
 class PelmoDetailsAutoPainter : public engine::Component {
 public:
@@ -139,7 +140,11 @@ private:
     friend class AutoPaint;
     using Texels = std::vector<std::vector<std::vector<float>>>;  // [row][column][layer]
 
-    float AlphaMapValue(int row, int column, int layer) const;
+    const std::vector<float>* AlphaMapTexel(int row, int column) const;  // null outside the whole map
+    std::vector<int> NoDetailLayers() const;  // the terrain layers on which nothing grows
+    bool IsSplatPaintable(float x, float z, const std::vector<int>& noDetailLayers) const;
+    int PaintValidSample(const LayerDefinition& rule, int layerIndex, int ii, int jj, const TerrainSample& sample, MaskSampler& masks,
+                         float& sum) const;
     const std::vector<float>* CachedTexel(int x, int z) const;  // row x, column z; null outside the cache
     void FlushTerrain();
 

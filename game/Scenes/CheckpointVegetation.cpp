@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <memory>
+#include <vector>
 
 #include <glm/common.hpp>
 
@@ -40,15 +41,25 @@ struct Masks {
     std::shared_ptr<engine::Texture2D> treeGround = std::make_shared<engine::Texture2D>(Texels, Texels, engine::Color::Clear());
 };
 
+// The road clearance at the centre of each cell of a Texels x Texels grid over the ground, row by row.
+std::vector<float> Clearances() {
+    std::vector<float> clearance(static_cast<size_t>(Texels) * Texels);
+    for (int y = 0; y < Texels; ++y)
+        for (int x = 0; x < Texels; ++x)
+            clearance[static_cast<size_t>(y) * Texels + static_cast<size_t>(x)] =
+                CheckpointTerrain::ClearanceAt(WorldAt((static_cast<float>(x) + 0.5f) / Texels, (static_cast<float>(y) + 0.5f) / Texels));
+    return clearance;
+}
+
 // Texture rows run top to bottom while v runs up: row Texels - 1 - y holds v at y.
-Masks MakeMasks(int seed) {
+Masks MakeMasks(int seed, const std::vector<float>& clearance) {
     Masks masks;
     const Korvane::Pelmo::LatticeNoise noise(seed);
     for (int y = 0; y < Texels; ++y)
         for (int x = 0; x < Texels; ++x) {
             const glm::vec2 world = WorldAt((static_cast<float>(x) + 0.5f) / Texels, (static_cast<float>(y) + 0.5f) / Texels);
             const float kind = GrassKind(noise, world);
-            const bool trees = CheckpointTerrain::ClearanceAt(world) > CheckpointVegetation::TreeClearance;
+            const bool trees = clearance[static_cast<size_t>(y) * Texels + static_cast<size_t>(x)] > CheckpointVegetation::TreeClearance;
             const int row = Texels - 1 - y;
             masks.grassKinds->SetPixel(x, row, {kind < 0.42f ? 1.0f : 0.0f, kind >= 0.42f && kind < 0.62f ? 1.0f : 0.0f, kind >= 0.62f ? 1.0f : 0.0f, 1});
             masks.treeGround->SetPixel(x, row, {trees ? 1.0f : 0.0f, trees && kind > 0.45f ? 1.0f : 0.0f, 0, 1});
@@ -88,7 +99,8 @@ bool CheckpointVegetation::Paint(engine::SceneObject& terrainObject, const Check
     painter.GlobalDensityAdjust = rules.densityAdjust;
     painter.splatMapUpdateDivider = rules.splatMapUpdateDivider;
     painter.SplatMaskScaleMultiplier = 1;
-    const Masks masks = MakeMasks(rules.seed);
+    const std::vector<float> clearance = Clearances();
+    const Masks masks = MakeMasks(rules.seed, clearance);
     for (const auto& r : rules.rules) {
         painter.Layers.push_back(r.rule);
         if (r.mask == "GrassKinds") painter.Layers.back().MaskTexture = masks.grassKinds;
@@ -97,11 +109,12 @@ bool CheckpointVegetation::Paint(engine::SceneObject& terrainObject, const Check
     painter.UpdateMapsLaggFree();
     if (!painter.DataHolder) return false;
     const int w = data.detailWidth(), h = data.detailHeight();
+    const bool sameGrid = w == Texels && h == Texels;  // then the masks' clearance serves the cells too
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y) {
             const glm::vec2 world = WorldAt((static_cast<float>(x) + 0.5f) / static_cast<float>(w), (static_cast<float>(y) + 0.5f) / static_cast<float>(h));
-            painter.DataHolder->Data[Korvane::Pelmo::PelmoDetailsAutoPainter_LayerDataHolder::CellIndex(x, y, h)] =
-                CheckpointTerrain::ClearanceAt(world) < rules.verge ? 1 : 0;
+            const float d = sameGrid ? clearance[static_cast<size_t>(y) * Texels + static_cast<size_t>(x)] : CheckpointTerrain::ClearanceAt(world);
+            painter.DataHolder->Data[Korvane::Pelmo::PelmoDetailsAutoPainter_LayerDataHolder::CellIndex(x, y, h)] = d < rules.verge ? 1 : 0;
         }
     painter.PaintLaggFree({0, 0, 1, 1});
     for (auto& rule : painter.Layers) rule.MaskTexture.reset();  // the masks served the bake only

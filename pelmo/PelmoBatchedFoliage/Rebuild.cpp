@@ -67,16 +67,21 @@ void PelmoBatchedFoliage::ClearType(int typeIndex) {
 }
 
 void PelmoBatchedFoliage::SetTypeData(int x, int y, int typeIndex, bool value) {
-    const engine::TerrainData* data = terrainData();
-    if (!DataHolder || !data || x < 0 || y < 0 || x >= data->detailWidth() || y >= data->detailHeight()) return;
-    DataHolder->SetAllowed(PelmoBatchedFoliage_TypeDataHolder::CellIndex(x, y, data->detailWidth()), typeIndex, value);
+    if (const engine::TerrainData* data = terrainData()) SetTypeData(*data, x, y, typeIndex, value);
+}
+
+void PelmoBatchedFoliage::SetTypeData(const engine::TerrainData& data, int x, int y, int typeIndex, bool value) {
+    if (!DataHolder || x < 0 || y < 0 || x >= data.detailWidth() || y >= data.detailHeight()) return;
+    DataHolder->SetAllowed(PelmoBatchedFoliage_TypeDataHolder::CellIndex(x, y, data.detailWidth()), typeIndex, value);
 }
 
 void PelmoBatchedFoliage::SetTypeDataRect(int xStart, int yStart, int detailIndex, const std::vector<std::vector<int>>& data) {
+    const engine::TerrainData* terrain = terrainData();  // looked up once: a rect is many cells
+    if (!terrain) return;
     for (size_t j = 0; j < data.size(); ++j)
         for (size_t i = 0; i < data[j].size(); ++i)
             if (data[j][i] >= 0)
-                SetTypeData(xStart + static_cast<int>(i), yStart + static_cast<int>(j), detailIndex, data[j][i] != 0);
+                SetTypeData(*terrain, xStart + static_cast<int>(i), yStart + static_cast<int>(j), detailIndex, data[j][i] != 0);
 }
 
 void PelmoBatchedFoliage::CopyData(const PelmoBatchedFoliage_TypeDataHolder& otherData) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/Terrain/Terrain.h"
+#include "pelmo/PelmoDetailsAutoPainter/MaskSampler.h"
 
 namespace Korvane::Pelmo {
 
@@ -46,16 +47,28 @@ AutoPaint::AutoPaint(PelmoDetailsAutoPainter& painter, PatchRect rect, bool useD
     m_Sample.LayerWeights.assign(data.terrainLayers.empty() ? 0 : data.terrainLayers.size() - 1, 0.0f);
 }
 
-bool AutoPaint::MoveNext() {
+bool AutoPaint::MoveNext() { return Advance(false); }
+
+void AutoPaint::RunToEnd() { Advance(true); }
+
+bool AutoPaint::Advance(bool toEnd) {
     PelmoDetailsAutoPainter* painter = m_Painter.get();
     if (m_Done || !painter) return false;
+    const engine::Terrain* terrain = painter->terrain();
     const int cells = Empty() ? 0 : m_Width * m_Height;
-    while (m_Cell < cells) {
-        const int ii = m_Cell / m_Height, jj = m_Cell % m_Height;
-        ++m_Cell;
-        if (PaintCell(*painter, ii, jj)) {
-            m_Progress = static_cast<float>(jj + ii * m_Height) / static_cast<float>(cells);
-            return true;
+    if (!terrain || !terrain->terrainData) {  // the terrain went while painting step by step
+        m_Done = true;
+        return false;
+    }
+    if (m_Cell < cells) {
+        const Step step = Prepare(*painter, *terrain->terrainData);
+        while (m_Cell < cells) {
+            const int ii = m_Cell / m_Height, jj = m_Cell % m_Height;
+            ++m_Cell;
+            if (PaintCell(*painter, step, ii, jj)) {
+                m_Progress = static_cast<float>(jj + ii * m_Height) / static_cast<float>(cells);
+                if (!toEnd) return true;
+            }
         }
     }
     m_Done = true;
@@ -63,12 +76,27 @@ bool AutoPaint::MoveNext() {
     return false;
 }
 
-bool AutoPaint::PaintCell(PelmoDetailsAutoPainter& painter, int ii, int jj) {
-    const engine::TerrainData& data = *painter.terrain()->terrainData;
+AutoPaint::Step AutoPaint::Prepare(const PelmoDetailsAutoPainter& painter, const engine::TerrainData& data) {
+    Step step{&data, painter.NoDetailLayers(), {}, {}};
+    const auto& targets = painter.m_PaintLayers;
+    for (size_t t = 0; t < targets.size(); ++t) {
+        const auto index = static_cast<size_t>(painter.m_PaintRules[t]);
+        const auto* rule = index < painter.Layers.size() ? &painter.Layers[index] : nullptr;
+        step.rules.push_back(rule && painter.LayerIsValid(*rule) ? rule : nullptr);
+        int same = -1;  // rules sharing a target add up in its last one
+        for (size_t e = t; e-- > 0 && same < 0;)
+            if (targets[e]->IsSameAs(*targets[t])) same = static_cast<int>(e);
+        step.sameTarget.push_back(same);
+    }
+    return step;
+}
+
+bool AutoPaint::PaintCell(const PelmoDetailsAutoPainter& painter, const Step& step, int ii, int jj) {
+    const engine::TerrainData& data = *step.data;
     const int x = m_XStart + ii, y = m_YStart + jj;
     const float u = static_cast<float>(x) / static_cast<float>(data.detailWidth());
     const float v = static_cast<float>(y) / static_cast<float>(data.detailHeight());
-    if (!painter.IsSplatPaintable(u, v)) return false;  // the terrain keeps its values
+    if (!painter.IsSplatPaintable(u, v, step.noDetailLayers)) return false;  // the terrain keeps its values
 
     auto& targets = painter.m_PaintLayers;
     const auto cell = [&](size_t t) -> int& { return targets[t]->Data[static_cast<size_t>(jj)][static_cast<size_t>(ii)]; };
@@ -80,18 +108,16 @@ bool AutoPaint::PaintCell(PelmoDetailsAutoPainter& painter, int ii, int jj) {
     }
     painter.SampleTerrainData(u, v, m_Sample, m_UseDivided);
     float sum = 0;
+    MaskSampler masks;
     for (size_t t = 0; t < targets.size(); ++t) {
-        cell(t) = painter.PaintSample(painter.m_PaintRules[t], ii, jj, m_Sample, sum);
-        for (size_t e = t; e-- > 0;)  // rules sharing a target add up in its last one
-            if (targets[e]->IsSameAs(*targets[t])) {
-                cell(t) += cell(e);
-                break;
-            }
+        const auto* rule = step.rules[t];
+        cell(t) = rule ? painter.PaintValidSample(*rule, painter.m_PaintRules[t], ii, jj, m_Sample, masks, sum) : 0;
+        if (step.sameTarget[t] >= 0) cell(t) += cell(static_cast<size_t>(step.sameTarget[t]));
     }
     return true;
 }
 
-void AutoPaint::Apply(PelmoDetailsAutoPainter& painter) {
+void AutoPaint::Apply(PelmoDetailsAutoPainter& painter) {  // the terrain is there: Advance checked
     int64_t touched = 0;
     const int seed = static_cast<int>(static_cast<uint32_t>(painter.RandomSeed) + 326457u);
     PelmoMultiPaintLayer::ApplyLayers(painter.m_PaintLayers, m_XStart, m_YStart, *painter.terrain(), seed, touched);

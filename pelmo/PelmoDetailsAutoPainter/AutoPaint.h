@@ -5,6 +5,7 @@
 // The one-call painting reads the block cache and runs it to the end; the step-wise one reads
 // the whole splat map of UpdateMaps and pauses per cell.
 #include <memory>
+#include <vector>
 
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/Routine.h"
@@ -23,15 +24,23 @@ public:
     int YStart() const { return m_YStart; }
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
-    void RunToEnd() {
-        while (MoveNext()) {}
-    }
+    void RunToEnd();  // paints every cell left, then applies
 
     // Runs a painting on a component's routines, one cell a frame.
     static engine::Routine Run(std::unique_ptr<AutoPaint> paint);
 
 private:
-    bool PaintCell(PelmoDetailsAutoPainter& painter, int ii, int jj);  // false on a no-detail layer
+    // What a run of cells reads, resolved once per run: the cells are many.
+    struct Step {
+        const engine::TerrainData* data;
+        std::vector<int> noDetailLayers;
+        std::vector<const PelmoDetailsAutoPainter::LayerDefinition*> rules;  // per target; null: no valid target
+        std::vector<int> sameTarget;  // per target: the last earlier one painting the same layer, or -1
+    };
+
+    bool Advance(bool toEnd);  // MoveNext, or every cell left when toEnd
+    static Step Prepare(const PelmoDetailsAutoPainter& painter, const engine::TerrainData& data);
+    bool PaintCell(const PelmoDetailsAutoPainter& painter, const Step& step, int ii, int jj);  // false on a no-detail layer
     void Apply(PelmoDetailsAutoPainter& painter);
 
     engine::Ref<PelmoDetailsAutoPainter> m_Painter;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "AutoPainterFixture.h"
+#include "engine/Scene/World.h"
 #include "pelmo/LatticeNoise.h"
 
 using namespace AutoPainterFixture;
@@ -197,6 +198,28 @@ TEST_F(AutoPainterPaint, TheStepwisePaintingPausesPerPaintableCellAndPaintsTheSa
     const auto& holder = *scene.base.foliage->DataHolder;
     EXPECT_TRUE(holder.Allows(PelmoBatchedFoliage_TypeDataHolder::CellIndex(3, 3, 16), 4));
     EXPECT_FALSE(holder.Allows(PelmoBatchedFoliage_TypeDataHolder::CellIndex(0, 3, 16), 4));
+}
+
+TEST_F(AutoPainterPaint, RunningToTheEndPaintsWhatTheStepsPaintAndATerrainGoneMidwayEndsThePainting) {
+    scene.Add(Kind::BuiltInDetail, 0, {1, 0}, 3);
+    scene.Add(Kind::BuiltInDetail, 1, {1, 0}, 2).MaskTexture = std::make_shared<engine::Texture2D>(4, 4, engine::Color{0.5f, 0, 0, 1});
+    painter.UpdateMaps();
+    const PatchRect rect{0, 0, 0.5f, 0.5f};
+    scene.data.SetDetailLayer(0, 0, 16, 16, 1, std::vector<int>(256, 7));
+    AutoPaint(painter, rect, false).RunToEnd();
+    const auto whole = scene.data.GetDetailLayer(0, 0, 16, 16, 1);
+    scene.data.SetDetailLayer(0, 0, 16, 16, 1, std::vector<int>(256, 7));
+    AutoPaint steps(painter, rect, false);
+    while (steps.MoveNext()) {}
+    EXPECT_EQ(scene.data.GetDetailLayer(0, 0, 16, 16, 1), whole);
+    EXPECT_EQ(scene.DetailAt(1, 2, 2), 1);
+    EXPECT_EQ(scene.DetailAt(1, 9, 2), 7);  // outside the rectangle
+
+    auto paint = painter.Paint(rect);
+    ASSERT_TRUE(paint->MoveNext());
+    engine::World::DestroyImmediate(&scene.base.terrain);
+    EXPECT_FALSE(paint->MoveNext());
+    EXPECT_FALSE(paint->MoveNext());
 }
 
 TEST_F(AutoPainterPaint, TheRectangleIsClippedToTheMapAndANegativeOnePaintsNothing) {
