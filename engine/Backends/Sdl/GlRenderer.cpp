@@ -166,14 +166,13 @@ void GlRenderer::LookUpUniforms(MeshProgram& p) {
 }
 
 bool GlRenderer::BuildPrograms(std::string& error) {
-    for (int v = 0; v < GlShaders::MeshVariantCount; ++v) {
-        MeshProgram& p = meshPrograms[v];
-        p.program = GlShaders::Build(header + GlShaders::Define(static_cast<MeshVariant>(v)), GlShaders::MeshVertex,
-                                     GlShaders::MeshFragment, error);
-        if (!p.program) return false;
-        LookUpUniforms(p);
-    }
+    // The plain lit mesh program is every other variant's fallback, so it must build; the other
+    // variants are built when a draw first needs them, which saves a start their compiles.
     std::fill(std::begin(meshProgramFailed), std::end(meshProgramFailed), false);
+    MeshProgram& lit = meshPrograms[static_cast<int>(MeshVariant::Lit)];
+    lit.program = GlShaders::Build(header + GlShaders::Define(MeshVariant::Lit), GlShaders::MeshVertex, GlShaders::MeshFragment, error);
+    if (!lit.program) return false;
+    LookUpUniforms(lit);
     if (!BuildGrassWindProgram(error)) return false;
     depthProgram.program = GlShaders::Build(header, GlShaders::DepthVertex, GlShaders::DepthFragment, error);
     if (!depthProgram.program) return false;
@@ -547,7 +546,7 @@ void GlRenderer::SortMeshes(const ScenePass& pass, bool shadowed) {
         }
         item.flipV = true;  // mesh uvs have v = 0 at the bottom
         item.texture = TextureFor(material ? material->mainTexture() : nullptr, item.flipV);
-        item.program = static_cast<int>(item.variant);
+        item.program = EnsureMeshProgram(static_cast<int>(item.variant)) ? static_cast<int>(item.variant) : static_cast<int>(MeshVariant::Lit);
         if (item.texture == white.Id() && EnsureMeshProgram(item.program + GlShaders::MeshVariantCount))
             item.program += GlShaders::MeshVariantCount;
         if (lit && !item.shadow && item.terrain < 0) {
@@ -655,7 +654,7 @@ bool GlRenderer::EnsureMeshProgram(int index) {
     std::string error;
     p.program = GlShaders::Build(defines, GlShaders::MeshVertex, GlShaders::MeshFragment, error);
     if (!p.program) {
-        meshProgramFailed[index] = true;  // said once; such draws keep the fuller program
+        meshProgramFailed[index] = true;  // said once; such draws keep a fuller program, or the plain lit one
         Log::Error("RENDER: mesh shader does not build: " + error);
         return false;
     }
