@@ -85,15 +85,19 @@ TEST(BatchUpdateJob, TheSameSeedRebuildsThePatchAndAnotherSeedMovesIt) {
 }
 
 TEST(BatchUpdateJob, CountsWholeMillisecondsAndDoesNothingWithoutABudget) {
+    int64_t now = 40;  // outlives the job that reads it
     Scene scene(64, 64, 4, {Definition("Tuft", PatchType::DynamicPatch, 2)});
     BatchUpdateJob& job = scene.foliage->Job();
     job.Start(0, -1, PatchType::All);
+    job.SetClock([&now] { return now; });  // a real clock may tick between two looks
     EXPECT_EQ(job.Update(0), 0.0f);
     EXPECT_FALSE(job.JobComplete());
     EXPECT_EQ(scene.Patch(0, 0), nullptr);
+    job.SetClock([&now] { return now++ / 4; });  // a millisecond every fourth look
     const float spent = job.Update(1000);
     EXPECT_TRUE(job.JobComplete());
     EXPECT_EQ(spent, std::floor(spent));
+    EXPECT_GT(spent, 0.0f);
     EXPECT_LT(spent, 1000.0f);
     EXPECT_EQ(PelmoBatchedFoliage().RuntimeFrameBudget, 16.0f);
 }
